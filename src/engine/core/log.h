@@ -1,0 +1,55 @@
+// The debug log. An error means a bug of ours and fails the tests and the driver;
+// trouble from outside that was handled (a bad answer, a damaged save) is a warning.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+#include <fmt/core.h>
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    // Safe from any thread.
+    static void Write(LogLevel level, std::string_view message);
+
+    // The default sink: standard error, leaving out debug lines unless THIRDTOUCH_DEBUG is set.
+    static void Print(LogLevel level, std::string_view message);
+
+    // Sends the log elsewhere and returns the sink that was in use.
+    static Sink Redirect(Sink sink);
+
+    // Errors logged since the process started.
+    static int ErrorCount();
+};
+
+// Runs `action`; an exception ends only that and is logged as an error.
+template <class Action>
+void Guarded(std::string_view what, Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", what, error.what());
+    }
+}
