@@ -1,0 +1,163 @@
+#include "bake/art/atlas_packer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "bake/pipeline/parallel.h"
+
+namespace bake {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kMinPageSide = 64;
+constexpr int kMaxPageSide = 2048;
+constexpr int kPadding = 4;
+// Sprites start on multiples of this, which keeps neighbours apart in the first mipmaps.
+constexpr int kCell = 4;
+
+struct Picture {
+    const Bitmap* bitmap;
+    int page = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// Keeps a clear pixel around the drawing, so that its outline fades out when filtered.
+PixelRect AreaToKeep(const Sprite& sprite) {
+    const Bitmap& bitmap = sprite.bitmap;
+    if (!sprite.layout.trimmed || sprite.layout.border != Edges{}) return {0, 0, bitmap.Width(), bitmap.Height()};
+    const PixelRect visible = bitmap.VisibleArea();
+    const int left = std::max(visible.x - 1, 0);
+    const int top = std::max(visible.y - 1, 0);
+    const int right = std::min(visible.x + visible.width + 1, bitmap.Width());
+    const int bottom = std::min(visible.y + visible.height + 1, bitmap.Height());
+    return {left, top, right - left, bottom - top};
+}
+
+Edges TrimMargins(Sprite& sprite) {
+    const PixelRect kept = AreaToKeep(sprite);
+    const int width = sprite.bitmap.Width();
+    const int height = sprite.bitmap.Height();
+    sprite.bitmap = sprite.bitmap.Cropped(kept);
+    const auto across = [&](int pixels) { return sprite.layout.size.x * static_cast<float>(pixels) / width; };
+    const auto down = [&](int pixels) { return sprite.layout.size.y * static_cast<float>(pixels) / height; };
+    return {across(kept.x), down(kept.y), across(width - kept.x - kept.width), down(height - kept.y - kept.height)};
+}
+
+template <size_t Count>
+Json Rounded(const std::array<float, Count>& numbers) {
+    constexpr double kPrecision = 1e4;
+    Json list = Json::array();
+    for (const float number : numbers) list.push_back(std::round(number * kPrecision) / kPrecision);
+    return list;
+}
+
+Json Record(const SpriteLayout& layout, const Picture& picture, const Edges& trim) {
+    return {{"page", picture.page},
+            {"rect", {picture.x, picture.y, picture.bitmap->Width(), picture.bitmap->Height()}},
+            {"size", Rounded<2>({layout.size.x, layout.size.y})},
+            {"trim", Rounded(trim)},
+            {"pivot", Rounded<2>({layout.pivot.x, layout.pivot.y})},
+            {"border", Rounded(layout.border)}};
+}
+
+int Cells(int pixels) { return (pixels + 2 * kPadding + kCell - 1) / kCell; }
+
+bool PackInto(int width, int height, std::vector<stbrp_rect>& rects) {
+    std::vector<stbrp_node> nodes(width / kCell);
+    stbrp_context context;
+    stbrp_init_target(&context, width / kCell, height / kCell, nodes.data(), static_cast<int>(nodes.size()));
+    return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 0;
+}
+
+// Gives every picture a place, filling pages of the largest size until a smaller one holds the rest.
+std::vector<Bitmap> LayOutPages(std::vector<Picture>& pictures) {
+    std::vector<stbrp_rect> waiting;
+    for (const Picture& picture : pictures) {
+        stbrp_rect& rect = waiting.emplace_back();
+        rect.id = static_cast<int>(waiting.size()) - 1;
+        rect.w = Cells(picture.bitmap->Width());
+        rect.h = Cells(picture.bitmap->Height());
+    }
+
+    std::vector<Bitmap> pages;
+    while (!waiting.empty()) {
+        int width = kMinPageSide;
+        int height = kMinPageSide;
+        while (!PackInto(width, height, waiting) && height < kMaxPageSide) (width == height ? width : height) *= 2;
+        for (const stbrp_rect& rect : waiting) {
+            Picture& picture = pictures[rect.id];
+            if (!rect.was_packed) continue;
+            picture.page = static_cast<int>(pages.size());
+            picture.x = rect.x * kCell + kPadding;
+            picture.y = rect.y * kCell + kPadding;
+        }
+        std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed != 0; });
+        pages.emplace_back(width, height);
+    }
+    return pages;
+}
+
+void RequirePackable(const std::vector<Sprite>& sprites) {
+    std::set<std::string_view> names;
+    for (const auto& [layout, bitmap] : sprites) {
+        if (!names.insert(layout.name).second) throw ContentError(layout.where, "{} is drawn twice", layout.name);
+        if (Cells(std::max(bitmap.Width(), bitmap.Height())) * kCell > kMaxPageSide) {
+            throw ContentError(layout.where, "{} does not fit a page of {} pixels", layout.name, kMaxPageSide);
+        }
+    }
+}
+
+}  // namespace
+
+Outputs PackAtlas(const std::string& name, std::vector<Sprite> sprites) {
+    std::vector<Edges> trims(sprites.size());
+    ParallelFor(sprites.size(), [&](size_t index) {
+        trims[index] = TrimMargins(sprites[index]);
+        sprites[index].bitmap.BleedEdges();
+    });
+    RequirePackable(sprites);
+
+    std::vector<Picture> pictures;
+    std::vector<size_t> pictureOf;
+    std::map<int, std::unordered_map<std::string_view, size_t>> seenByWidth;
+    for (const Sprite& sprite : sprites) {
+        const auto [seen, isNew] = seenByWidth[sprite.bitmap.Width()].emplace(sprite.bitmap.Bytes(), pictures.size());
+        if (isNew) pictures.push_back({&sprite.bitmap});
+        pictureOf.push_back(seen->second);
+    }
+
+    std::vector<Bitmap> pages = LayOutPages(pictures);
+    for (const Picture& picture : pictures) pages[picture.page].Paste(*picture.bitmap, picture.x, picture.y, kPadding);
+    std::vector<std::string> pngs(pages.size());
+    ParallelFor(pages.size(), [&](size_t index) { pngs[index] = pages[index].ToPng(); });
+
+    Outputs outputs;
+    Json atlas = {{"pages", Json::array()}, {"sprites", Json::object()}};
+    for (size_t index = 0; index < pages.size(); ++index) {
+        const std::string file = fmt::format("Atlas/{}_{}.png", name, index);
+        atlas["pages"].push_back(file);
+        outputs[file] = std::move(pngs[index]);
+    }
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        const SpriteLayout& layout = sprites[index].layout;
+        atlas["sprites"][layout.name] = Record(layout, pictures[pictureOf[index]], trims[index]);
+    }
+    outputs[fmt::format("Atlas/{}.json", name)] = atlas.dump();
+    return outputs;
+}
+
+Outputs PackTexture(const std::string& path, Sprite sprite) {
+    sprite.bitmap.BleedEdges();
+    return {{path + ".png", sprite.bitmap.ToPng()},
+            {path + ".json", Record(sprite.layout, {&sprite.bitmap}, {}).dump()}};
+}
+
+}  // namespace bake

@@ -1,0 +1,16 @@
+// Turns sprites into the files that the game loads: PNG pages and the JSON that says where each sprite lies.
+// Sprites are trimmed, edge-bled and padded for mipmaps, and equal pictures share their pixels.
+#pragma once
+
+#include "bake/art/sprite.h"
+#include "bake/pipeline/plan.h"
+
+namespace bake {
+
+// "Atlas/NAME.json" and its pages "Atlas/NAME_0.png" and so on, whose sides are powers of two.
+Outputs PackAtlas(const std::string& name, std::vector<Sprite> sprites);
+
+// "PATH.png" with nothing trimmed or added, so that it can repeat, and its record in "PATH.json".
+Outputs PackTexture(const std::string& path, Sprite sprite);
+
+}  // namespace bake

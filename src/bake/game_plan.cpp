@@ -1,0 +1,16 @@
+#include "bake/game_plan.h"
+
+#include "bake/steps/copy_step.h"
+#include "bake/steps/sprite_step.h"
+
+namespace bake {
+
+Plan PlanGame(const Path& content) {
+    Plan plan(content.lexically_normal());
+    // Jobs start in this order, so the slow ones come first.
+    PlanSprites(plan);
+    PlanCopies(plan);
+    return plan;
+}
+
+}  // namespace bake

@@ -1,0 +1,10 @@
+// Content that the game reads as it was written: scenes, templates, effects, behaviour trees and settings.
+#pragma once
+
+#include "bake/pipeline/plan.h"
+
+namespace bake {
+
+void PlanCopies(Plan& plan);
+
+}  // namespace bake

@@ -1,0 +1,55 @@
+#include "bake/steps/sprite_step.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "bake/art/atlas_packer.h"
+#include "bake/art/svg_renderer.h"
+#include "bake/art/svg_sheet.h"
+
+namespace bake {
+namespace {
+
+void PlanAtlas(Plan& plan, const std::string& name, const std::vector<Path>& sheets) {
+    Job job{.name = "atlas " + name, .settings = SvgRendererVersion()};
+    for (const Path& sheet : sheets) std::ranges::move(ExpandedXml::Sources(sheet), std::back_inserter(job.inputs));
+    job.run = [name, sheets] {
+        std::vector<Sprite> sprites;
+        for (const Path& sheet : sheets) std::ranges::move(SvgSheet(sheet).RenderAll(), std::back_inserter(sprites));
+        return PackAtlas(name, std::move(sprites));
+    };
+    plan.Add(std::move(job));
+}
+
+void PlanTextures(Plan& plan, const std::string& folder, const Path& sheet) {
+    Job job{.name = "textures " + folder, .inputs = ExpandedXml::Sources(sheet), .settings = SvgRendererVersion()};
+    job.run = [folder, sheet] {
+        Outputs outputs;
+        for (Sprite& sprite : SvgSheet(sheet).RenderAll()) {
+            const SpriteLayout layout = sprite.layout;
+            Outputs files = PackTexture(fmt::format("Texture/{}/{}", folder, layout.name), std::move(sprite));
+            outputs.merge(files);
+            if (!files.empty()) throw ContentError(layout.where, "{} is drawn twice", layout.name);
+        }
+        return outputs;
+    };
+    plan.Add(std::move(job));
+}
+
+}  // namespace
+
+void PlanSprites(Plan& plan) {
+    const Path atlases = plan.Content() / "art/atlases";
+    std::map<std::string, std::vector<Path>> sheetsByAtlas;
+    for (const Path& sheet : FilesUnder(atlases, ".svg")) {
+        sheetsByAtlas[sheet.lexically_relative(atlases).begin()->stem()].push_back(sheet);
+    }
+    for (const auto& [name, sheets] : sheetsByAtlas) PlanAtlas(plan, name, sheets);
+
+    const Path textures = plan.Content() / "art/textures";
+    for (const Path& sheet : FilesUnder(textures, ".svg")) {
+        PlanTextures(plan, sheet.lexically_relative(textures).replace_extension(), sheet);
+    }
+}
+
+}  // namespace bake
