@@ -1,0 +1,36 @@
+// Object templates by path: "OutGame/Popup/Common/CommonPopup" is the resource of that name under "Templates/".
+// A template is built once, is never active itself, and comes to life as a copy. Bad markup throws `Error`.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/system.h"
+
+class Expander;
+
+class Templates final : public System {
+public:
+    Templates();
+    ~Templates() override;
+
+    // Empty when there is no such template.
+    Ref<Object> Find(std::string_view path);
+
+    // A live copy; throws when there is no such template.
+    Ref<Object> Create(std::string_view path, Object* parent = nullptr);
+
+    // The paths of the templates under a folder, at any depth; "" lists all.
+    std::vector<std::string> List(std::string_view folder);
+
+    // Builds a scene's objects under an inactive parent.
+    void BuildScene(std::string_view name, Object& parent);
+
+private:
+    std::unique_ptr<Expander> expander;
+    std::map<std::string, Ref<Object>, std::less<>> built;
+};

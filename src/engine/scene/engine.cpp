@@ -1,0 +1,91 @@
+#include "engine/scene/engine.h"
+
+#include <algorithm>
+
+#include "engine/async/scheduler.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/hook_lists.h"
+#include "engine/scene/scenes.h"
+
+Engine::Engine(uint64_t seed) : random(seed) {
+    if (instance) throw Error("an engine is already running");
+    instance = this;
+    // Made first, so that they outlive every other service.
+    Use<FrameClock>();
+    Use<Scheduler>();
+    Use<HookLists>();
+    Use<Scenes>();
+}
+
+Engine::~Engine() {
+    Use<Scenes>().DestroyEverything();
+    while (!systems.empty()) {
+        const std::unique_ptr<System> last = std::move(systems.back());
+        systems.pop_back();
+        std::ranges::replace(slots, last.get(), nullptr);
+    }
+    instance = nullptr;
+}
+
+void Engine::RunFrame(float seconds) {
+    FrameClock& clock = Use<FrameClock>();
+    HookLists& hooks = Use<HookLists>();
+    Scenes& scenes = Use<Scenes>();
+
+    clock.BeginFrame(seconds);
+    scenes.ApplyRequests();
+    hooks.RunStarts();
+    RunPhase(&System::OnInput);
+    hooks.RunStarts();
+    while (clock.NextStep()) RunStep();
+    hooks.Run(HookLists::Frame);
+    Use<Scheduler>().ResumeInFrame();
+    RunPhase(&System::OnAnimate);
+    // What was added during this frame sets itself up before it is first drawn.
+    hooks.RunStarts();
+    hooks.Run(HookLists::LateFrame);
+    scenes.DestroyDoomed();
+    RunPhase(&System::OnFrameEnd);
+}
+
+void Engine::RunStep() {
+    Scenes& scenes = Use<Scenes>();
+    scenes.BeginStep();
+    Use<HookLists>().Run(HookLists::Step);
+    RunPhase(&System::OnSimulate);
+    Use<Scheduler>().ResumeAfterStep();
+    scenes.EndStep();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    for (const Ref<Component>& component : Use<Scenes>().FindAll<Component>()) {
+        component->Call([&] { component->OnAppPause(paused); });
+    }
+}
+
+void Engine::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    for (const Ref<Component>& component : Use<Scenes>().FindAll<Component>()) {
+        component->Call([&] { component->OnAppQuit(); });
+    }
+}
+
+void Engine::ThrowMissing(const std::type_info& service) { throw Error("no {} was provided", ClassName(service)); }
+
+void Engine::Install(size_t slot, std::unique_ptr<System> service) {
+    if (slot >= slots.size()) slots.resize(slot + 1);
+    const System* replaced = std::exchange(slots[slot], service.get());
+    std::erase_if(systems, [replaced](const auto& system) { return system.get() == replaced; });
+    systems.push_back(std::move(service));
+}
+
+void Engine::RunPhase(void (System::*phase)()) {
+    // By index: a phase may use a service for the first time.
+    for (size_t i = 0; i < systems.size(); ++i) {
+        Guarded("engine service", [&] { (*systems[i].*phase)(); });
+    }
+}
