@@ -80,6 +80,14 @@ std::vector<std::string> Scenes::Loaded() const {
 
 void Scenes::KeepAcrossLoads(Object& object) { object.SetParent(scenes.front().root.get()); }
 
+std::vector<Object*> Scenes::TopLevel() const {
+    std::vector<Object*> objects;
+    for (const Scene& scene : scenes) {
+        for (const auto& object : scene.root->Children()) objects.push_back(object.get());
+    }
+    return objects;
+}
+
 void Scenes::Walk(Search search, const std::function<bool(Object&)>& visit) const {
     for (size_t i = 0; i < scenes.size(); ++i) {
         const Object& root = *scenes[i].root;

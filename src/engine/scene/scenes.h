@@ -50,6 +50,9 @@ public:
         return found;
     }
 
+    // The objects without a parent, in tree order.
+    std::vector<Object*> TopLevel() const;
+
     // Visits the objects of every scene in tree order until `visit` answers false.
     void Walk(Search search, const std::function<bool(Object&)>& visit) const;
 

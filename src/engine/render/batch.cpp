@@ -1,0 +1,142 @@
+#include "engine/render/batch.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/render/texture.h"
+
+namespace {
+
+// A software rasteriser samples every texture of a call for every pixel of it. A new call is cheaper than wasting
+// more samples than this share of the screen.
+constexpr float kCallCostInScreens = 0.12f;
+
+// A convex polygon with room for a quad that each of eight cuts gives another corner.
+class Polygon {
+public:
+    explicit Polygon(std::span<const MeshVertex> source) : count(source.size()) {
+        std::copy(source.begin(), source.end(), corners.begin());
+    }
+
+    std::span<const MeshVertex> Corners() const { return {corners.data(), count}; }
+
+    void KeepInside(Vec2 MeshVertex::*member, const Rect& rect) {
+        for (int axis = 0; axis < 2; ++axis) {
+            Cut([&](const MeshVertex& corner) { return (corner.*member)[axis] - rect.min[axis]; });
+            Cut([&](const MeshVertex& corner) { return rect.max[axis] - (corner.*member)[axis]; });
+        }
+    }
+
+private:
+    static constexpr size_t kRoom = 12;
+
+    // Keeps the side on which `depth` is not negative.
+    template <class Depth>
+    void Cut(Depth depth) {
+        const std::array<MeshVertex, kRoom> old = corners;
+        const size_t oldCount = std::exchange(count, 0);
+        for (size_t i = 0; i < oldCount; ++i) {
+            const MeshVertex& from = old[i];
+            const MeshVertex& to = old[(i + 1) % oldCount];
+            const float fromDepth = depth(from);
+            const float toDepth = depth(to);
+            if (fromDepth >= 0) Append(from);
+            if (fromDepth * toDepth >= 0) continue;
+            const float t = fromDepth / (fromDepth - toDepth);
+            Append({Mix(from.position, to.position, t), Mix(from.uv, to.uv, t), Mix(from.color, to.color, t)});
+        }
+    }
+
+    void Append(const MeshVertex& corner) {
+        if (count < kRoom) corners[count++] = corner;
+    }
+
+    std::array<MeshVertex, kRoom> corners;
+    size_t count;
+};
+
+Rect BoundsOf(std::span<const MeshVertex> polygon, Vec2 MeshVertex::*member) {
+    Rect bounds{polygon[0].*member, polygon[0].*member};
+    for (const MeshVertex& corner : polygon.subspan(1)) bounds = bounds.Union({corner.*member, corner.*member});
+    return bounds;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+
+}  // namespace
+
+void Batch::Begin(Vec2 screenSize) {
+    screen = {{}, screenSize};
+    vertices.clear();
+    calls.clear();
+}
+
+void Batch::DropIfCovered(const Rect& area) {
+    constexpr Insets kPixelCentres{0.25f, 0.25f, 0.25f, 0.25f};
+    if (Encloses(area, kPixelCentres.Shrink(screen))) Begin(screen.max);
+}
+
+void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rect& clip, const Shading& shading,
+                const Rect* texels) {
+    const Rect bounds = BoundsOf(polygon, &MeshVertex::position);
+    const Rect visible = bounds.Intersection(clip);
+    if (visible.Empty()) return;
+
+    std::optional<Polygon> cut;
+    if (!Encloses(clip, bounds) || (texels && !Encloses(*texels, BoundsOf(polygon, &MeshVertex::uv)))) {
+        cut.emplace(polygon);
+        cut->KeepInside(&MeshVertex::position, clip);
+        if (texels) cut->KeepInside(&MeshVertex::uv, *texels);
+        polygon = cut->Corners();
+        if (polygon.size() < 3) return;
+    }
+
+    const uint8_t slot = SlotFor(texture, visible.Size().x * visible.Size().y);
+    const auto pack = [&](const MeshVertex& corner) {
+        const Color& c = corner.color;
+        const float alpha = Clamp01(c.a);
+        return Vertex{corner.position,
+                      corner.uv,
+                      {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)},
+                      slot,
+                      ToByte(shading.whiteFill),
+                      ToByte(shading.grey),
+                      ToByte(shading.additive ? 1 : 0)};
+    };
+    const Vertex hub = pack(polygon[0]);
+    Vertex previous = pack(polygon[1]);
+    for (const MeshVertex& corner : polygon.subspan(2)) {
+        vertices.push_back(hub);
+        vertices.push_back(previous);
+        previous = vertices.emplace_back(pack(corner));
+    }
+    calls.back().vertexCount = static_cast<int>(vertices.size()) - calls.back().firstVertex;
+}
+
+uint8_t Batch::SlotFor(Texture* texture, float pixels) {
+    if (calls.empty() || !Suits(calls.back(), texture, pixels)) {
+        calls.push_back({.firstVertex = static_cast<int>(vertices.size())});
+    }
+    Call& call = calls.back();
+    call.pixels += pixels;
+    if (!texture) return 0;
+    const int index = call.IndexOf(texture);
+    if (index == call.textureCount) call.textures[call.textureCount++] = texture->shared_from_this();
+    return static_cast<uint8_t>(index + 1);
+}
+
+bool Batch::Suits(const Call& call, const Texture* texture, float pixels) const {
+    const bool isNew = texture && call.IndexOf(texture) == call.textureCount;
+    if (isNew && call.textureCount == kMaxTextures) return false;
+    const int otherTextures = call.textureCount - (texture && !isNew ? 1 : 0);
+    const float wastedSamples = pixels * static_cast<float>(otherTextures) + (isNew ? call.pixels : 0);
+    return wastedSamples <= kCallCostInScreens * screen.max.x * screen.max.y;
+}
+
+int Batch::Call::IndexOf(const Texture* texture) const {
+    int index = 0;
+    while (index < textureCount && textures[index].get() != texture) ++index;
+    return index;
+}

@@ -1,0 +1,58 @@
+// One frame's triangles in screen pixels, grouped into as few draw calls as is worthwhile.
+// Clipping happens here, on the processor, and shading travels with the vertices, so only textures split a call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_context.h"
+
+class Batch {
+public:
+    static constexpr int kMaxTextures = 8;
+
+    struct Vertex {
+        Vec2 position;
+        Vec2 texel;
+        std::array<uint8_t, 4> color;  // Premultiplied.
+        uint8_t slot;                  // 0 for plain colour, else one more than the index among the call's textures.
+        uint8_t whiteFill;
+        uint8_t grey;
+        uint8_t additive;
+    };
+
+    struct Call {
+        // `textureCount` for a texture that the call does not have.
+        int IndexOf(const Texture* texture) const;
+
+        std::array<std::shared_ptr<Texture>, kMaxTextures> textures;
+        int textureCount = 0;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        float pixels = 0;
+    };
+
+    void Begin(Vec2 screenSize);
+
+    // Adds a triangle or a convex quad, in pixels and with texels for `uv`, less what lies outside `clip` on the
+    // screen or, when they are given, outside `texels` in the texture.
+    void Add(Texture* texture, std::span<const MeshVertex> polygon, const Rect& clip, const Shading& shading,
+             const Rect* texels = nullptr);
+
+    // Drops everything added so far if an opaque upright `area` hides all of it.
+    void DropIfCovered(const Rect& area);
+
+    Vec2 ScreenSize() const { return screen.max; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Call>& Calls() const { return calls; }
+
+private:
+    uint8_t SlotFor(Texture* texture, float pixels);
+    bool Suits(const Call& call, const Texture* texture, float pixels) const;
+
+    Rect screen;
+    std::vector<Vertex> vertices;
+    std::vector<Call> calls;
+};

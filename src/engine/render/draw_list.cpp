@@ -1,0 +1,142 @@
+#include "engine/render/draw_list.h"
+
+#include <deque>
+
+#include "engine/render/alpha_group.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mask.h"
+#include "engine/render/screen.h"
+#include "engine/render/sorting_group.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+// Every object is searched every frame, and for a final class this is far quicker than a cast.
+template <class Final>
+const Final* Enabled(const Object& object) {
+    for (const auto& component : object.Components()) {
+        const Component& candidate = *component;
+        if (typeid(candidate) == typeid(Final) && candidate.Enabled()) return static_cast<const Final*>(&candidate);
+    }
+    return nullptr;
+}
+
+// What an object hands down to its drawables and its children.
+struct Inherited {
+    static Inherited AtTopLevel() {
+        return {{.placement = {.view = Camera::DrawnView(), .clip = {{}, Service<Screen>().Size()}}}};
+    }
+
+    void Enter(const Object& object, const Canvas* canvas) {
+        if (canvas && !underCanvas && !canvas->worldSpace) {
+            item.placement.view = Service<Screen>().CanvasView();
+            item.placement.onScreenCanvas = true;
+        }
+        underCanvas |= canvas != nullptr;
+        if (const auto* group = Enabled<AlphaGroup>(object)) {
+            item.placement.alpha *= Clamp01(group->alpha);
+            item.interactable &= group->interactable;
+            item.blocksTouches &= group->blocksTouches;
+        }
+    }
+
+    void ApplyMask(const Object& object) {
+        const auto* mask = Enabled<Mask>(object);
+        if (!mask) return;
+        const Rect opening = mask->Opening();
+        Rect& clip = item.placement.clip;
+        clip = opening.Empty() ? Rect{} : clip.Intersection(ToPixels(object).Bounds(opening));
+    }
+
+    Affine ToPixels(const Object& object) const { return item.placement.view * object.DrawnTransform(); }
+
+    DrawItem item;
+    bool underCanvas = false;
+};
+
+Inherited InheritedBy(const Object& object) {
+    const Object* parent = object.Parent();
+    Inherited inherited = parent ? InheritedBy(*parent) : Inherited::AtTopLevel();
+    if (parent) inherited.ApplyMask(*parent);
+    inherited.Enter(object, Enabled<Canvas>(object));
+    return inherited;
+}
+
+class Sorter {
+public:
+    std::vector<DrawItem> Run() && {
+        const Inherited top = Inherited::AtTopLevel();
+        for (const Object* object : Service<Scenes>().TopLevel()) Visit(*object, top, &world, &world);
+        sorted.reserve(items.size());
+        Flatten(world);
+        Flatten(screen);
+        return std::move(sorted);
+    }
+
+private:
+    struct Member;
+    using Group = std::vector<Member>;
+
+    // One drawable, or a group that takes one place.
+    struct Member {
+        int order = 0;
+        float depth = 0;
+        size_t item = 0;
+        Group* group = nullptr;
+    };
+
+    // `canvases` is the group in which a canvas at this place is sorted.
+    void Visit(const Object& object, Inherited inherited, Group* group, Group* canvases) {
+        if (!object.Active()) return;
+        const auto* canvas = Enabled<Canvas>(object);
+        inherited.Enter(object, canvas);
+        if (canvas) {
+            group = AddGroup(inherited.item.placement.onScreenCanvas ? screen : *canvases, canvas->sortingOrder, 0);
+        } else if (const auto* sorting = Enabled<SortingGroup>(object); sorting && !inherited.underCanvas) {
+            group = canvases = AddGroup(*group, sorting->sortingOrder, sorting->Depth());
+        }
+        AddDrawables(object, inherited, *group);
+        inherited.ApplyMask(object);
+        for (const auto& child : object.Children()) Visit(*child, inherited, group, canvases);
+    }
+
+    Group* AddGroup(Group& outer, int order, float depth) {
+        return outer.emplace_back(Member{.order = order, .depth = depth, .group = &groups.emplace_back()}).group;
+    }
+
+    void AddDrawables(const Object& object, const Inherited& inherited, Group& group) {
+        for (const auto& component : object.Components()) {
+            auto* drawable = component->Running() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+            if (!drawable) continue;
+            group.push_back({.order = inherited.underCanvas ? 0 : drawable->sortingOrder, .item = items.size()});
+            DrawItem& item = items.emplace_back(inherited.item);
+            item.drawable = drawable;
+            item.placement.toPixels = inherited.ToPixels(object);
+        }
+    }
+
+    void Flatten(Group& group) {
+        std::stable_sort(group.begin(), group.end(), [](const Member& a, const Member& b) {
+            return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+        });
+        for (const Member& member : group) member.group ? Flatten(*member.group) : sorted.push_back(items[member.item]);
+    }
+
+    Group world;
+    Group screen;
+    std::deque<Group> groups;
+    std::vector<DrawItem> items;
+    std::vector<DrawItem> sorted;
+};
+
+}  // namespace
+
+std::vector<DrawItem> ListDrawables() { return Sorter().Run(); }
+
+Placement PlacementOf(const Object& object) {
+    Inherited inherited = InheritedBy(object);
+    inherited.item.placement.toPixels = inherited.ToPixels(object);
+    return inherited.item.placement;
+}

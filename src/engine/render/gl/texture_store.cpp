@@ -1,0 +1,104 @@
+#include "engine/render/gl/texture_store.h"
+
+#include <cstring>
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/log.h"
+#include "engine/io/resources.h"
+#include "engine/render/texture.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+// Two minutes: longer than the gaps between a match's rarer effects.
+constexpr long kIdleFrames = 120L * 60;
+
+// OpenGL ES 2 promises mipmaps only for sides that are powers of two.
+bool CanMipmapAnySize() {
+    return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
+}
+
+// A picture that cannot be read is reported once and drawn as nothing.
+Bitmap ReadPicture(const std::string& path) {
+    Bitmap bitmap(1, 1);
+    Guarded(path, [&] { bitmap = Bitmap::DecodePng(Service<Resources>().Read(path)); });
+    bitmap.Premultiply();
+    return bitmap;
+}
+
+void Allocate(int width, int height, const void* pixels, GLint minFilter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace
+
+TextureStore::~TextureStore() {
+    while (!residents.empty()) Drop(residents.begin());
+}
+
+Vec2 TextureStore::Bind(Texture& texture) {
+    const auto [entry, isNew] = residents.try_emplace(texture.shared_from_this());
+    Resident& resident = entry->second;
+    resident.lastUsed = frame;
+    if (isNew) glGenTextures(1, &resident.name);
+    glBindTexture(GL_TEXTURE_2D, resident.name);
+    if (isNew) resident.bytes = texture.resourcePath.empty() ? AllocateSheet(texture) : UploadPicture(texture);
+
+    for (const auto& [x, y, pixels] : texture.patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.bytes.data());
+    }
+    texture.patches.clear();
+    return {texture.width, texture.height};
+}
+
+void TextureStore::EndFrame() {
+    for (auto resident = residents.begin(); resident != residents.end();) {
+        const bool isAbandoned = resident->first.use_count() == 1;
+        resident = isAbandoned ? Drop(resident) : std::next(resident);
+    }
+    while (!residents.empty()) {
+        const auto idlest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
+        const long idleFrames = frame - idlest->second.lastUsed;
+        if (idleFrames <= (ResidentBytes() > budgetBytes ? 0 : kIdleFrames)) break;
+        Drop(idlest);
+    }
+    ++frame;
+}
+
+size_t TextureStore::ResidentBytes() const {
+    size_t bytes = 0;
+    for (const auto& [texture, resident] : residents) bytes += resident.bytes;
+    return bytes;
+}
+
+size_t TextureStore::UploadPicture(Texture& texture) {
+    const Bitmap bitmap = ReadPicture(texture.resourcePath);
+    texture.width = bitmap.width;
+    texture.height = bitmap.height;
+    texture.opaque = bitmap.IsOpaque();
+
+    const bool mipmapped = CanMipmapAnySize();
+    Allocate(bitmap.width, bitmap.height, bitmap.bytes.data(), mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (!mipmapped) return bitmap.bytes.size();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return bitmap.bytes.size() * 4 / 3;
+}
+
+size_t TextureStore::AllocateSheet(const Texture& texture) {
+    Allocate(texture.width, texture.height, nullptr, GL_LINEAR);
+    return size_t{Bitmap::kChannels} * texture.width * texture.height;
+}
+
+TextureStore::Residents::iterator TextureStore::Drop(Residents::iterator resident) {
+    glDeleteTextures(1, &resident->second.name);
+    resident->first->Wipe();
+    return residents.erase(resident);
+}

@@ -1,0 +1,49 @@
+#include "engine/render/renderer.h"
+
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl/gl_device.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+bool CanShow(const Placement& placement) {
+    return placement.alpha > 0 && !placement.clip.Empty() && placement.toPixels.Determinant() != 0;
+}
+
+void Fill(Batch& batch) {
+    batch.Begin(Service<Screen>().Size());
+    for (const DrawItem& item : ListDrawables()) {
+        if (!CanShow(item.placement)) continue;
+        DrawContext context(batch, item.placement);
+        context.SetShading(item.drawable->material.Values());
+        Guarded("drawing", [&] { item.drawable->Draw(context); });
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer(size_t textureBudgetBytes)
+    : batch(std::make_unique<Batch>()), device(std::make_unique<GlDevice>(textureBudgetBytes)) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::Draw() {
+    const auto start = std::chrono::steady_clock::now();
+    Fill(*batch);
+    const std::chrono::duration<double, std::milli> batching = std::chrono::steady_clock::now() - start;
+
+    const Camera* camera = Camera::Main();
+    device->Draw(*batch, camera ? camera->background : Camera::kDefaultBackground);
+    return {.drawCalls = static_cast<int>(batch->Calls().size()),
+            .triangles = static_cast<int>(batch->Vertices().size() / 3),
+            .cpuMilliseconds = batching.count(),
+            .textureBytes = device->TextureBytes()};
+}
+
+Bitmap Renderer::ReadPixels() const { return device->ReadPixels(); }

@@ -1,0 +1,34 @@
+// Draws the engine's current state: the world through the main camera, then the screen canvases.
+// It needs a current OpenGL context, which `Window` and `Offscreen` provide.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+class Batch;
+class GlDevice;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    // Walking the scene, painting texts and batching: everything before OpenGL takes over.
+    double cpuMilliseconds = 0;
+    size_t textureBytes = 0;
+};
+
+class Renderer {
+public:
+    static constexpr size_t kTextureBudgetBytes = size_t{150} << 20;
+
+    explicit Renderer(size_t textureBudgetBytes = kTextureBudgetBytes);
+    ~Renderer();
+
+    FrameStats Draw();
+    // What was drawn last.
+    Bitmap ReadPixels() const;
+
+private:
+    std::unique_ptr<Batch> batch;
+    std::unique_ptr<GlDevice> device;
+};
