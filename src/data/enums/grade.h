@@ -1,0 +1,7 @@
+// The grades of units and abilities, from the lowest up. `Max` means none.
+#pragma once
+
+#include "engine/core/enum_names.h"
+
+enum class eGrade { D, C, B, A, S, SS, SSS, Max };
+inline constexpr int kGradeCount = static_cast<int>(eGrade::Max);

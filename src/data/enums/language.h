@@ -1,0 +1,7 @@
+// The languages of the game. A member's name is also its stored form and the suffix of its text resource.
+#pragma once
+
+#include "engine/core/enum_names.h"
+
+enum class Language { KO, EN, JA, Zh_Hans, Zh_Hant, DE, IT, ES, FR, ID, PT_BR, VI, TR, TH, RU, HI, Max };
+inline constexpr int kLanguageCount = static_cast<int>(Language::Max);

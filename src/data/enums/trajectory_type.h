@@ -1,0 +1,6 @@
+// The four kinds of scripted flight, each with a table of its own.
+#pragma once
+
+#include "engine/core/enum_names.h"
+
+enum class eTrajectory { BEZIER, SPLINE, LINEAR, WALTZ, Max };

@@ -1,0 +1,22 @@
+// The terms that make up the launch of a hit. Each reads one measure of the contact, turns it into a value between
+// its two ends and feeds that to one part of the launch.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/enum_names.h"
+
+struct BallPhysicsInfo {
+    enum class PhysicsType { ANGLE = 1, FORCE, TORQUE, MULTI_FORCE, MULTI_TORQUE, FORCE_X, FORCE_Y };
+    enum class EnvironmentType { RANDOM = 1, OFFSET_X, OFFSET_Y, OFFSET_CENTER, OFFSET_ANGLE, GLOBAL_X, GLOBAL_Y, ATTACKLINE_INSIDE };
+
+    PhysicsType physicsType{};
+    EnvironmentType environmentType{};
+    float minValue = 0;
+    float maxValue = 0;
+};
+
+// The terms of one kind of hit, in the order in which they apply.
+struct BallPhysicsInfoGroup {
+    std::vector<BallPhysicsInfo> ballPhysicsInfo;
+};

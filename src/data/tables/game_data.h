@@ -1,0 +1,16 @@
+// The base of every table row. A row is a plain record whose `Columns` lists its fields in column order; that one
+// list parses the shipped tables and reads their sources in the bake.
+#pragma once
+
+#include <string_view>
+
+#include "data/tables/game_table.h"
+
+class ColumnVisitor;
+
+struct GameData {};
+
+// What a text column holds when it names nothing.
+inline constexpr std::string_view kNone = "null";
+
+constexpr bool IsNone(std::string_view name) { return name.empty() || name == kNone; }
