@@ -14,10 +14,6 @@
 
 class DataManager final : public Manager<DataManager> {
 public:
-    struct Offer {
-        MoneyInfo price;
-        MoneyInfo gain;
-    };
     struct GoldPack {
         int gold = 0;
         int gemPrice = 0;
@@ -90,11 +86,11 @@ public:
 
     std::vector<int> meta_initMemberIdxList{0, 2, 3};  // By position.
     std::vector<GoldPack> meta_shopList;
-    Offer meta_gachaNormal1Info;
-    Offer meta_gachaNormal10Info;
-    Offer meta_gachaSpecial1Info;
-    Offer meta_gachaSpecial10Info;
-    Offer meta_gachaTimeReward_GoldInfo;
+    MoneyOffer meta_gachaNormal1Info;
+    MoneyOffer meta_gachaNormal10Info;
+    MoneyOffer meta_gachaSpecial1Info;
+    MoneyOffer meta_gachaSpecial10Info;
+    MoneyOffer meta_gachaTimeReward_GoldInfo;
     MoneyInfo meta_gachaTimeReward_AdsInfo;
     MoneyInfo meta_gachaSpecialTimeReward_AdsInfo;
     std::vector<HourWindow> meta_challengeTime;

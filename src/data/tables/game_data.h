@@ -7,8 +7,12 @@
 #include "data/tables/game_table.h"
 
 class ColumnVisitor;
+class GameTables;
 
-struct GameData {};
+struct GameData {
+    // Parses table texts joined by "&", skipping any that is headed by no table's name. Throws at the first fault.
+    static GameTables ParsedData(std::string_view Data);
+};
 
 // What a text column holds when it names nothing.
 inline constexpr std::string_view kNone = "null";
