@@ -2,6 +2,8 @@
 
 #include "bake/steps/copy_step.h"
 #include "bake/steps/sprite_step.h"
+#include "bake/steps/table_step.h"
+#include "bake/steps/text_step.h"
 
 namespace bake {
 
@@ -9,6 +11,8 @@ Plan PlanGame(const Path& content) {
     Plan plan(content.lexically_normal());
     // Jobs start in this order, so the slow ones come first.
     PlanSprites(plan);
+    PlanTables(plan);
+    PlanTexts(plan);
     PlanCopies(plan);
     return plan;
 }

@@ -1,6 +1,5 @@
 #include "data/data_manager.h"
 
-#include "app/kt_util.h"
 #include "engine/core/error.h"
 
 namespace {
@@ -8,20 +7,20 @@ namespace {
 template <class Key, class Group>
 const Group& GroupOf(const std::map<Key, Group>& groups, Key key, GameTable table) {
     const auto group = groups.find(key);
-    if (group == groups.end()) throw Error("{} has no rows for {}", EnumName(table), static_cast<int>(key));
+    if (group == groups.end()) throw Error("{} has no rows for {}", NameOf(table), static_cast<int>(key));
     return group->second;
 }
 
 template <class Key, class Row>
 const Row* RowOfGroup(const std::map<Key, std::vector<const Row*>>& groups, Key key, int idx) {
-    if (idx < 0) throw Error("{} has no row {}", EnumName(Row::kTable), idx);
+    if (idx < 0) throw Error("{} has no row {}", NameOf(Row::kTable), idx);
     const auto group = groups.find(key);
     return group != groups.end() && idx < std::ssize(group->second) ? group->second[idx] : nullptr;
 }
 
 int DrawIndex(const std::vector<int>& weights, GameTable table) {
-    const int index = KtUtil::GetRate(weights);
-    if (index < 0) throw Error("{} has nothing to draw", EnumName(table));
+    const int index = SharedRandom().Weighted(weights);
+    if (index < 0) throw Error("{} has nothing to draw", NameOf(table));
     return index;
 }
 
@@ -109,7 +108,9 @@ const MoneyInfo& DataManager::GetAttendance7Data_MoneyInfo(int idx) const {
     return choices[DrawIndex(weights, GameTable::Attendance7Data)].reward;
 }
 
-const CostumeData* DataManager::GetCostumeData(int idx) const { return DataManagerQD::GetTable<CostumeData>().Find(idx); }
+const CostumeData* DataManager::GetCostumeData(int idx) const {
+    return DataManagerQD::GetTable<CostumeData>().Find(idx);
+}
 
 const CostumeData* DataManager::GetCostumeData(std::string_view key) const {
     const auto costume = costumeDataList.find(key);

@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "app/kt_util.h"
 #include "data/data_manager.h"
 
 namespace {
 
-constexpr int kOfferedOpponents = 5;
+constexpr size_t kOfferedOpponents = 5;
 constexpr int kTopRank = 1;
 
 int BoardRank(int rank) { return rank > 0 ? rank : DataManager::kUnranked; }
@@ -31,11 +30,10 @@ std::vector<int> DataManager::GetPvpMatchRange(int rank, int teamCount) const {
     if (!range) return {};
 
     const int low = std::max(BoardRank(rank) + range->ChooseRange, kTopRank);
-    const int high = BoardRank(rank) - 1;
     std::vector<int> ranks;
-    while (std::ssize(ranks) < std::min(kOfferedOpponents, high - low + 1)) {
-        ranks.push_back(KtUtil::GetRandomNum(low, high, ranks));
-    }
+    for (int above = low; above < BoardRank(rank); ++above) ranks.push_back(above);
+    SharedRandom().Shuffle(ranks);
+    ranks.resize(std::min(ranks.size(), kOfferedOpponents));
     std::ranges::sort(ranks);
     return ranks;
 }

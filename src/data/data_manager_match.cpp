@@ -11,7 +11,7 @@ const Row* CachedRow(std::map<Key, const Row*>& cache, const Key& key, Predicate
     const Row* found = nullptr;
     for (const Row& row : DataManagerQD::GetTable<Row>()) {
         if (!matches(row)) continue;
-        if (found) throw Error("rows {} and {} of {} overlap", found->idx, row.idx, EnumName(Row::kTable));
+        if (found) throw Error("rows {} and {} of {} overlap", found->idx, row.idx, NameOf(Row::kTable));
         found = &row;
     }
     return cache[key] = found;
@@ -43,7 +43,8 @@ void DataManager::InitBallFxData() {
 
 void DataManager::InitBallPhysicsData() {
     for (const BallPhysicsData& row : DataManagerQD::GetTable<BallPhysicsData>()) {
-        ballPhysInfos[row.ActionType].ballPhysicsInfo.push_back({row.PhysicsType, row.EnvironmentType, row.MinValue, row.MaxValue});
+        ballPhysInfos[row.ActionType].ballPhysicsInfo.push_back(
+            {row.PhysicsType, row.EnvironmentType, row.MinValue, row.MaxValue});
     }
 }
 

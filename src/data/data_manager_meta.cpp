@@ -25,7 +25,8 @@ int ByTeamCount(int teamCount, int oneTeam, int threeTeams) {
 
 void DataManager::InitMetaData() {
     meta_initMemberIdxList.clear();
-    for (int slot = 1; slot <= kPositionCount; ++slot) meta_initMemberIdxList.push_back(Param(MetaRow::kStartingUnits, slot));
+    for (int slot = 1; slot <= kPositionCount; ++slot)
+        meta_initMemberIdxList.push_back(Param(MetaRow::kStartingUnits, slot));
     for (int row = MetaRow::kGoldPacks; row < MetaRow::kGoldPacks + MetaRow::kGoldPackCount; ++row) {
         meta_shopList.push_back({.gold = Param(row, 1), .gemPrice = Param(row, 2)});
     }
@@ -39,7 +40,8 @@ void DataManager::InitMetaData() {
     meta_gachaSpecialTimeReward_AdsInfo = Bundle(MetaRow::kDailyAdvertSpecialDraw);
 
     for (const int first : {1, 3}) {
-        meta_challengeTime.push_back({Param(MetaRow::kChallengeHotHours, first), Param(MetaRow::kChallengeHotHours, first + 1)});
+        meta_challengeTime.push_back(
+            {Param(MetaRow::kChallengeHotHours, first), Param(MetaRow::kChallengeHotHours, first + 1)});
     }
     for (int slot = 0; slot < MetaRow::kAdvertRewardCount; ++slot) {
         meta_adsTimeRewardInfo.push_back(Bundle(MetaRow::kAdvertRewards + slot));

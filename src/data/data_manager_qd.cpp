@@ -13,10 +13,9 @@ std::string Encryptor::DecryptBytesFile(std::string_view FileName) {
 
 void DataManagerQD::Load() {
     std::string joined;
-    for (int i = 0; i < kGameTableCount; ++i) {
-        const auto table = static_cast<GameTable>(i);
-        if (i > 0) joined += '&';
-        joined += CutTableText(table, Encryptor::DecryptBytesFile(EnumName(table)));
+    for (const GameTable table : MembersOf<GameTable>()) {
+        if (!joined.empty()) joined += '&';
+        joined += CutTableText(table, Encryptor::DecryptBytesFile(NameOf(table)));
     }
     m_GameData = GameData::ParsedData(joined);
 }

@@ -7,7 +7,8 @@
 
 namespace bake {
 
-// Covers the file whose path ends as `source` does, its header, and in turn what they include from src/bake.
+// Covers the file whose path ends as `source` does, its header, and in turn what they include from the bake
+// and the data tables.
 // A job whose output depends on engine code adds, say, CodeDigest("engine/core/strings.cpp") to its settings.
 std::string CodeDigest(std::string_view source);
 

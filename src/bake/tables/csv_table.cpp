@@ -54,15 +54,15 @@ private:
         if (!cell.empty()) value = cell;
     }
 
-    void Member(std::string_view name, int& value, const EnumColumn& column) override {
+    void Member(std::string_view name, int& value, const EnumTable& members, bool /*isStoredByName*/) override {
         const auto number = Number(name, [&](std::string_view text) {
-            const std::optional<int> member = column.parse(text);
+            const std::optional<int> member = members.Find(text);
             if (member) return *member;
             if (text.find_first_not_of("0123456789") == std::string_view::npos) return ParseTableInteger(text);
-            throw Error("\"{}\" is not one of its names", text);
+            throw Error("{} has no member {}", members.Name(), text);
         });
         if (number) value = static_cast<int>(std::lround(*number));
-        if (column.name(value).empty()) throw Error("{}: no member has the value {}", name, value);
+        if (!members.Find(members.NameOf(value))) throw Error("{}: {} has no member {}", name, members.Name(), value);
     }
 
     template <class Parse>

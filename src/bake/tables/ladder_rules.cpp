@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <random>
+
+#include "engine/core/random.h"
 
 namespace bake {
 namespace {
@@ -54,20 +55,22 @@ std::vector<PvpDummyTeamData> StageTeams(const TableSources& sources) {
         }
         teams.push_back(team);
     }
-    std::ranges::stable_sort(teams, std::greater(), [](const auto& team) { return team.PowerWS + team.PowerMB + team.PowerS; });
+    std::ranges::stable_sort(teams, std::greater(),
+                             [](const auto& team) { return team.PowerWS + team.PowerMB + team.PowerS; });
     return teams;
 }
 
 // A unit that could have reached the grade.
-int PickUnit(const TableSources& sources, ePositionType position, eGrade grade, std::minstd_rand& random) {
+int PickUnit(const TableSources& sources, ePositionType position, eGrade grade, Random& random) {
     std::vector<int> units;
     for (const UnitData& unit : sources.Get<UnitData>()) {
         if (unit.PositionType == position && unit.Grade <= grade) units.push_back(unit.idx);
     }
     if (units.empty()) {
-        throw ContentError(sources.Where(GameTable::UnitData, -1), "no {} starts at grade {} or below", EnumName(position), EnumName(grade));
+        throw ContentError(sources.Where(GameTable::UnitData, -1), "no {} starts at grade {} or below",
+                           NameOf(position), NameOf(grade));
     }
-    return units[random() % units.size()];
+    return random.Pick(units);
 }
 
 }  // namespace
@@ -77,26 +80,27 @@ void MakeLadderTeams(TableSources& sources) {
     const auto mascots = ReadCsv<Mascot>(sources.RuleFile("LadderMascots.csv"));
     const std::vector<PvpDummyTeamData> stageTeams = StageTeams(sources);
 
-    std::vector<size_t> unusedNames(towns.rows.size() * mascots.rows.size());
-    std::iota(unusedNames.begin(), unusedNames.end(), 0);
-    if (unusedNames.size() < kRankCount || stageTeams.empty()) {
+    std::vector<size_t> names(towns.rows.size() * mascots.rows.size());
+    std::iota(names.begin(), names.end(), 0);
+    if (names.size() < kRankCount || stageTeams.empty()) {
         throw ContentError({sources.RuleFile("LadderTowns.csv")}, "too few names or stages for {} teams", kRankCount);
     }
 
-    // The standard fixes this generator's output, so every machine bakes the same board.
-    std::minstd_rand random;
+    // With a fixed seed every machine bakes the same board.
+    Random random;
+    random.Shuffle(names);
     SourceRows<PvpDummyTeamData> board;
     for (int idx = 0; idx < kRankCount; ++idx) {
         PvpDummyTeamData team = stageTeams[idx * stageTeams.size() / kRankCount];
         team.idx = idx;
 
-        std::swap(unusedNames[idx], unusedNames[idx + random() % (unusedNames.size() - idx)]);
-        const size_t town = unusedNames[idx] % towns.rows.size();
-        team.Name = towns.rows[town].name + " " + mascots.rows[unusedNames[idx] / towns.rows.size()].name;
+        const size_t town = names[idx] % towns.rows.size();
+        team.Name = towns.rows[town].name + " " + mascots.rows[names[idx] / towns.rows.size()].name;
         team.Nation = towns.rows[town].nation;
 
         for (int position = 0; position < kPositionCount; ++position) {
-            team.UnitIdx[position] = PickUnit(sources, static_cast<ePositionType>(position), team.UnitGrade[position], random);
+            team.UnitIdx[position] =
+                PickUnit(sources, static_cast<ePositionType>(position), team.UnitGrade[position], random);
         }
         // Further teams are the neighbours below on the board, or above near its end.
         const int direction = idx + std::ssize(team.AddtionalTeam) < kRankCount ? 1 : -1;

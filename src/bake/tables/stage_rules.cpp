@@ -116,7 +116,8 @@ StageData MakeStage(const Chapter& chapter, int chapterNumber, int stage, const 
     };
 }
 
-StageUnitData MakeOpponent(const Chapter& chapter, const StageData& stage, const Team& team, int position, int unitCount) {
+StageUnitData MakeOpponent(const Chapter& chapter, const StageData& stage, const Team& team, int position,
+                           int unitCount) {
     const int stat = chapter.stat.At(stage.Stage);
     const StatLean& role = kPositionLeans[position];
     return {

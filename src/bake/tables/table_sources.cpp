@@ -13,11 +13,10 @@ bool IsMadeByRule(GameTable table) {
 }  // namespace
 
 TableSources::TableSources(const Path& folder) : folder(folder) {
-    for (int i = 0; i < kGameTableCount; ++i) {
-        const auto table = static_cast<GameTable>(i);
+    for (const GameTable table : MembersOf<GameTable>()) {
         if (IsMadeByRule(table)) continue;
         std::unique_ptr<AnyTable> rows = GameTables::NewTable(table);
-        lines[i] = ReadCsv(FileOf(table), [&](ColumnVisitor& reader) { rows->AppendRow(reader); });
+        lines[ToInt(table)] = ReadCsv(FileOf(table), [&](ColumnVisitor& reader) { rows->AppendRow(reader); });
         tables.Set(table, std::move(rows));
     }
     MakeStages(*this);
@@ -25,11 +24,11 @@ TableSources::TableSources(const Path& folder) : folder(folder) {
 }
 
 SourceLine TableSources::Where(GameTable table, int position) const {
-    const std::vector<SourceLine>& rowLines = lines[static_cast<int>(table)];
+    const std::vector<SourceLine>& rowLines = lines[ToInt(table)];
     if (position >= 0 && position < std::ssize(rowLines)) return rowLines[position];
     return {rowLines.empty() ? FileOf(table).string() : rowLines.front().file, 1};
 }
 
-Path TableSources::FileOf(GameTable table) const { return folder / fmt::format("{}.csv", EnumName(table)); }
+Path TableSources::FileOf(GameTable table) const { return folder / fmt::format("{}.csv", NameOf(table)); }
 
 }  // namespace bake

@@ -15,7 +15,9 @@ public:
 
     const GameTables& Tables() const { return tables; }
     template <class Row>
-    const Table<Row>& Get() const { return tables.Get<Row>(); }
+    const Table<Row>& Get() const {
+        return tables.Get<Row>();
+    }
 
     // The top of the table's file for a row that does not exist.
     SourceLine Where(GameTable table, int position) const;

@@ -3,10 +3,12 @@
 
 #include "engine/core/enum_names.h"
 
-enum class eCostumePartsType { HAIR, OUTFIT_TOP, OUTFIT_BOT, OUTFIT_ONE, ACC_SHOES, ACC_SOCKS, ACC_BRACE, ACC_KNEE, ACC_SLEEVE_L, ACC_SLEEVE_R, ACC_HAT, ACC_FACE, ACC_BACK, ACC_HAIR, ACC_NECK, ACC_HAND, ACC_EAR, Max };
-inline constexpr int kCostumePartCount = static_cast<int>(eCostumePartsType::Max);
+NAMED_ENUM(eCostumePartsType, HAIR, OUTFIT_TOP, OUTFIT_BOT, OUTFIT_ONE, ACC_SHOES, ACC_SOCKS, ACC_BRACE, ACC_KNEE,
+           ACC_SLEEVE_L, ACC_SLEEVE_R, ACC_HAT, ACC_FACE, ACC_BACK, ACC_HAIR, ACC_NECK, ACC_HAND, ACC_EAR, Max);
+inline constexpr int kCostumePartCount = ToInt(eCostumePartsType::Max);
 
-enum class eCostumeMainPartsType { MAIN_HAIR, MAIN_OUTFIT_TOP, MAIN_OUTFIT_BOT, MAIN_OUTFIT_ONE, MAIN_ACC_TOP, MAIN_ACC_BOT, Max };
+NAMED_ENUM(eCostumeMainPartsType, MAIN_HAIR, MAIN_OUTFIT_TOP, MAIN_OUTFIT_BOT, MAIN_OUTFIT_ONE, MAIN_ACC_TOP,
+           MAIN_ACC_BOT, Max);
 
 constexpr eCostumeMainPartsType MainPartOf(eCostumePartsType part) {
     using enum eCostumeMainPartsType;

@@ -3,4 +3,4 @@
 
 #include "engine/core/enum_names.h"
 
-enum class eGachaType { NORMAL, SPECIAL, Max };
+NAMED_ENUM(eGachaType, NORMAL, SPECIAL, Max);

@@ -3,5 +3,5 @@
 
 #include "engine/core/enum_names.h"
 
-enum class eGrade { D, C, B, A, S, SS, SSS, Max };
-inline constexpr int kGradeCount = static_cast<int>(eGrade::Max);
+NAMED_ENUM(eGrade, D, C, B, A, S, SS, SSS, Max);
+inline constexpr int kGradeCount = ToInt(eGrade::Max);

@@ -3,5 +3,7 @@
 
 #include "engine/core/enum_names.h"
 
-enum class Language { KO, EN, JA, Zh_Hans, Zh_Hant, DE, IT, ES, FR, ID, PT_BR, VI, TR, TH, RU, HI, Max };
-inline constexpr int kLanguageCount = static_cast<int>(Language::Max);
+NAMED_ENUM(Language, KO, EN, JA, Zh_Hans, Zh_Hant, DE, IT, ES, FR, ID, PT_BR, VI, TR, TH, RU, HI, Max);
+inline constexpr int kLanguageCount = ToInt(Language::Max);
+
+inline std::string TextResourcePath(Language language) { return "Gstring/GSTR_" + NameOf(language); }

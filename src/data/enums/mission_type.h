@@ -3,8 +3,8 @@
 
 #include "engine/core/enum_names.h"
 
-enum class eMissionCycleType { DAY, WEEK };
+NAMED_ENUM(eMissionCycleType, DAY, WEEK);
 inline constexpr int kMissionCycleCount = 2;
 
 // The last two count the claimed missions of their cycle.
-enum class eMissionType { SPIKE, BLOCKING, SLIDING, SCORE, WIN, ALL_DAY = 100, ALL_WEEK };
+NAMED_ENUM(eMissionType, SPIKE, BLOCKING, SLIDING, SCORE, WIN, ALL_DAY = 100, ALL_WEEK);

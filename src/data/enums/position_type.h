@@ -3,5 +3,5 @@
 
 #include "engine/core/enum_names.h"
 
-enum class ePositionType { WS, MB, S, Max };
-inline constexpr int kPositionCount = static_cast<int>(ePositionType::Max);
+NAMED_ENUM(ePositionType, WS, MB, S, Max);
+inline constexpr int kPositionCount = ToInt(ePositionType::Max);

@@ -3,11 +3,14 @@
 
 #include "engine/core/enum_names.h"
 
-enum class eStatusType { ATK, DEF, JMP, SPD, Max };
-inline constexpr int kStatusCount = static_cast<int>(eStatusType::Max);
+NAMED_ENUM(eStatusType, ATK, DEF, JMP, SPD, Max);
+inline constexpr int kStatusCount = ToInt(eStatusType::Max);
 
-enum class eAiRateType { SPIKE_SERVE, SLIDING, DIRECT_ATK, BLOCKING, PAINT, PAINT_ATK, DOUBLE_ATK, FAST_ATK, JUMPTOSS, BACK_ATK, Max };
-inline constexpr int kAiRateCount = static_cast<int>(eAiRateType::Max);
+NAMED_ENUM(eAiRateType, SPIKE_SERVE, SLIDING, DIRECT_ATK, BLOCKING, PAINT, PAINT_ATK, DOUBLE_ATK, FAST_ATK, JUMPTOSS,
+           BACK_ATK, Max);
+inline constexpr int kAiRateCount = ToInt(eAiRateType::Max);
 
 // What an ability or a collection raises. A member's name is also the text key of its label.
-enum class eStatusAndAiRateType { STATUS_ATK, STATUS_DEF, STATUS_JMP, STATUS_SPD, AIRATE_SLIDING, AIRATE_DIRECT_ATK, AIRATE_BLOCKING, AIRATE_PAINT, AIRATE_PAINT_ATK, AIRATE_DOUBLE_ATK, AIRATE_FAST_ATK, AIRATE_JUMPTOSS, AIRATE_BACK_ATK, Max };
+NAMED_ENUM(eStatusAndAiRateType, STATUS_ATK, STATUS_DEF, STATUS_JMP, STATUS_SPD, AIRATE_SLIDING, AIRATE_DIRECT_ATK,
+           AIRATE_BLOCKING, AIRATE_PAINT, AIRATE_PAINT_ATK, AIRATE_DOUBLE_ATK, AIRATE_FAST_ATK, AIRATE_JUMPTOSS,
+           AIRATE_BACK_ATK, Max);

@@ -3,4 +3,4 @@
 
 #include "engine/core/enum_names.h"
 
-enum class eTrajectory { BEZIER, SPLINE, LINEAR, WALTZ, Max };
+NAMED_ENUM(eTrajectory, BEZIER, SPLINE, LINEAR, WALTZ, Max);

@@ -5,7 +5,7 @@
 void MetaData::Columns(ColumnVisitor& column) {
     column("idx", idx);
     column("Key", Key);
-    for (int i = 0; std::string& param : Param) column(Numbered("Param_", ++i), param);
+    for (int i = 0; std::string & param : Param) column(Numbered("Param_", ++i), param);
 }
 
 void HowToPlayData::Columns(ColumnVisitor& column) {

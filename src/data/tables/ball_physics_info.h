@@ -7,8 +7,9 @@
 #include "engine/core/enum_names.h"
 
 struct BallPhysicsInfo {
-    enum class PhysicsType { ANGLE = 1, FORCE, TORQUE, MULTI_FORCE, MULTI_TORQUE, FORCE_X, FORCE_Y };
-    enum class EnvironmentType { RANDOM = 1, OFFSET_X, OFFSET_Y, OFFSET_CENTER, OFFSET_ANGLE, GLOBAL_X, GLOBAL_Y, ATTACKLINE_INSIDE };
+    NESTED_ENUM(PhysicsType, ANGLE = 1, FORCE, TORQUE, MULTI_FORCE, MULTI_TORQUE, FORCE_X, FORCE_Y);
+    NESTED_ENUM(EnvironmentType, RANDOM = 1, OFFSET_X, OFFSET_Y, OFFSET_CENTER, OFFSET_ANGLE, GLOBAL_X, GLOBAL_Y,
+                ATTACKLINE_INSIDE);
 
     PhysicsType physicsType{};
     EnvironmentType environmentType{};

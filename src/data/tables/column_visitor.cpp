@@ -2,12 +2,12 @@
 
 #include "engine/core/error.h"
 
-void ColumnVisitor::Member(std::string_view name, int& value, const EnumColumn& column) {
-    if (!column.isStoredByName) return Integer(name, value);
+void ColumnVisitor::Member(std::string_view name, int& value, const EnumTable& members, bool isStoredByName) {
+    if (!isStoredByName) return Integer(name, value);
 
-    std::string text(column.name(value));
+    std::string text = members.NameOf(value);
     Text(name, text);
-    const std::optional<int> member = column.parse(text);
+    const std::optional<int> member = members.Find(text);
     if (!member) throw Error("{} cannot be \"{}\"", name, text);
     value = *member;
 }

@@ -35,16 +35,20 @@ void CostumeData::Columns(ColumnVisitor& column) {
     column("FootType", FootType);
     column("isOnlySocks", isOnlySocks);
     column("IsLongPants", IsLongPants);
-    for (int i = 0; std::string& attachment : attach) column(Numbered("attach_", i++), attachment);
+    for (int i = 0; std::string & attachment : attach) column(Numbered("attach_", i++), attachment);
     column("Name", Name);
     column("Icon", Icon);
 }
 
 std::array<std::string, kCostumePartCount> CostumeSetData::Keys() const {
-    return {Cos_Hair, Cos_Outfit_Top, Cos_Outfit_Bot, Cos_Outfit_One, Cos_Acc_Shoes, Cos_Acc_Socks, Cos_Acc_Brace, Cos_Acc_Knee, Cos_Acc_Sleeve_l, Cos_Acc_Sleeve_r, Cos_Acc_Hat, Cos_Acc_Face, Cos_Acc_Back, Cos_Acc_Hair, Cos_Acc_Neck, Cos_Acc_Hand, Cos_Acc_Ear};
+    return {Cos_Hair,      Cos_Outfit_Top, Cos_Outfit_Bot,   Cos_Outfit_One,   Cos_Acc_Shoes, Cos_Acc_Socks,
+            Cos_Acc_Brace, Cos_Acc_Knee,   Cos_Acc_Sleeve_l, Cos_Acc_Sleeve_r, Cos_Acc_Hat,   Cos_Acc_Face,
+            Cos_Acc_Back,  Cos_Acc_Hair,   Cos_Acc_Neck,     Cos_Acc_Hand,     Cos_Acc_Ear};
 }
 
-eCostumePartsType CostumeData::Part() const { return ParseEnum<eCostumePartsType>(PartsType).value_or(eCostumePartsType::Max); }
+eCostumePartsType CostumeData::Part() const {
+    return EnumNamed<eCostumePartsType>(PartsType).value_or(eCostumePartsType::Max);
+}
 
 std::array<std::string, 16> CostumeData::NoAttachments() {
     std::array<std::string, 16> attachments;

@@ -56,9 +56,9 @@ struct CostumeData : GameData {
     std::string PartsType{kNone};
     eMoneyType BuyMoneyType{};
     int BuyMoneyValue = 0;
-    int FootType = 0;  // 1: heeled shoes.
-    int isOnlySocks = 0;  // 1: socks that look the same in any shoe.
-    int IsLongPants = 0;  // 1: hides the knee accessory.
+    int FootType = 0;                                      // 1: heeled shoes.
+    int isOnlySocks = 0;                                   // 1: socks that look the same in any shoe.
+    int IsLongPants = 0;                                   // 1: hides the knee accessory.
     std::array<std::string, 16> attach = NoAttachments();  // Each "slot#name", or none.
     std::string Name{kNone};
     std::string Icon{kNone};

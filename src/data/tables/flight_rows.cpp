@@ -35,7 +35,7 @@ void SplineTrajectoryData::Columns(ColumnVisitor& column) {
     column("Ease", Ease);
     column("OffsetX", OffsetX);
     column("OffsetY", OffsetY);
-    for (int i = 0; Vec2& corner : Corners) CornerColumns(column, ++i, corner);
+    for (int i = 0; Vec2 & corner : Corners) CornerColumns(column, ++i, corner);
     column("DestinationMin", DestinationMin);
     column("DestinationMax", DestinationMax);
     column("ReflectOffsetX", ReflectOffsetX);
@@ -48,7 +48,7 @@ void LinearTrajectoryData::Columns(ColumnVisitor& column) {
     column("Ease", Ease);
     column("OffsetX", OffsetX);
     column("OffsetY", OffsetY);
-    for (int i = 0; Vec2& corner : Corners) CornerColumns(column, ++i, corner);
+    for (int i = 0; Vec2 & corner : Corners) CornerColumns(column, ++i, corner);
     column("DestinationMin", DestinationMin);
     column("DestinationMax", DestinationMax);
     column("ReflectOffsetX", ReflectOffsetX);
@@ -61,12 +61,12 @@ void WaltzTrajectoryData::Columns(ColumnVisitor& column) {
     column("Ease", Ease);
     column("OffsetX", OffsetX);
     column("OffsetY", OffsetY);
-    for (int i = 0; WaltzCircle& circle : Circles) {
- CornerColumns(column, ++i, circle.Corner);
- column(Numbered("CircleRadius", i), circle.CircleRadius);
- column(Numbered("CircleCount", i), circle.CircleCount);
- column(Numbered("IsACW", i), circle.IsACW);
- }
+    for (int i = 0; WaltzCircle & circle : Circles) {
+        CornerColumns(column, ++i, circle.Corner);
+        column(Numbered("CircleRadius", i), circle.CircleRadius);
+        column(Numbered("CircleCount", i), circle.CircleCount);
+        column(Numbered("IsACW", i), circle.IsACW);
+    }
     column("DestinationMin", DestinationMin);
     column("DestinationMax", DestinationMax);
     column("ReflectOffsetX", ReflectOffsetX);

@@ -25,7 +25,9 @@ public:
         Set(Row::kTable, std::make_shared<Table<Row>>(std::move(rows)));
     }
     // `rows` comes from `NewTable(table)`.
-    void Set(GameTable table, std::shared_ptr<const AnyTable> rows) { tables[static_cast<int>(table)] = std::move(rows); }
+    void Set(GameTable table, std::shared_ptr<const AnyTable> rows) {
+        tables[static_cast<int>(table)] = std::move(rows);
+    }
 
 private:
     std::array<std::shared_ptr<const AnyTable>, kGameTableCount> tables;

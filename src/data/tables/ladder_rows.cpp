@@ -8,7 +8,7 @@ void PvpDummyTeamData::Columns(ColumnVisitor& column) {
     column("Nation", Nation);
     column("StageIdx", StageIdx);
     for (int i = 0; int& unit : UnitIdx) column(Numbered("UnitIdx_", i++), unit);
-    for (int i = 0; eGrade& grade : UnitGrade) column.ByName(Numbered("UnitGrade_", i++), grade);
+    for (int i = 0; eGrade & grade : UnitGrade) column.ByName(Numbered("UnitGrade_", i++), grade);
     column("PowerWS", PowerWS);
     column("PowerMB", PowerMB);
     column("PowerS", PowerS);

@@ -16,7 +16,7 @@ struct PvpDummyTeamData : GameData {
     int idx = 0;
     std::string Name{kNone};
     std::string Nation{kNone};
-    int StageIdx = 0;  // The stage whose opponents give the looks, stats and action rates.
+    int StageIdx = 0;              // The stage whose opponents give the looks, stats and action rates.
     std::array<int, 3> UnitIdx{};  // By position.
     std::array<eGrade, 3> UnitGrade{};
     int PowerWS = 0;
@@ -60,7 +60,7 @@ struct UserMatchData : GameData {
     void Columns(ColumnVisitor& column);
 
     int idx = 0;
-    int Type = 0;  // The number of rounds of its series.
+    int Type = 0;    // The number of rounds of its series.
     eGrade Grade{};  // The lowest league grade that may enter.
     int Price = 0;
     int Score = 0;

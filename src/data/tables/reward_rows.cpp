@@ -29,12 +29,12 @@ void Attendance28Data::Columns(ColumnVisitor& column) {
 
 void Attendance7Data::Columns(ColumnVisitor& column) {
     column("idx", idx);
-    for (int i = 0; AttendanceChoice& choice : Choices) {
- column(Numbered("MoneyType_", ++i), choice.MoneyType);
- column(Numbered("SubMoneyType_", i), choice.SubMoneyType);
- column(Numbered("Value_", i), choice.Value);
- column(Numbered("Rate_", i), choice.Rate);
- }
+    for (int i = 0; AttendanceChoice & choice : Choices) {
+        column(Numbered("MoneyType_", ++i), choice.MoneyType);
+        column(Numbered("SubMoneyType_", i), choice.SubMoneyType);
+        column(Numbered("Value_", i), choice.Value);
+        column(Numbered("Rate_", i), choice.Rate);
+    }
 }
 
 void AttendanceTimeData::Columns(ColumnVisitor& column) {

@@ -71,5 +71,5 @@ struct AttendanceTimeData : GameData {
     eMoneyType MoneyType{};
     int Value = 0;
     std::string AddType{kNone};  // "FREE" or "AD".
-    int Timer = 0;  // Seconds to wait after the last collection.
+    int Timer = 0;               // Seconds to wait after the last collection.
 };

@@ -1,4 +1,5 @@
-// Rows of the tables of special skills: the shots themselves, the teammates who charge them, and the odds of digging one.
+// Rows of the tables of special skills: the shots themselves, the teammates who charge them, and the odds of digging
+// one.
 #pragma once
 
 #include <string>

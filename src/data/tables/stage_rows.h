@@ -1,4 +1,5 @@
-// Rows of the tables of single-player matches: the stages and their opponents, the daily challenge and the mirror match.
+// Rows of the tables of single-player matches: the stages and their opponents, the daily challenge and the mirror
+// match.
 #pragma once
 
 #include <array>

@@ -100,7 +100,7 @@ struct BlockingcollatorData : GameData {
 
     int idx = 0;
     int DefenseStatusMin = 0;
-    float Handcollator = 0;  // The radius of the hands.
+    float Handcollator = 0;       // The radius of the hands.
     float cylinderXcollator = 0;  // The width and height of the body.
     float cylinderYcollator = 0;
 };

@@ -60,7 +60,7 @@ private:
 
 std::unique_ptr<AnyTable> LoadData(GameTable table, std::string_view text) {
     const std::vector<std::string_view> items = Split(text, '@');
-    if (items.size() < kLeadingItems) throw Error("{} lacks its two headers", EnumName(table));
+    if (items.size() < kLeadingItems) throw Error("{} lacks its two headers", NameOf(table));
 
     std::unique_ptr<AnyTable> rows = GameTables::NewTable(table);
     for (size_t i = kLeadingItems; i < items.size(); ++i) {
@@ -68,7 +68,7 @@ std::unique_ptr<AnyTable> LoadData(GameTable table, std::string_view text) {
             RowReader reader(items[i]);
             rows->AppendRow(reader);
         } catch (const Error& error) {
-            throw Error("{} row {}: {}", EnumName(table), i - kLeadingItems, error.what());
+            throw Error("{} row {}: {}", NameOf(table), i - kLeadingItems, error.what());
         }
     }
     return rows;
@@ -84,13 +84,13 @@ std::string CutTableText(GameTable table, std::string_view decoded) {
     const bool hasCarriageReturns = decoded.find('\r') != std::string_view::npos;
     const std::string text = hasCarriageReturns ? std::string(decoded) : ReplaceAll(decoded, "\n", "\r\n");
 
-    const size_t start = text.find(fmt::format("{}@", EnumName(table)));
-    if (start == std::string::npos) throw Error("the resource of {} holds no such table", EnumName(table));
+    const size_t start = text.find(fmt::format("{}@", NameOf(table)));
+    if (start == std::string::npos) throw Error("the resource of {} holds no such table", NameOf(table));
     return text.substr(start, text.size() - start - kEnding.size());
 }
 
 std::string FormatTableText(GameTable table, const AnyTable& rows) {
-    std::string text = fmt::format("{}@rows@{}", EnumName(table), rows.Count());
+    std::string text = fmt::format("{}@rows@{}", NameOf(table), rows.Count());
     for (int position = 0; position < rows.Count(); ++position) {
         RowWriter writer;
         rows.VisitRow(position, writer);
@@ -102,9 +102,9 @@ std::string FormatTableText(GameTable table, const AnyTable& rows) {
 GameTables GameData::ParsedData(std::string_view Data) {
     GameTables tables;
     for (const std::string_view part : Split(Data, '&')) {
-        const GameTable table = ParseEnum<GameTable>(part.substr(0, part.find('@'))).value_or(GameTable::Max);
+        const GameTable table = EnumNamed<GameTable>(part.substr(0, part.find('@'))).value_or(GameTable::Max);
         if (table == GameTable::Max) continue;
-        if (tables.Find(table)) throw Error("{} occurs twice", EnumName(table));
+        if (tables.Find(table)) throw Error("{} occurs twice", NameOf(table));
         tables.Set(table, LoadData(table, part));
     }
     return tables;

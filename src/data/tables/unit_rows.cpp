@@ -67,7 +67,7 @@ void UnitPowerScaleData::Columns(ColumnVisitor& column) {
 void UnitGradeAiRateData::Columns(ColumnVisitor& column) {
     column("idx", idx);
     column("UnitIdx", UnitIdx);
-    for (int i = 0; int& row : AiRateIdx) column("AiRateIdx_Grade" + std::string(EnumName(static_cast<eGrade>(i++))), row);
+    for (int i = 0; int& row : AiRateIdx) column("AiRateIdx_Grade" + NameOf(static_cast<eGrade>(i++)), row);
 }
 
 void AiRateData::Columns(ColumnVisitor& column) {

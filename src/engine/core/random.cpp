@@ -26,3 +26,15 @@ int Random::Range(int min, int max) {
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+int Random::Weighted(std::span<const int> weights) {
+    int sum = 0;
+    for (const int weight : weights) sum += weight;
+    int rest = sum > 0 ? Range(0, sum) : 0;
+    for (int index = 0; const int weight : weights) {
+        if (rest < weight) return index;
+        rest -= weight;
+        ++index;
+    }
+    return -1;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <utility>
 
 class Random {
@@ -20,6 +21,9 @@ public:
 
     // `max` is included.
     float Range(float min, float max);
+
+    // An index, each as likely as its weight; -1 when the weights leave nothing to draw.
+    int Weighted(std::span<const int> weights);
 
     // The list must not be empty.
     template <class List>
