@@ -1,6 +1,7 @@
 #include "bake/game_plan.h"
 
 #include "bake/steps/copy_step.h"
+#include "bake/steps/flag_step.h"
 #include "bake/steps/sprite_step.h"
 #include "bake/steps/table_step.h"
 #include "bake/steps/text_step.h"
@@ -11,6 +12,7 @@ Plan PlanGame(const Path& content) {
     Plan plan(content.lexically_normal());
     // Jobs start in this order, so the slow ones come first.
     PlanSprites(plan);
+    PlanFlags(plan);
     PlanTables(plan);
     PlanTexts(plan);
     PlanCopies(plan);

@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include "engine/core/crypto.h"
 #include "engine/core/error.h"
 
 namespace bake {
@@ -51,6 +52,8 @@ std::string Bitmap::ToPng() const {
     }
     return bytes.substr(0, size);
 }
+
+std::string Bitmap::ToDataUri() const { return "data:image/png;base64," + EncodeBase64(ToPng()); }
 
 std::string_view Bitmap::Bytes() const {
     return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Pixel)};

@@ -27,6 +27,8 @@ public:
 
     static Bitmap FromPng(std::string_view bytes);
     std::string ToPng() const;
+    // What an SVG <image> takes as its href.
+    std::string ToDataUri() const;
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <glib.h>
 #include <nlohmann/json.hpp>
 
 #include "bake/art/svg_renderer.h"
+#include "engine/core/strings.h"
 
 namespace bake {
 namespace {
@@ -14,23 +14,17 @@ constexpr int kSheetWidth = 1800;
 constexpr int kGap = 8;
 constexpr int kLabelHeight = 16;
 
-std::string Adopt(gchar* text) {
-    std::string copy = text;
-    g_free(text);
-    return copy;
-}
+std::string Escaped(std::string_view text) { return ReplaceAll(ReplaceAll(text, "&", "&amp;"), "<", "&lt;"); }
 
 std::string CellMarkup(const Sprite& sprite, int cell) {
-    const std::string png = sprite.bitmap.ToPng();
     const int width = std::min(sprite.bitmap.Width(), cell);
     const int height = std::min(sprite.bitmap.Height(), cell);
     return fmt::format(
         R"(<rect width="{0}" height="{0}" fill="#8F98C4"/>)"
-        R"(<image x="{1}" y="{2}" width="{3}" height="{4}" href="data:image/png;base64,{5}"/>)"
+        R"(<image x="{1}" y="{2}" width="{3}" height="{4}" href="{5}"/>)"
         R"(<text x="{6}" y="{7}" font-family="Noto Sans" font-size="12" text-anchor="middle" fill="#fff">{8}</text>)",
-        cell, (cell - width) / 2, (cell - height) / 2, width, height,
-        Adopt(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size())), cell / 2,
-        cell + kLabelHeight - 2, Adopt(g_markup_escape_text(sprite.layout.name.c_str(), -1)));
+        cell, (cell - width) / 2, (cell - height) / 2, width, height, sprite.bitmap.ToDataUri(), cell / 2,
+        cell + kLabelHeight - 2, Escaped(sprite.layout.name));
 }
 
 }  // namespace
