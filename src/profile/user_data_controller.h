@@ -1,0 +1,36 @@
+// Owns the one profile and moves it to and from the preferences.
+// The cloud save may replace the profile at any wait, so ask for it afresh instead of keeping a reference.
+#pragma once
+
+#include <memory>
+
+class UserInfo;
+
+class UserDataController {
+public:
+    static constexpr const char* kPreferencesKey = "UserInfo_New";
+
+    UserDataController();
+    ~UserDataController();
+
+    // There is a profile from `Load` on; asking for it earlier is an error.
+    bool HasUserInfo() const { return _userInfo != nullptr; }
+    UserInfo& userInfo() const;
+    void SetUserInfo(std::unique_ptr<UserInfo> profile);
+
+    // The stored profile, or else a new one, which is not stored until the first save.
+    void Load();
+    // False when nothing usable is stored. A damaged text is kept under a backup key.
+    bool Read();
+    void Allocate();
+
+    // Stamps the profile with the game clock and writes it.
+    void Save();
+    void Write() const;
+
+    // The stored form has never needed rearranging.
+    void Organization() {}
+
+private:
+    std::unique_ptr<UserInfo> _userInfo;
+};
