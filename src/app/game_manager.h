@@ -1,0 +1,125 @@
+// The persistent application object. It holds what must survive every scene change (the profile, the device settings,
+// the state of the match being prepared or played) and runs start-up, scene changes, the game clock and the adverts.
+// Its methods are spread over game_manager_*.cpp by topic.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/main_loop_queue.h"
+#include "app/manager.h"
+#include "app/scenes/loading_type.h"
+#include "data/enums/money_type.h"
+#include "engine/core/date_time.h"
+#include "profile/local_info.h"
+#include "profile/user_data_controller.h"
+#include "services/ads/ads_reward_type.h"
+
+class LoadingScene;
+struct MatchInfo;
+
+class GameManager final : public Manager<GameManager> {
+public:
+    // ---- Start-up
+
+    // Every scene that can come first starts this. Only the first call does the work; every call's `onComplate` runs
+    // once, when start-up is complete.
+    Routine InitDefaultManagerAsync(Callback onComplate);
+    // Reads the clock of the game server's host and stores the offset. A failure answers the earliest time.
+    Routine RequestServerTime(std::function<void(DateTime)> onResponse);
+
+    // ---- Scenes and the application
+
+    // Dropped while another change runs.
+    void SceneLoad(eLoadingType type, const PlayRequest& param = {});
+    bool IsLoading() const;
+    void SetIsLoading(bool value);
+
+    void KickOutGame();
+    // A full restart inside the process: every manager is dropped and rebuilt from the preferences.
+    void ResetGame();
+
+    // Asks for a store review, at most once per profile, and runs `action` when the box is answered.
+    // When it answers false nothing was shown and the caller goes on by itself.
+    bool ShowReviewPopup(Callback action);
+
+    // ---- Profile
+
+    // Ask afresh after every wait: the cloud save may replace the profile.
+    UserInfo& userInfo() const { return UserDataController.userInfo(); }
+    bool IsFirstPlay() const;
+    void Save() { UserDataController.Save(); }
+    void Load() { UserDataController.Load(); }
+
+    // ---- The game clock: local time corrected by the stored offset to the server's
+
+    DateTime Now() const;
+    // Both count from `Now` unless another base time is given.
+    TimeSpan RemainTomorrow(std::optional<DateTime> nowDate = {}) const;
+    DateTime NextMonday(std::optional<DateTime> nowDate = {}) const;
+
+    // ---- Adverts
+
+    bool isRewardReady() const;
+    // False, with a toast, when no advert is ready. Nothing is granted unless it is watched to its reward.
+    bool ShowRewardAd(eAdsRewardType kind, std::optional<int> withOption = {});
+    bool ShowRewardAd_Free(eAdsRewardType kind, std::optional<int> withOption = {});
+
+    std::string packageName = "com.tanquel.ktro";
+    ::UserDataController UserDataController;
+    LocalInfo localInfo;
+    bool IsInitStart = false;
+    bool IsInitComplated = false;
+    MainLoopQueue mainLoopEvent;
+
+    // The lobby shows a ladder notice when the time has reached the cycle, and sets the time back to 0.
+    float pvpNoticeCycle = 0;
+    float pvpNoticeTime = 0;
+
+    Ref<LoadingScene> CurLoadingScene;
+
+    int PlayStageIdx = 0;
+    bool PlayStageReward = false;
+    eInGameType PlayInGameType = eInGameType::Max;
+    eInGameType PrevInGameType = eInGameType::Max;  // of the match just left, until the lobby is back
+    bool ChallengeStageHotTime = false;
+    bool IsInGame = false;
+    bool isMiniGameScoreBonus = false;
+    bool isAIMode = false;
+    bool isKickLobby = false;  // the running league match must end
+
+    // Up to two goods offered for watching an advert after a win.
+    eMoneyType WinBonusType = eMoneyType::Max;
+    int WinBonusAmount = 0;
+    eMoneyType WinBonusType2 = eMoneyType::Max;
+    int WinBonusAmount2 = 0;
+    Callback OnWinBonus;
+
+    // The league or three-team ladder series in progress.
+    std::shared_ptr<::MatchInfo> MatchInfo;
+    int matchRetryCount = 0;
+
+    // The rewarded advert whose grant is pending.
+    eAdsRewardType rewardType = eAdsRewardType::Max;
+    std::optional<int> option;
+
+private:
+    void OnFrame() override;
+    void OnAppPause(bool pause) override;
+    void OnDestroy() override;
+
+    void InitDataAndSound();
+    void InitOutsideServices();
+    void InitProfile();
+    Routine InitNetworkManager();
+    Routine InitNetworkManager_Run();
+
+    Routine EnterLoadingScene(eLoadingType type);
+    void CountNoticeTime();
+
+    std::deque<Callback> _asyncInitComplateActionQueue;
+    RoutineHandle enteringLoadingScene;
+    bool isResetting = false;
+};
