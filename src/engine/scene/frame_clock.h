@@ -12,6 +12,7 @@ public:
     double UnscaledTime() const { return unscaledTime; }
     float DeltaTime() const { return inStep ? kStepSeconds : deltaTime; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+    float DeltaTime(bool unscaled) const { return unscaled ? UnscaledDeltaTime() : DeltaTime(); }
     int FrameCount() const { return frameCount; }
     bool InStep() const { return inStep; }
 

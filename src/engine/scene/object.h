@@ -150,6 +150,10 @@ public:
     float Rotation() const { return place.rotation; }
     void SetRotation(float degrees) { Change(place.rotation, degrees); }
 
+    // With the ancestors' rotations added, and not wrapped to one turn.
+    float WorldRotation() const;
+    void SetWorldRotation(float degrees);
+
     // Degrees about the horizontal (x) and the vertical (y) axis, seen flat: {0, 180} mirrors, {0, 90} is edge-on.
     Vec2 Turn() const { return place.turn; }
     void SetTurn(Vec2 degrees) { Change(place.turn, degrees); }
@@ -243,6 +247,7 @@ private:
         return cache;
     }
     void Resolve() const;
+    float Handedness() const { return WorldTransform().Determinant() < 0 ? -1.0f : 1.0f; }
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
     Affine TransformAt(Vec2 position, float rotation) const;

@@ -5,6 +5,14 @@
 
 void Object::SetPosition(Vec2 world) { SetLocalPosition(parent->ToLocal(world)); }
 
+float Object::WorldRotation() const {
+    return parent ? parent->WorldRotation() + place.rotation * parent->Handedness() : place.rotation;
+}
+
+void Object::SetWorldRotation(float degrees) {
+    SetRotation((degrees - parent->WorldRotation()) * parent->Handedness());
+}
+
 void Object::SetAnchors(Vec2 min, Vec2 max) {
     Change(place.anchorMin, min);
     Change(place.anchorMax, max);

@@ -194,6 +194,10 @@ void Scenes::BeginStep() {
 
 void Scenes::EndStep() {
     for (Object* object : interpolated) {
-        if (object) object->motion.travel = object->Pose() - object->motion.start;
+        if (!object) continue;
+        Vec3& travel = object->motion.travel;
+        travel = object->Pose() - object->motion.start;
+        // An angle that wrapped round has not turned all the way back.
+        if (std::abs(travel.z) > 180) travel.z = std::remainder(travel.z, 360.0f);
     }
 }
