@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/resources.h"
 #include "engine/scene/engine.h"
+#include "engine/text/text_settings.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void GString::Load(Language Lang) {
     for (const std::string_view entry : Split(texts, '|')) {
         if (!entry.empty()) AddEntry(entry);
     }
+    Service<TextSettings>().language = LanguageTag(Lang);
     ChangeLanguage.Raise();
 }
 

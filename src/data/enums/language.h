@@ -7,3 +7,10 @@ NAMED_ENUM(Language, KO, EN, JA, Zh_Hans, Zh_Hant, DE, IT, ES, FR, ID, PT_BR, VI
 inline constexpr int kLanguageCount = ToInt(Language::Max);
 
 inline std::string TextResourcePath(Language language) { return "Gstring/GSTR_" + NameOf(language); }
+
+// As locales and fonts know it.
+constexpr std::string_view LanguageTag(Language language) {
+    constexpr std::string_view kTags[kLanguageCount] = {"ko", "en", "ja",    "zh-CN", "zh-TW", "de", "it", "es",
+                                                        "fr", "id", "pt-BR", "vi",    "tr",    "th", "ru", "hi"};
+    return language == Language::Max ? "en" : kTags[ToInt(language)];
+}
