@@ -15,7 +15,7 @@ void Scrollbar::Fields(FieldVisitor& field) {
 }
 
 void Scrollbar::OnLateFrame() {
-    if (track) track->SetActive(size < 1);
+    if (track) track->SetActive(Scrolls());
     if (!handle) return;
     const float start = HandleStart();
     const float end = start + HandleShare();

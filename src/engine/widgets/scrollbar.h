@@ -11,8 +11,8 @@ public:
     void Fields(FieldVisitor& field) override;
     void OnLateFrame() override;
 
-    bool TakesPresses() const override { return size < 1; }
-    Drags TakesDrags() const override { return size < 1 ? Drags::AtOnce : Drags::Never; }
+    bool TakesPresses() const override { return Scrolls(); }
+    Drags TakesDrags() const override { return Scrolls() ? Drags::AtOnce : Drags::Never; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
@@ -30,6 +30,8 @@ public:
     Ref<Object> handle;
 
 private:
+    // Rounding must not make the bar flicker on content that just fits.
+    bool Scrolls() const { return size < 0.9999f; }
     bool IsVertical() const;
     float HandleShare() const;
     float HandleStart() const { return value * (1 - HandleShare()); }
