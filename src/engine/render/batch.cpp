@@ -10,6 +10,7 @@ namespace {
 // A software rasteriser samples every texture of a call for every pixel of it. A new call is cheaper than wasting
 // more samples than this share of the screen.
 constexpr float kCallCostInScreens = 0.12f;
+constexpr Insets kToPixelCentres{0.5f, 0.5f, 0.5f, 0.5f};
 
 // A convex polygon with room for a quad that each of eight cuts gives another corner.
 class Polygon {
@@ -63,6 +64,27 @@ Rect BoundsOf(std::span<const MeshVertex> polygon, Vec2 MeshVertex::*member) {
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
+bool IsOpaque(const Texture* texture, std::span<const MeshVertex> polygon, const Shading& shading) {
+    return !shading.additive && (!texture || texture->IsKnownOpaque()) &&
+           std::all_of(polygon.begin(), polygon.end(), [](const MeshVertex& corner) { return corner.color.a >= 1; });
+}
+
+// Whether more than two texels fall on a pixel along either of the first two edges.
+bool IsMinified(std::span<const MeshVertex> polygon) {
+    const auto along = [](const MeshVertex& from, const MeshVertex& to) {
+        const Vec2 texels = to.uv - from.uv;
+        const Vec2 pixels = to.position - from.position;
+        return Dot(texels, texels) > 4 * Dot(pixels, pixels);
+    };
+    return along(polygon[0], polygon[1]) || along(polygon[1], polygon[2]);
+}
+
+// Whether the corners are those of an upright rectangle, in order.
+bool IsUprightQuad(std::span<const MeshVertex> polygon) {
+    return polygon.size() == 4 && polygon[0].position.y == polygon[1].position.y &&
+           polygon[1].position.x == polygon[2].position.x;
+}
+
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
 }  // namespace
@@ -73,16 +95,15 @@ void Batch::Begin(Vec2 screenSize) {
     calls.clear();
 }
 
-void Batch::DropIfCovered(const Rect& area) {
-    constexpr Insets kPixelCentres{0.25f, 0.25f, 0.25f, 0.25f};
-    if (Encloses(area, kPixelCentres.Shrink(screen))) Begin(screen.max);
-}
-
 void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rect& clip, const Shading& shading,
                 const Rect* texels) {
     const Rect bounds = BoundsOf(polygon, &MeshVertex::position);
     const Rect visible = bounds.Intersection(clip);
     if (visible.Empty()) return;
+
+    const bool isOpaque = IsOpaque(texture, polygon, shading);
+    const bool hidesAll = isOpaque && IsUprightQuad(polygon) && Encloses(visible, kToPixelCentres.Shrink(screen));
+    if (hidesAll) Begin(screen.max);
 
     std::optional<Polygon> cut;
     if (!Encloses(clip, bounds) || (texels && !Encloses(*texels, BoundsOf(polygon, &MeshVertex::uv)))) {
@@ -112,7 +133,11 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
         vertices.push_back(previous);
         previous = vertices.emplace_back(pack(corner));
     }
-    calls.back().vertexCount = static_cast<int>(vertices.size()) - calls.back().firstVertex;
+
+    Call& call = calls.back();
+    call.vertexCount = static_cast<int>(vertices.size()) - call.firstVertex;
+    call.needsBlending |= !isOpaque;
+    call.needsMipmaps |= texture && IsMinified(polygon);
 }
 
 uint8_t Batch::SlotFor(Texture* texture, float pixels) {

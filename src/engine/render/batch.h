@@ -11,7 +11,7 @@
 
 class Batch {
 public:
-    static constexpr int kMaxTextures = 8;
+    static constexpr int kMaxTextures = 4;
 
     struct Vertex {
         Vec2 position;
@@ -32,17 +32,18 @@ public:
         int firstVertex = 0;
         int vertexCount = 0;
         float pixels = 0;
+        // Large backdrops mostly need neither, which halves their cost without a graphics card.
+        bool needsBlending = false;
+        bool needsMipmaps = false;
     };
 
     void Begin(Vec2 screenSize);
 
-    // Adds a triangle or a convex quad, in pixels and with texels for `uv`, less what lies outside `clip` on the
-    // screen or, when they are given, outside `texels` in the texture.
+    // Adds a triangle or a parallelogram, in pixels and with texels for `uv`, less what lies outside `clip` on the
+    // screen or, when they are given, outside `texels` in the texture. One that hides the whole screen
+    // replaces all that came before.
     void Add(Texture* texture, std::span<const MeshVertex> polygon, const Rect& clip, const Shading& shading,
              const Rect* texels = nullptr);
-
-    // Drops everything added so far if an opaque upright `area` hides all of it.
-    void DropIfCovered(const Rect& area);
 
     Vec2 ScreenSize() const { return screen.max; }
     const std::vector<Vertex>& Vertices() const { return vertices; }

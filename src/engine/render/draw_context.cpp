@@ -135,10 +135,6 @@ void DrawContext::DrawQuad(Texture* texture, const Rect& texels, const Affine& t
     color.a *= placement.alpha;
     if (color.a <= 0) return;
 
-    const bool isOpaque = color.a >= 1 && !shading.additive && (!texture || texture->IsKnownOpaque());
-    const bool isUpright = toPixels.x.y == 0 && toPixels.y.x == 0;
-    if (isOpaque && isUpright) batch.DropIfCovered(toPixels.Bounds(area).Intersection(placement.clip));
-
     const std::array<MeshVertex, 4> quad{{
         {toPixels.Point(area.min), texels.min, color},
         {toPixels.Point({area.max.x, area.min.y}), {texels.max.x, texels.min.y}, color},

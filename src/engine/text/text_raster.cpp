@@ -2,59 +2,59 @@
 
 #include "engine/render/draw_context.h"
 #include "engine/scene/engine.h"
+#include "engine/text/glyph_masks.h"
 #include "engine/text/text_layout.h"
 
 namespace {
 
-// Two clear pixels all round: one is drawn so that edges filter softly, one keeps the neighbours out.
-constexpr float kPadding = 2;
+// Pixels all round: one for glyphs moved onto the grid, one so that edges filter softly, and one, never drawn, that
+// keeps the neighbours on the sheet out.
+constexpr float kPadding = 3;
 constexpr Insets kUndrawnPadding{1, 1, 1, 1};
 constexpr float kLongestSide = 4096;
 // Where a line's gradient starts, in ems above its baseline.
 constexpr float kGradientHeight = 0.72f;
 
-// A Cairo surface whose user space is the layout's.
+// Paints runs of a layout into a bitmap that covers `pixels`.
 class Painter {
 public:
     Painter(const Rect& pixels, float pixelsPerEm)
-        : bitmap(static_cast<int>(pixels.Size().x), static_cast<int>(pixels.Size().y)),
+        : pixelsPerEm(pixelsPerEm),
+          bitmap(static_cast<int>(pixels.Size().x), static_cast<int>(pixels.Size().y)),
           surface(cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
                                                       bitmap.height, bitmap.width * Bitmap::kChannels),
                   cairo_surface_destroy),
           cairo(cairo_create(surface.get()), cairo_destroy) {
         cairo_translate(cairo.get(), -pixels.min.x, -pixels.min.y);
-        cairo_scale(cairo.get(), pixelsPerEm, pixelsPerEm);
-        cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
     }
 
-    // All letters as one shape, grown by `outline`.
+    // All letters as one shape, so that a see-through colour is even where they overlap.
     void Silhouette(const TextLayout& layout, Vec2 offset, float outline, Color color) {
-        for (const TextLayout::Run& run : layout.Runs()) Trace(run, offset);
-        cairo_push_group(cairo.get());
-        SetColor(color.WithAlpha(1));
-        cairo_set_line_width(cairo.get(), 2 * outline);
-        cairo_stroke_preserve(cairo.get());
-        cairo_fill(cairo.get());
-        cairo_pop_group_to_source(cairo.get());
-        cairo_paint_with_alpha(cairo.get(), color.a);
+        const Vec2 shift{std::round(offset.x * pixelsPerEm), std::round(offset.y * pixelsPerEm)};
+        cairo_push_group_with_content(cairo.get(), CAIRO_CONTENT_ALPHA);
+        SetColor(kBlack);
+        for (const TextLayout::Run& run : layout.Runs()) Paint(run, shift, outline);
+        cairo_pattern_t* shape = cairo_pop_group(cairo.get());
+        SetColor(color);
+        cairo_mask(cairo.get(), shape);
+        cairo_pattern_destroy(shape);
     }
 
     void Fill(const TextLayout::Run& run, Color color) {
-        Trace(run);
         SetColor(color);
-        cairo_fill(cairo.get());
+        Paint(run);
     }
 
     void Fill(const TextLayout::Run& run, Color top, Color bottom) {
         if (top == bottom) return Fill(run, top);
-        Trace(run);
+        const float baseline = run.origin.y * pixelsPerEm;
         cairo_pattern_t* gradient =
-            cairo_pattern_create_linear(0, run.origin.y - kGradientHeight * run.lineScale, 0, run.origin.y);
+            cairo_pattern_create_linear(0, baseline - kGradientHeight * run.lineScale * pixelsPerEm, 0, baseline);
         cairo_pattern_add_color_stop_rgba(gradient, 0, top.b, top.g, top.r, top.a);
         cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.b, bottom.g, bottom.r, bottom.a);
         cairo_set_source(cairo.get(), gradient);
         cairo_pattern_destroy(gradient);
-        cairo_fill(cairo.get());
+        Paint(run);
     }
 
     SheetPatch Store() && {
@@ -66,14 +66,11 @@ private:
     // Cairo keeps blue in the first byte, so painting with red and blue swapped gives a bitmap's order.
     void SetColor(Color color) { cairo_set_source_rgba(cairo.get(), color.b, color.g, color.r, color.a); }
 
-    void Trace(const TextLayout::Run& run, Vec2 offset = {}) {
-        cairo_save(cairo.get());
-        cairo_move_to(cairo.get(), run.origin.x + offset.x, run.origin.y + offset.y);
-        cairo_scale(cairo.get(), 1 / TextLayout::kShapingSize, 1 / TextLayout::kShapingSize);
-        pango_cairo_glyph_string_path(cairo.get(), run.glyphs->item->analysis.font, run.glyphs->glyphs);
-        cairo_restore(cairo.get());
+    void Paint(const TextLayout::Run& run, Vec2 shift = {}, float outline = 0) {
+        Service<GlyphMasks>().Paint(cairo.get(), *run.glyphs, run.origin * pixelsPerEm + shift, pixelsPerEm, outline);
     }
 
+    float pixelsPerEm;
     Bitmap bitmap;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo;
@@ -82,12 +79,6 @@ private:
 bool NeedsBacking(const TextLayout& layout, const TextStyle& style) {
     return style.outline > 0 || style.shadow != Vec2{} ||
            std::any_of(layout.Runs().begin(), layout.Runs().end(), [](const auto& run) { return run.color; });
-}
-
-Rect WholePixelsAround(const Rect& ems, float pixelsPerEm) {
-    const Vec2 min = ems.min * pixelsPerEm - kPadding;
-    const Vec2 max = ems.max * pixelsPerEm + kPadding;
-    return {{std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)}};
 }
 
 }  // namespace
@@ -100,7 +91,7 @@ TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float f
     const Rect covered = outlined.Union({outlined.min + shadow, outlined.max + shadow});
     const float largest = (kLongestSide - 4 * kPadding) / std::max(covered.Size().x, covered.Size().y);
     const float pixelsPerEm = std::min(fontSize * scale, largest);
-    const Rect pixels = WholePixelsAround(covered, pixelsPerEm);
+    const Rect pixels = WholePixelsAround({covered.min * pixelsPerEm - kPadding, covered.max * pixelsPerEm + kPadding});
     const Rect drawn = kUndrawnPadding.Shrink(pixels);
     const float unitsPerPixel = fontSize / pixelsPerEm;
     area = {Vec2{drawn.min.x, -drawn.max.y} * unitsPerPixel, Vec2{drawn.max.x, -drawn.min.y} * unitsPerPixel};

@@ -1,6 +1,8 @@
 #include "engine/render/gl/gl_device.h"
 
+#include <bit>
 #include <cstddef>
+#include <tuple>
 
 #include <GLES2/gl2.h>
 
@@ -10,6 +12,13 @@ void DescribeAttribute(SpriteShader::Attribute attribute, GLint count, GLenum ty
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Batch::Vertex),
                           reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+// A software rasteriser compiles the shader anew, and stalls the game, for every sequence of kinds of texture that
+// it meets. Binding textures in order of kind keeps those sequences few.
+auto KindOf(const TextureStore::Resident& texture) {
+    return std::tuple(texture.hasMipmaps, std::has_single_bit(static_cast<unsigned>(texture.size.x)),
+                      std::has_single_bit(static_cast<unsigned>(texture.size.y)));
 }
 
 }  // namespace
@@ -22,7 +31,6 @@ GlDevice::GlDevice(size_t textureBudgetBytes) : textures(textureBudgetBytes) {
     DescribeAttribute(SpriteShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, color));
     DescribeAttribute(SpriteShader::kEffects, 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, slot));
     glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -41,13 +49,24 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 }
 
 void GlDevice::Draw(const Batch::Call& call) {
-    std::array<Vec2, Batch::kMaxTextures> sizes{};
-    for (int unit = 0; unit < call.textureCount; ++unit) {
+    std::vector<std::pair<TextureStore::Resident, int>> units;
+    for (int slot = 0; slot < call.textureCount; ++slot) units.emplace_back(textures.Use(*call.textures[slot]), slot);
+    std::sort(units.begin(), units.end(), [](const auto& a, const auto& b) { return KindOf(a.first) < KindOf(b.first); });
+
+    // Only calls with one texture take the short cuts, again to keep the compiled variants few.
+    const bool isMixed = call.textureCount > 1;
+    std::vector<SpriteShader::Slot> slots(units.size());
+    for (int unit = 0; const auto& [texture, slot] : units) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        sizes[unit] = textures.Bind(*call.textures[unit]);
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        const bool useMipmaps = texture.hasMipmaps && (isMixed || call.needsMipmaps);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        slots[slot] = {texture.size, static_cast<float>(unit++)};
     }
+    (isMixed || call.needsBlending ? glEnable : glDisable)(GL_BLEND);
+
     const SpriteShader& shader = shadersByTextureCount.try_emplace(call.textureCount, call.textureCount).first->second;
-    shader.Use(screenSize, std::span(sizes).first(call.textureCount));
+    shader.Use(screenSize, slots);
     glDrawArrays(GL_TRIANGLES, call.firstVertex, call.vertexCount);
 }
 

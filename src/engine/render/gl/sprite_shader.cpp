@@ -15,16 +15,17 @@ attribute vec2 texel;
 attribute vec4 color;
 attribute vec4 effects;  // slot, white fill, grey, additive
 uniform vec2 screenSize;
-uniform vec2 textureSizes[TEXTURES + 1];
+uniform vec3 slots[TEXTURES + 1];  // texture size, unit
 varying vec2 uv;
 varying vec4 tint;
 varying vec4 shading;
 
 void main() {
-    float slot = floor(effects.x * 255.0 + 0.5);
-    uv = texel / textureSizes[int(max(slot - 1.0, 0.0))];
+    int number = int(effects.x * 255.0 + 0.5);
+    vec3 slot = number > 0 ? slots[number - 1] : vec3(1.0, 1.0, -1.0);
+    uv = texel / slot.xy;
     tint = color;
-    shading = vec4(slot, effects.yzw);
+    shading = vec4(slot.z, effects.yzw);
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
@@ -41,7 +42,7 @@ varying vec2 uv;
 varying vec4 tint;
 varying vec4 shading;
 
-#define SAMPLE(unit) if (shading.x > float(unit) + 0.5) color = texture2D(textures[unit], uv, -0.5);
+#define SAMPLE(unit) if (shading.x > float(unit) - 0.5) color = texture2D(textures[unit], uv, -0.5);
 
 void main() {
     vec4 color = vec4(1.0);
@@ -90,7 +91,7 @@ SpriteShader::SpriteShader(int textureCount) : program(glCreateProgram()) {
 
     glUseProgram(program);
     screenSizeUniform = glGetUniformLocation(program, "screenSize");
-    textureSizesUniform = glGetUniformLocation(program, "textureSizes");
+    slotsUniform = glGetUniformLocation(program, "slots");
     for (int unit = 0; unit < textureCount; ++unit) {
         glUniform1i(glGetUniformLocation(program, fmt::format("textures[{}]", unit).c_str()), unit);
     }
@@ -98,9 +99,8 @@ SpriteShader::SpriteShader(int textureCount) : program(glCreateProgram()) {
 
 SpriteShader::~SpriteShader() { glDeleteProgram(program); }
 
-void SpriteShader::Use(Vec2 screenSize, std::span<const Vec2> textureSizes) const {
+void SpriteShader::Use(Vec2 screenSize, std::span<const Slot> slots) const {
     glUseProgram(program);
     glUniform2f(screenSizeUniform, screenSize.x, screenSize.y);
-    if (textureSizes.empty()) return;
-    glUniform2fv(textureSizesUniform, static_cast<GLsizei>(textureSizes.size()), &textureSizes[0].x);
+    if (!slots.empty()) glUniform3fv(slotsUniform, static_cast<GLsizei>(slots.size()), &slots[0].textureSize.x);
 }

@@ -10,16 +10,21 @@ class SpriteShader {
 public:
     enum Attribute : unsigned { kPosition, kTexel, kColor, kEffects };
 
+    // What a vertex's slot, counted from 1, stands for.
+    struct Slot {
+        Vec2 textureSize{};
+        float unit = 0;
+    };
+
     explicit SpriteShader(int textureCount);
     ~SpriteShader();
     SpriteShader(const SpriteShader&) = delete;
     SpriteShader& operator=(const SpriteShader&) = delete;
 
-    // Takes the sizes of the textures that are bound to units 0 and up.
-    void Use(Vec2 screenSize, std::span<const Vec2> textureSizes) const;
+    void Use(Vec2 screenSize, std::span<const Slot> slots) const;
 
 private:
     unsigned program;
     int screenSizeUniform;
-    int textureSizesUniform;
+    int slotsUniform;
 };

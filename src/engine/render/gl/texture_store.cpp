@@ -27,8 +27,7 @@ Bitmap ReadPicture(const std::string& path) {
     return bitmap;
 }
 
-void Allocate(int width, int height, const void* pixels, GLint minFilter) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+void Allocate(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -41,20 +40,18 @@ TextureStore::~TextureStore() {
     while (!residents.empty()) Drop(residents.begin());
 }
 
-Vec2 TextureStore::Bind(Texture& texture) {
-    const auto [entry, isNew] = residents.try_emplace(texture.shared_from_this());
-    Resident& resident = entry->second;
+TextureStore::Resident TextureStore::Use(Texture& texture) {
+    Resident& resident = residents[texture.shared_from_this()];
+    if (resident.name == 0) resident = Upload(texture);
     resident.lastUsed = frame;
-    if (isNew) glGenTextures(1, &resident.name);
-    glBindTexture(GL_TEXTURE_2D, resident.name);
-    if (isNew) resident.bytes = texture.resourcePath.empty() ? AllocateSheet(texture) : UploadPicture(texture);
 
     for (const auto& [x, y, pixels] : texture.patches) {
+        glBindTexture(GL_TEXTURE_2D, resident.name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.bytes.data());
     }
     texture.patches.clear();
-    return {texture.width, texture.height};
+    return resident;
 }
 
 void TextureStore::EndFrame() {
@@ -75,26 +72,28 @@ void TextureStore::EndFrame() {
 
 size_t TextureStore::ResidentBytes() const {
     size_t bytes = 0;
-    for (const auto& [texture, resident] : residents) bytes += resident.bytes;
+    for (const auto& [texture, resident] : residents) {
+        const size_t largestLevel = static_cast<size_t>(resident.size.x * resident.size.y) * Bitmap::kChannels;
+        bytes += resident.hasMipmaps ? largestLevel * 4 / 3 : largestLevel;
+    }
     return bytes;
 }
 
-size_t TextureStore::UploadPicture(Texture& texture) {
+TextureStore::Resident TextureStore::Upload(Texture& texture) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (texture.resourcePath.empty()) {
+        Allocate(texture.width, texture.height, nullptr);
+        return {name, {texture.width, texture.height}};
+    }
+
     const Bitmap bitmap = ReadPicture(texture.resourcePath);
-    texture.width = bitmap.width;
-    texture.height = bitmap.height;
     texture.opaque = bitmap.IsOpaque();
-
-    const bool mipmapped = CanMipmapAnySize();
-    Allocate(bitmap.width, bitmap.height, bitmap.bytes.data(), mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (!mipmapped) return bitmap.bytes.size();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return bitmap.bytes.size() * 4 / 3;
-}
-
-size_t TextureStore::AllocateSheet(const Texture& texture) {
-    Allocate(texture.width, texture.height, nullptr, GL_LINEAR);
-    return size_t{Bitmap::kChannels} * texture.width * texture.height;
+    Allocate(bitmap.width, bitmap.height, bitmap.bytes.data());
+    const bool hasMipmaps = CanMipmapAnySize();
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return {name, {bitmap.width, bitmap.height}, hasMipmaps};
 }
 
 TextureStore::Residents::iterator TextureStore::Drop(Residents::iterator resident) {

@@ -16,22 +16,23 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    // Brings the texture up to date, binds it to the active unit and returns its size.
-    Vec2 Bind(Texture& texture);
+    struct Resident {
+        unsigned name = 0;
+        Vec2 size{};
+        bool hasMipmaps = false;
+        long lastUsed = 0;
+    };
+
+    // Loads the texture or brings it up to date. It may change what is bound to the active unit.
+    Resident Use(Texture& texture);
     void EndFrame();
 
     size_t ResidentBytes() const;
 
 private:
-    struct Resident {
-        unsigned name = 0;
-        size_t bytes = 0;
-        long lastUsed = 0;
-    };
     using Residents = std::map<std::shared_ptr<Texture>, Resident>;
 
-    static size_t UploadPicture(Texture& texture);
-    static size_t AllocateSheet(const Texture& texture);
+    static Resident Upload(Texture& texture);
     Residents::iterator Drop(Residents::iterator resident);
 
     size_t budgetBytes;

@@ -1,0 +1,43 @@
+// Remembers the coverage of single glyphs, plain and outlined. Tracing and stroking is the slow part of painting a
+// text; with this a counter that changes every frame only copies its digits. Private to this folder.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <pango/pangocairo.h>
+
+#include "engine/core/math.h"
+#include "engine/scene/system.h"
+
+Rect WholePixelsAround(const Rect& area);
+
+class GlyphMasks final : public System {
+public:
+    // Puts the current source on `cairo`, which works in pixels, through the run's glyphs grown by `outline` ems.
+    void Paint(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline);
+
+private:
+    struct Key {
+        PangoFont* font;
+        PangoGlyph glyph;
+        float pixelsPerEm;
+        float outline;
+        float shift;  // To the right, within a pixel.
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Mask {
+        explicit Mask(const Key& key);
+
+        std::unique_ptr<PangoFont, decltype(&g_object_unref)> font;  // Keeps the key's address from being reused.
+        Rect pixels;                                                 // From the glyph's origin.
+        std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface;
+    };
+
+    const Mask& MaskOf(const Key& key);
+
+    std::map<Key, Mask> masks;
+    float storedPixels = 0;
+};
