@@ -11,18 +11,14 @@ struct KeyRun {
 };
 
 constexpr KeyRun kKeys[] = {
-    {SDLK_a, Key::A, 26},           {SDLK_0, Key::Digit0, 10},
-    {SDLK_F1, Key::F1, 12},         {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},         {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},           {SDLK_PAGEUP, Key::PageUp},
-    {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_SPACE, Key::Space},
-    {SDLK_RETURN, Key::Return},     {SDLK_KP_ENTER, Key::Return},
-    {SDLK_ESCAPE, Key::Escape},     {SDLK_AC_BACK, Key::Escape},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_TAB, Key::Tab},           {SDLK_LSHIFT, Key::LeftShift},
-    {SDLK_RSHIFT, Key::RightShift}, {SDLK_LCTRL, Key::LeftControl},
-    {SDLK_RCTRL, Key::RightControl},
+    {SDLK_a, Key::A, 26},           {SDLK_0, Key::Digit0, 10},        {SDLK_F1, Key::F1, 12},
+    {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},         {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp},     {SDLK_PAGEDOWN, Key::PageDown},   {SDLK_SPACE, Key::Space},
+    {SDLK_RETURN, Key::Return},     {SDLK_KP_ENTER, Key::Return},     {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_TAB, Key::Tab},           {SDLK_LSHIFT, Key::LeftShift},    {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl},
 };
 
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event) {

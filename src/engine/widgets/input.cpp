@@ -24,7 +24,7 @@ void Input::OnInput() {
     keysDown.reset();
     keysUp.reset();
     typing.clear();
-    pointerDown = pointerUp = false;
+    pointerDown = pointerUp = wantsText = false;
     for (const InputEvent& event : std::exchange(posted, {})) {
         std::visit([this](const auto& alternative) { Apply(alternative); }, event);
     }

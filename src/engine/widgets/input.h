@@ -76,6 +76,9 @@ public:
     // This frame's texts and key presses (repeats included), in the order in which they were typed.
     using Typed = std::variant<KeyEvent, TextEvent>;
     const std::vector<Typed>& Typing() const { return typing; }
+    // A text field calls this in every frame in which it has the focus; the window then turns the input method on.
+    void AskForText() { wantsText = true; }
+    bool WantsText() const { return wantsText; }
 
     void OnInput() override;
 
@@ -95,4 +98,5 @@ private:
     Vec2 pointerPosition{};
     bool pointerDown = false;
     bool pointerUp = false;
+    bool wantsText = false;
 };

@@ -36,7 +36,8 @@ void TextInput::OnCreate() {
 
 void TextInput::OnFrame() {
     if (!focused) return;
-    const Input& input = Service<Input>();
+    Input& input = Service<Input>();
+    input.AskForText();
     const bool touchedElsewhere = !std::exchange(justFocused, false) && input.PointerDown();
     if (touchedElsewhere || !IsUsable()) return Blur();
     for (const Input::Typed& typed : input.Typing()) {

@@ -1,9 +1,9 @@
 #include "engine/render/effects/effect_values.h"
 
 #include "engine/core/error.h"
-#include "engine/core/value_text.h"
 #include "engine/core/math.h"
 #include "engine/core/strings.h"
+#include "engine/core/value_text.h"
 
 namespace {
 

@@ -7,34 +7,26 @@ REGISTER_COMPONENT(ParticleEmitter);
 
 namespace {
 
-// Numbers all particles of a run, which gives each its own seed.
-struct ParticleCounter final : System {
-    uint32_t next = 0;
+struct ParticleSeeds final : System {
+    Random random;
 };
 
-// The same seed rolls the same numbers, every frame.
+// A particle's seed rolls the same numbers every frame.
 class Dice {
 public:
-    explicit Dice(uint32_t seed) : state(uint64_t{seed} << 32) {}
+    explicit Dice(uint32_t seed) : random(seed) {}
 
-    // 0 up to, but not including, 1.
-    float Share() {
-        uint64_t bits = state += 0x9E3779B97F4A7C15;
-        bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
-        bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
-        return static_cast<float>(bits >> 40) / (1 << 24);
-    }
-    float Centred() { return Share() - 0.5f; }
-    float In(const FloatRange& range) { return range.At(Share()); }
+    float Centred() { return random.Value() - 0.5f; }
+    float In(const FloatRange& range) { return range.At(random.Value()); }
 
     template <class T>
     const T& OneOf(const std::vector<T>& choices) {
         static const T none;
-        return choices.empty() ? none : choices[static_cast<size_t>(Share() * static_cast<float>(choices.size()))];
+        return choices.empty() ? none : random.Pick(choices);
     }
 
 private:
-    uint64_t state;
+    Random random;
 };
 
 struct Flight {
@@ -154,7 +146,7 @@ void ParticleEmitter::EmitStream(double since, double until, Vec2 from, const Af
 }
 
 void ParticleEmitter::Emit(double birth, const Affine& origin) {
-    const uint32_t seed = Service<ParticleCounter>().next++;
+    const uint32_t seed = Service<ParticleSeeds>().random.Next();
     particles.push_back({birth, Dice(~seed).In(lifetime), seed, origin});
 }
 
@@ -183,7 +175,8 @@ void ParticleEmitter::DrawParticle(DrawContext& context, const Particle& particl
     const Sprite& sprite = dice.OneOf(sprites);
     const float size = dice.In(width) * scale * (sizeOverLife.Empty() ? 1 : sizeOverLife.Evaluate(life));
     Vec2 extent{size + Length(flight.velocity) * stretch, size};
-    if (const float flips = dice.In(flutter); flips != 0) extent.y *= std::cos(2 * kPi * (flips * age + dice.Share()));
+    if (const float flips = dice.In(flutter); flips != 0)
+        extent.y *= std::cos(2 * kPi * (flips * age + dice.Centred()));
 
     context.DrawSprite(sprite, Affine::From(origin.Point(start) + flight.offset, degrees, extent / sprite.Size().x),
                        color * dice.OneOf(colors) * colorOverLife.At(life));

@@ -54,8 +54,8 @@ public:
     float gravity = 0;
     float drag = 0;  // Speed falls to a third in 1 / drag seconds.
     FloatRange angle;
-    FloatRange spin;     // Degrees a second.
-    FloatRange flutter;  // Flips a second, like confetti.
+    FloatRange spin;               // Degrees a second.
+    FloatRange flutter;            // Flips a second, like confetti.
     bool alignToVelocity = false;  // Points the sprite's right side ahead.
     float stretch = 0;             // Lengthens it by this many seconds of its flight.
 
@@ -63,7 +63,7 @@ public:
     std::vector<Sprite> sprites;
     std::vector<Color> colors;
     FloatRange width = 1;  // The height keeps the sprite's shape.
-    Curve sizeOverLife;   // Without keys the size stays.
+    Curve sizeOverLife;    // Without keys the size stays.
     ColorRamp colorOverLife;
 
 private:

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/resources.h"
+#include "engine/platform/offscreen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawing_test.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_view.h"
+
+namespace {
+
+using RendererTest = DrawingTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string View(std::string_view object, std::string_view view) {
+    return fmt::format(R"(<object {}><SpriteView pixelsPerUnit="1" {}/></object>)", object, view);
+}
+
+TEST_F(RendererTest, SpritesLandWhereTheirLayoutSays) {
+    struct Case {
+        const char* object;
+        const char* view;
+        std::vector<std::pair<Vec2, Color>> pixels;
+    };
+    const Case cases[] = {
+        {"",
+         R"(sprite="Test/Quarters")",
+         {{{-18, 18}, kRed}, {{18, 18}, kGreen}, {{-18, -18}, kBlue}, {{22, 0}, kBlack}}},
+        {"", R"(sprite="Test/Quarters" flipX="true")", {{{-10, 10}, kGreen}, {{10, -10}, kBlue}}},
+        {R"(turn="0,180")", R"(sprite="Test/Quarters")", {{{-10, 10}, kGreen}}},
+        {R"(rotation="90")", R"(sprite="Test/Quarters")", {{{-10, 10}, kGreen}, {{-10, -10}, kRed}}},
+        {"",
+         R"(sprite="Test/Trimmed")",
+         {{{10, 30}, kRed}, {{30, 10}, kWhite}, {{-3, 10}, kBlack}, {{10, -3}, kBlack}}},
+        {R"(size="160,40")", R"(sprite="Test/Framed")", {{{-63, 10}, kRed}, {{-57, 10}, kGreen}, {{78, 10}, kGreen}}},
+        {R"(size="160,40")", R"(sprite="Test/Framed" flipX="true")", {{{63, 10}, kRed}, {{57, 10}, kGreen}}},
+        {R"(size="110,40")",
+         R"(sprite="Test/Quarters" tiled="true")",
+         {{{-45, 10}, kRed}, {{-25, 10}, kGreen}, {{-5, 10}, kRed}, {{52, 10}, kGreen}, {{58, 10}, kBlack}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(View(c.object, c.view));
+        const Ref<Object> object = Build(View(c.object, c.view));
+        const Bitmap shot = Screenshot();
+        for (const auto& [point, color] : c.pixels) EXPECT_TRUE(Shows(shot, point, color));
+        object->SetActive(false);
+    }
+}
+
+TEST_F(RendererTest, MaterialsShadeOverWhatIsBehind) {
+    AddPicture("HalfRed", kRed.WithAlpha(0.5f), 40);
+    Build(View(R"(size="100,100")", R"(color="#0000FF")"));
+    const Ref<SpriteView> view = Build(View("", R"(sprite="Texture/HalfRed")"))->Get<SpriteView>();
+    const std::pair<const char*, Color> cases[] = {{"Plain", {0.5f, 0, 0.5f}},
+                                                   {"Additive", {0.5f, 0, 1}},
+                                                   {"White", {0.5f, 0.5f, 1}},
+                                                   {"Grey", {0.15f, 0.15f, 0.65f}}};
+    for (const auto& [material, color] : cases) {
+        view->material = Material::Named(material);
+        EXPECT_TRUE(Shows(Screenshot(), {}, color)) << material;
+    }
+
+    view->sprite = Sprite::Load("Test/Quarters");
+    view->material = Material::Named("Plain").Copy();
+    view->material.SetFloat("_ScrollX", -1.75f);
+    const Bitmap scrolled = Screenshot();
+    EXPECT_TRUE(Shows(scrolled, {-15, 10}, kRed));
+    EXPECT_TRUE(Shows(scrolled, {0, 10}, kGreen));
+    EXPECT_TRUE(Shows(scrolled, {15, 10}, kRed));
+    EXPECT_EQ(Material::Named("Plain").Values().scroll, Vec2{});
+}
+
+TEST_F(RendererTest, MasksAndGroupAlphasNest) {
+    const Ref<Object> canvas = Build(R"(<object><Canvas/><AlphaGroup alpha="0.5"/>
+        <object size="800,800"><Mask insets="200,0,0,0"/>
+          <object size="2000,400"><Mask/><AlphaGroup alpha="0.5" interactable="false"/>
+            <object name="Inner" size="1600,1600" rotation="90"><SpriteView sprite="Test/Quarters"/></object>
+          </object></object></object>)");
+    const Bitmap shot = Screenshot();
+    EXPECT_TRUE(Shows(shot, {-17, 17}, kGreen * 0.25f));
+    EXPECT_TRUE(Shows(shot, {37, -17}, kBlue * 0.25f));
+    for (const Vec2 outside : {Vec2{-23, 10}, Vec2{43, 10}, Vec2{10, 23}}) EXPECT_TRUE(Shows(shot, outside, kBlack));
+
+    const DrawItem item = ListDrawables().at(0);
+    EXPECT_FALSE(item.interactable);
+    EXPECT_EQ(PlacementOf(*canvas->FindBelow("Inner")).clip, item.placement.clip);
+}
+
+TEST_F(RendererTest, DrawsTheWorldBySortingThenTheCanvases) {
+    Build(R"(<object>
+        <object name="hud"><Canvas sortingOrder="-5"/><SpriteView sortingOrder="9"/>
+          <object name="lifted"><Canvas sortingOrder="3"/><SpriteView/></object>
+          <object name="hudChild"><SpriteView sortingOrder="-9"/></object>
+        </object>
+        <object name="popup"><Canvas sortingOrder="1"/><SpriteView/></object>
+        <object name="sign"><Canvas worldSpace="true" sortingOrder="2"/><SpriteView/></object>
+        <object name="ball"><SpriteView sortingOrder="5"/></object>
+        <object name="near" pos="0,-1"><SortingGroup depthFromHeight="true"/><SpriteView sortingOrder="99"/>
+          <object name="nearShadow"><SpriteView/></object>
+        </object>
+        <object name="far" pos="0,1"><SortingGroup depthFromHeight="true"/><SpriteView/></object>
+        <object name="hidden" active="false"><SpriteView/></object>
+        <object name="disabled"><SpriteView enabled="false"/></object>
+        <object name="court"><SpriteView sortingOrder="-1"/></object>
+      </object>)");
+    std::vector<std::string> names;
+    for (const DrawItem& item : ListDrawables()) names.push_back(item.drawable->Owner().Name());
+    EXPECT_THAT(
+        names, ElementsAre("court", "far", "nearShadow", "near", "sign", "ball", "hud", "hudChild", "popup", "lifted"));
+}
+
+TEST_F(RendererTest, CanvasesAlwaysHoldTheDesignSize) {
+    const Ref<Object> canvas = Build(R"(<object><Canvas/>
+        <object name="Card" size="50,60"><Canvas/></object>
+        <object anchor="top-right" size="100,100"><SpriteView color="#FF0000"/></object></object>)");
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{1024, 768}, {1920, 1440}}, {{2400, 1080}, {2400, 1080}}, {{640, 360}, {1920, 1080}}};
+    for (const auto& [pixels, size] : cases) {
+        Service<Screen>().Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        EXPECT_LT(Distance(canvas->Size(), size), 0.01f);
+        EXPECT_TRUE(Shows(Screenshot(), pixels / 2.0f - 1.0f, kRed));
+    }
+    EXPECT_EQ(canvas->Find("Card")->Size(), Vec2(50, 60));
+}
+
+TEST_F(RendererTest, TheCameraDrawsWhereItConverts) {
+    Build(View(R"(pos="110,0" size="3,3")", R"(color="#FF0000")"));
+    Camera& lens = *Camera::Main();
+    camera->SetPosition({100, 0});
+    lens.halfHeight = 27;
+    lens.roll = 90;
+    EXPECT_LT(Distance(lens.WorldToScreen({110, 0}), {96, 34}), 0.01f);
+    EXPECT_LT(Distance(lens.ScreenToWorld({96, 34}), {110, 0}), 0.01f);
+    EXPECT_TRUE(Shows(Screenshot(), {0, -20}, kRed));
+
+    lens.Shake(20, 0.5f);
+    EXPECT_FALSE(Shows(Screenshot(), {0, -20}, kRed));
+    EXPECT_LT(Distance(lens.WorldToScreen({110, 0}), {96, 34}), 0.01f);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Shows(Screenshot(), {0, -20}, kRed));
+
+    const Ref<Object> second = Build("<object><Camera/></object>");
+    EXPECT_EQ(&Camera::Main()->Owner(), second.Get());
+    second->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Camera::Main(), &lens);
+}
+
+TEST_F(RendererTest, InterleavedTexturesShareADrawCall) {
+    const Color colors[] = {kRed, kGreen, kBlue, kWhite};
+    // Sides of 6 and 8 are different kinds of texture, which are bound in another order than they are met.
+    for (int i = 0; i < 4; ++i) AddPicture(std::to_string(i), colors[i], i % 2 ? 6 : 8);
+    for (int i = 0; i < 12; ++i) {
+        Build(View(fmt::format(R"(pos="{},0" size="4,4")", i * 6), fmt::format(R"(sprite="Texture/{}")", i % 4)));
+    }
+    EXPECT_EQ(DrawFrame().drawCalls, 1);
+    const Bitmap shot = Screenshot();
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(Shows(shot, {i * 6, 0}, colors[i % 4]));
+}
+
+TEST_F(RendererTest, SkipsWhatAnOpaqueBackdropHides) {
+    Build(View("", R"(sprite="Test/Quarters")"));
+    const Ref<Object> cover = Build(View(R"(size="192,108")", R"(color="#FF000080")"));
+    EXPECT_EQ(DrawFrame().triangles, 4);
+    cover->Get<SpriteView>()->color.a = 1;
+    EXPECT_EQ(DrawFrame().triangles, 2);
+    cover->SetSize({190, 108});
+    EXPECT_EQ(DrawFrame().triangles, 4);
+}
+
+TEST_F(RendererTest, IdleTexturesMakeWayAndComeBack) {
+    constexpr size_t kBudget = 30'000;  // one picture of 64x64
+    AddPicture("Red", kRed, 64);
+    AddPicture("Green", kGreen, 64);
+    Offscreen offscreen(kBudget);
+    const Ref<SpriteView> view = Build(View("", ""))->Get<SpriteView>();
+    for (const auto& [name, color] :
+         {std::pair{"Texture/Red", kRed}, {"Texture/Green", kGreen}, {"Texture/Red", kRed}}) {
+        view->sprite = Sprite::Load(name);
+        EXPECT_LE(offscreen.Draw().textureBytes, kBudget);
+        EXPECT_TRUE(Shows(offscreen.Screenshot(), {}, color));
+    }
+}
+
+TEST_F(RendererTest, BadSpritesAreReportedByName) {
+    EXPECT_FALSE(Sprite::Find("Test/Nothing"));
+    EXPECT_FALSE(Sprite::Find("NoAtlas", "Quarters"));
+    EXPECT_THROW(Build(View("", R"(sprite="Test/Nothing")")), Error);
+    Service<Resources>().Override("Texture/Odd.json", R"({"rect": [1]})");
+    EXPECT_THAT([] { Sprite::Find("Texture/Odd"); }, testing::ThrowsMessage<Error>(HasSubstr("Texture/Odd.json")));
+
+    // Pixels are not read until they are drawn, and a failure is reported once.
+    Service<Resources>().Override("Atlas/Test_0.png", "not a picture");
+    Build(View("", R"(sprite="Test/Quarters")"));
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    DrawFrame();
+    DrawFrame();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Atlas/Test_0.png")));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "engine/render/draw_context.h"
+#include "engine/render/drawable.h"
+#include "engine/render/drawing_test.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_block.h"
+#include "engine/text/text_settings.h"
+#include "engine/text/text_sheets.h"
+
+namespace {
+
+struct TextView final : Drawable {
+    void Draw(DrawContext& context) override { block.Draw(context, {{-96, -54}, {96, 54}}, color); }
+
+    TextBlock block;
+};
+
+class TextTest : public DrawingTest {
+protected:
+    void Set(std::string_view text, const TextStyle& style) {
+        block.SetText(text);
+        block.SetStyle(style);
+    }
+
+    static int Count(const Bitmap& shot, Color color) {
+        int count = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                const Color error = shot.At(x, y) - color;
+                count += std::abs(error.r) + std::abs(error.g) + std::abs(error.b) < 0.03f;
+            }
+        }
+        return count;
+    }
+
+    Ref<TextView> view = Object::Create("Text")->Add<TextView>();
+    TextBlock& block = view->block;
+};
+
+TEST(Markup, TakesOutKnownTagsAndKeepsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a<br>b", "a\nb"},
+        {"1 < 2 <b>and</b> 3 > 2", "1 < 2 and 3 > 2"},
+        {"<what>x<color=nonsense>y<size=-1>z<", "<what>x<color=nonsense>y<size=-1>z<"},
+        {"</color></size>x", "x"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(ParseMarkup(text, 28).plain, plain);
+
+    const auto spans =
+        ParseMarkup("<color=#FF0000>a<color=#00FF00><size=14>b</size></color>c</color><sprite name=s>", 28).spans;
+    ASSERT_EQ(spans.size(), 4);
+    EXPECT_EQ(spans[1].color, kGreen);
+    EXPECT_EQ(spans[1].scale, 0.5f);
+    EXPECT_EQ(spans[2].color, kRed);
+    EXPECT_EQ(spans[2].scale, 1);
+    EXPECT_EQ(spans[3].sprite, "s");
+}
+
+TEST_F(TextTest, WrapsInEveryScriptAndFitsItsPreferredSize) {
+    for (const char* text :
+         {"The quick brown fox jumps", "チームの最高の選手は報酬を受け取ります", "ผู้เล่นที่ดีที่สุดในทีมของคุณจะได้รับรางวัล",
+          "आपकी टीम का सबसे अच्छा खिलाड़ी", "broken \xFF\xC0 bytes do no harm"}) {
+        SCOPED_TRACE(text);
+        Set(text, {.wrap = true});
+        const Vec2 line = block.PreferredSize();
+        const Vec2 wrapped = block.PreferredSize(line.x * 0.7f);
+        EXPECT_NEAR(line.y, 28 * 1.2f, 0.1f);
+        EXPECT_LE(wrapped.x, line.x * 0.71f);
+        EXPECT_NEAR(wrapped.y, 2 * line.y, 8);
+        EXPECT_TRUE(block.Fits(line));
+        EXPECT_TRUE(block.Fits(wrapped));
+        EXPECT_FALSE(block.Fits({wrapped.x, line.y}));
+    }
+}
+
+TEST_F(TextTest, ShrinksNoFurtherThanNeededOrAllowed) {
+    Set("Championship", {.size = 40, .minSize = 20, .wrap = true});
+    const Vec2 full = block.PreferredSize();
+    EXPECT_EQ(block.FittedSize(full), 40);
+    EXPECT_NEAR(block.FittedSize({full.x * 0.75f, 500}), 30, 0.5f) << "a word shrinks before it is split";
+    EXPECT_EQ(block.FittedSize({full.x * 0.4f, 25}), 20);
+    EXPECT_FALSE(block.Fits({full.x * 0.4f, 25}));
+    EXPECT_TRUE(block.Fits({full.x * 0.4f, 500}));
+}
+
+TEST_F(TextTest, TintsOnlyItsOwnLettersAndFadesAsOnePicture) {
+    Set("I<color=#00FF00>I</color><sprite name=Test/Quarters>", {.size = 70, .outline = 0.11f, .outlineColor = kBlue});
+    view->color = {1, 1, 0};
+    const Bitmap solid = Screenshot();
+    const int letter = Count(solid, {1, 1, 0});
+    EXPECT_GT(letter, 400);
+    EXPECT_GT(Count(solid, kGreen), letter + 1000) << "the tagged letter and a quarter of the sprite";
+    EXPECT_GT(Count(solid, kBlue), 3000);
+
+    view->color = {0, 1, 1, 0.5f};
+    EXPECT_NEAR(Count(Screenshot(), {0, 0.5f, 0.5f}), letter, 60);
+}
+
+TEST_F(TextTest, IsPaintedForTheScaleThatItRestsAt) {
+    Set("Sharp", {.size = 60});
+    const Bitmap direct = Screenshot();
+
+    Set("Sharp", {.size = 15});
+    DrawFrame();
+    view->Owner().SetScale(Vec2{4});
+    RunFrames(20);
+    EXPECT_NEAR(Count(Screenshot(), kWhite), Count(direct, kWhite), 20);
+}
+
+TEST_F(TextTest, HanCharactersFollowTheLanguage) {
+    Set("直", {.size = 80});
+    Service<TextSettings>().language = "ja";
+    const Bitmap japanese = Screenshot();
+    Service<TextSettings>().language = "zh-CN";
+    EXPECT_NE(Screenshot().bytes, japanese.bytes);
+}
+
+TEST_F(TextTest, ATextOutlivesItsSheet) {
+    Set("Steady", {.size = 50});
+    const Bitmap before = Screenshot();
+    const size_t oneSheet = DrawFrame().textureBytes;
+    for (int i = 0; i < 6; ++i) Service<TextSheets>().Store(Bitmap(2048, 1024));
+    Service<TextSheets>().Store(Bitmap(8, 8));
+    EXPECT_EQ(Screenshot().bytes, before.bytes);
+    EXPECT_EQ(DrawFrame().textureBytes, oneSheet);
+}
+
+}  // namespace
