@@ -42,7 +42,11 @@ TEST_F(TweenTest, SequenceAppendsJoinsWaitsAndCallsInOrder) {
 }
 
 TEST_F(TweenTest, OneLongFrameSkipsNothing) {
-    Tween::Sequence(object).Append(Slide(7, 0.01f)).Call([&] { notes += std::to_string(int(X())); }).Wait(0.02f).Loop(3);
+    Tween::Sequence(object)
+        .Append(Slide(7, 0.01f))
+        .Call([&] { notes += std::to_string(int(X())); })
+        .Wait(0.02f)
+        .Loop(3);
     RunFrames(1, kTick);
     EXPECT_EQ(notes, "777");
 }
