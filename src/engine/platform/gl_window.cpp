@@ -22,10 +22,10 @@ bool FellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-}  // namespace
-
-GlWindow::Video::Video(Kind kind) {
-    if (kind == Kind::Offscreen) {
+// Video stays up until the process ends.
+void StartVideo(GlWindow::Kind kind) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (kind == GlWindow::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
@@ -35,9 +35,10 @@ GlWindow::Video::Video(Kind kind) {
     throw Error("there is no display to open a window on: start the game from a graphical session");
 }
 
-GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+}  // namespace
 
-GlWindow::GlWindow(Kind kind, const std::string& title) : video(kind) {
+GlWindow::GlWindow(Kind kind, const std::string& title) {
+    StartVideo(kind);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -45,6 +46,8 @@ GlWindow::GlWindow(Kind kind, const std::string& title) : video(kind) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Keeps the graphics driver loaded after the window has gone: it leaks its caches each time it is unloaded.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw Error("cannot load the graphics driver: {}", SDL_GetError());
 
     const SDL_Point size = kind == Kind::OnDisplay ? StartingSize() : SDL_Point{1, 1};
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -16,12 +16,6 @@ public:
     SDL_Window* Handle() const { return window.get(); }
 
 private:
-    struct Video {
-        explicit Video(Kind kind);
-        ~Video();
-    };
-
-    Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };

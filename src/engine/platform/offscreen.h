@@ -1,5 +1,5 @@
 // Draws the engine's current state without a display, at the size of the `Screen`: for the driver and for tests.
-// It may outlive one engine and serve the next. A process has one of these or one `Window` at a time.
+// It may outlive one engine and serve the next. A process has one at a time, and then no `Window`.
 #pragma once
 
 #include <memory>
