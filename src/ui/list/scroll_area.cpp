@@ -152,14 +152,15 @@ void ScrollArea::OnStart() {
 }
 
 void ScrollArea::OnFrame() {
-    if (!_isActive || itemInfos.empty() || AreaLength() <= 0) return;
+    if (!_isActive || itemInfos.empty()) return;
+    // The frame that ends a glide still lays out, so that the items land exactly.
+    const bool isGliding = _forceRefresh > 0;
+    _forceRefresh = std::max(_forceRefresh - Time::deltaTime(), 0.0f);
+    if (AreaLength() <= 0) return;
     if (_moveIndex >= 0) {
         MoveToIndex(_moveIndex);
         return Refresh(false);
     }
-    // The frame that ends a glide still lays out, so that the items land exactly.
-    const bool isGliding = _forceRefresh > 0;
-    _forceRefresh = std::max(_forceRefresh - Time::deltaTime(), 0.0f);
     FollowPointer();
     const bool moved = !_isClick && (FollowWheel() || Coast() || Settle());
     if (moved || isGliding || Owner().Size() != laidOutSize) Refresh(false);
@@ -191,7 +192,8 @@ void ScrollArea::LayOut(bool isRefreshData) {
 }
 
 void ScrollArea::OnScrollbarMoved(float value) {
-    if (_deltaPoint != 0) return;
+    const bool isOwnEcho = value == GetScrollValue() && Overshoot() == 0;
+    if (_deltaPoint != 0 || isOwnEcho) return;
     _scrollPoint = InRange(Lerp(lowTargetPoint(), highTargetPoint(), value));
     LayOut(false);
 }
