@@ -65,6 +65,7 @@ void Engine::SetPaused(bool paused) {
     for (const Ref<Component>& component : Use<Scenes>().FindAll<Component>()) {
         component->Call([&] { component->OnAppPause(paused); });
     }
+    for (size_t i = 0; i < systems.size(); ++i) Guarded("engine service", [&] { systems[i]->OnAppPause(paused); });
 }
 
 void Engine::Quit() {

@@ -21,4 +21,6 @@ private:
     virtual void OnAnimate() {}
     // After the late hooks and the frame's destruction, just before drawing.
     virtual void OnFrameEnd() {}
+    // The app goes to the background or comes back; the components have been told already.
+    virtual void OnAppPause(bool /*paused*/) {}
 };

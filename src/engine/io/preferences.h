@@ -1,0 +1,58 @@
+// The persistent key-value store: the profile, the device settings, the login. It lives in memory until it is
+// given a folder; from then on each frame's changes reach the disk together, without holding up the frame.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/scene/engine.h"
+
+class PreferencesFile;
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+
+class Preferences final : public System {
+public:
+    Preferences();
+    ~Preferences() override;
+
+    // $XDG_DATA_HOME/thirdtouch, or its usual place under the home folder.
+    static std::string DefaultFolder();
+
+    // Replaces the values by those stored in the folder. Throws when it cannot be used or another game holds it.
+    void KeepIn(const std::string& folder);
+    // Empty while the store is only in memory.
+    const std::string& Folder() const { return folder; }
+
+    // A key that is absent, or holds another kind of value, gives the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Starts writing now rather than at the end of the frame.
+    void Save();
+    // Waits for the disk, and answers whether everything is on it.
+    bool Flush();
+
+private:
+    void OnFrameEnd() override { Save(); }
+    void OnAppPause(bool) override { Flush(); }
+    void Set(std::string_view key, PreferenceValue value);
+
+    PreferenceValues values;
+    bool hasChanges = false;
+    std::string folder;
+    std::unique_ptr<PreferencesFile> file;
+};

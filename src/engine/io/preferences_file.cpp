@@ -1,0 +1,117 @@
+#include "engine/io/preferences_file.h"
+
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+namespace {
+
+std::string Encode(const PreferenceValues& values) {
+    auto json = nlohmann::json::object();
+    for (const auto& [key, value] : values) json[key] = std::visit([](auto& v) { return nlohmann::json(v); }, value);
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::optional<PreferenceValue> DecodeValue(const nlohmann::json& json) {
+    if (json.is_string()) return json.get<std::string>();
+    if (json.is_number_integer()) return json.get<int>();
+    if (json.is_number_float()) return json.get<float>();
+    if (json.is_null()) return std::numeric_limits<float>::quiet_NaN();  // How JSON writes what is not finite.
+    return std::nullopt;
+}
+
+std::optional<PreferenceValues> Decode(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    PreferenceValues values;
+    for (const auto& [key, member] : json.items()) {
+        std::optional<PreferenceValue> value = DecodeValue(member);
+        if (!value) return std::nullopt;
+        values.emplace(key, std::move(*value));
+    }
+    return values;
+}
+
+void KeepAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", path, n);
+    std::error_code failure;
+    std::filesystem::rename(path, aside, failure);
+    if (failure)
+        Log::Warning("{} is damaged and cannot be moved aside: {}", path, failure.message());
+    else
+        Log::Warning("{} is damaged; it is kept as {}", path, aside);
+}
+
+std::optional<PreferenceValues> ReadIfWhole(const std::string& path) {
+    const std::optional<std::string> text = ReadFileIfPresent(path);
+    if (!text) return std::nullopt;
+    std::optional<PreferenceValues> values = Decode(*text);
+    if (!values) KeepAside(path);
+    return values;
+}
+
+}  // namespace
+
+PreferencesFile::PreferencesFile(const std::string& folder)
+    : path(folder + "/preferences.json"), sparePath(path + ".spare") {
+    CreatePrivateFolder(folder);
+    folderLock.emplace(folder);
+    writer = std::jthread([this](std::stop_token stop) { WriteUntilStopped(stop); });
+}
+
+PreferenceValues PreferencesFile::Load() {
+    if (std::optional<PreferenceValues> values = ReadIfWhole(path)) return *values;
+
+    const std::optional<PreferenceValues> spare = ReadIfWhole(sparePath);
+    if (!spare) return {};
+    Log::Warning("Continuing from the last good copy of the preferences, {}", sparePath);
+    Store(*spare);
+    return *spare;
+}
+
+void PreferencesFile::Store(PreferenceValues values) {
+    const std::lock_guard lock(mutex);
+    waiting = std::move(values);
+    changed.notify_all();
+}
+
+bool PreferencesFile::Flush() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !isWriting; });
+    if (refused && Write(*refused, false)) refused.reset();
+    return !refused;
+}
+
+void PreferencesFile::WriteUntilStopped(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return waiting.has_value(); })) {
+        PreferenceValues values = *std::exchange(waiting, std::nullopt);
+        // A disk that stays full is reported once, not at every save.
+        const bool wasWorking = !std::exchange(refused, std::nullopt);
+        isWriting = true;
+        lock.unlock();
+        const bool isStored = Write(values, wasWorking);
+        lock.lock();
+        if (!isStored) refused = std::move(values);
+        isWriting = false;
+        changed.notify_all();
+    }
+}
+
+bool PreferencesFile::Write(const PreferenceValues& values, bool reportsFailure) const {
+    try {
+        const std::string text = Encode(values);
+        WritePrivateFile(path, text);
+        WritePrivateFile(sparePath, text);
+        return true;
+    } catch (const Error& error) {
+        if (reportsFailure) Log::Warning("Progress is not being saved. {}", error.what());
+        return false;
+    }
+}
