@@ -2,7 +2,9 @@
 
 #include "bake/steps/copy_step.h"
 #include "bake/steps/flag_step.h"
+#include "bake/steps/sound_step.h"
 #include "bake/steps/sprite_step.h"
+#include "bake/steps/word_list_step.h"
 #include "bake/steps/table_step.h"
 #include "bake/steps/text_step.h"
 
@@ -13,8 +15,10 @@ Plan PlanGame(const Path& content) {
     // Jobs start in this order, so the slow ones come first.
     PlanSprites(plan);
     PlanFlags(plan);
+    PlanSounds(plan);
     PlanTables(plan);
     PlanTexts(plan);
+    PlanWordList(plan);
     PlanCopies(plan);
     return plan;
 }
