@@ -4,9 +4,9 @@
 #include "bake/steps/flag_step.h"
 #include "bake/steps/sound_step.h"
 #include "bake/steps/sprite_step.h"
-#include "bake/steps/word_list_step.h"
 #include "bake/steps/table_step.h"
 #include "bake/steps/text_step.h"
+#include "bake/steps/word_list_step.h"
 
 namespace bake {
 

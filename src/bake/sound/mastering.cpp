@@ -16,7 +16,8 @@ constexpr float kGapBelowLevelDb = 40;
 
 void ProveLoop(const Waveform& heard, size_t frames, const Target& target, const SourceLine& where) {
     if (heard.frames.size() != frames) throw ContentError(where, "encoding changed the length of the loop");
-    if (heard.Quietest(kGapSeconds) < target.levelDb - kGapBelowLevelDb) throw ContentError(where, "the loop has a gap");
+    if (heard.Quietest(kGapSeconds) < target.levelDb - kGapBelowLevelDb)
+        throw ContentError(where, "the loop has a gap");
     if (heard.ClicksWhenLooped()) throw ContentError(where, "the loop clicks");
 }
 

@@ -139,7 +139,8 @@ Layer Expand(const Definitions& definitions, const Definition& definition, const
         const std::string text = FillIn(line, values);
         const std::vector<std::string_view> stages = Split(text, '|');
         // A line that begins with a bar filters the whole mix.
-        Layer& layer = stages[0].empty() ? mix : mix.layers.emplace_back(ReadLayer(definitions, stages[0], line.where, depth));
+        Layer& layer =
+            stages[0].empty() ? mix : mix.layers.emplace_back(ReadLayer(definitions, stages[0], line.where, depth));
         for (size_t i = 1; i < stages.size(); ++i) {
             const std::vector<std::string_view> words = Words(stages[i]);
             layer.effects.emplace_back(words.begin(), words.end());
@@ -184,7 +185,8 @@ Waveform Layer::Render() const {
 }
 
 std::string Layer::Describe() const {
-    std::string text = fmt::format("{} at {} gain {} pan {}", fmt::join(source, " "), fmt::join(starts, ","), gainDb, pan);
+    std::string text =
+        fmt::format("{} at {} gain {} pan {}", fmt::join(source, " "), fmt::join(starts, ","), gainDb, pan);
     for (const Layer& layer : layers) text += "(" + layer.Describe() + ")";
     for (const Arguments& chain : effects) text += fmt::format("|{}", fmt::join(chain, " "));
     return text;

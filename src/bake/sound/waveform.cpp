@@ -91,14 +91,16 @@ std::vector<float> Waveform::LevelsOfStretches(double seconds) const {
         filtered = {kBassFilterPole * (filtered.left + frame.left - previous.left),
                     kBassFilterPole * (filtered.right + frame.right - previous.right)};
         previous = frame;
-        energyBefore.push_back(energyBefore.back() + (filtered.left * filtered.left + filtered.right * filtered.right) / 2);
+        energyBefore.push_back(energyBefore.back() +
+                               (filtered.left * filtered.left + filtered.right * filtered.right) / 2);
     }
 
     const size_t length = FramesIn(seconds);
     energyBefore.resize(std::max(energyBefore.size(), length + 1), energyBefore.back());
     std::vector<float> levels;
     for (size_t at = 0; at + length < energyBefore.size(); at += length / kStretchOverlap)
-        levels.push_back(Decibels(std::sqrt((energyBefore[at + length] - energyBefore[at]) / static_cast<double>(length))));
+        levels.push_back(
+            Decibels(std::sqrt((energyBefore[at + length] - energyBefore[at]) / static_cast<double>(length))));
     return levels;
 }
 

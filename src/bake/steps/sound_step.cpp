@@ -35,7 +35,8 @@ std::string BakeMusic(const Path& file) {
 
     Waveform waveform = Perform(score, Room::Hall, where);
     if (waveform.Seconds() < seconds || waveform.Seconds() > seconds + kLongestRingOutSeconds)
-        throw ContentError(where, "the score plays for {:.1f} s, but its beats take {:.1f} s", waveform.Seconds(), seconds);
+        throw ContentError(where, "the score plays for {:.1f} s, but its beats take {:.1f} s", waveform.Seconds(),
+                           seconds);
     waveform.WrapInto(seconds);
     return Master(std::move(waveform), kMusic, where);
 }
@@ -49,9 +50,12 @@ void PlanSounds(Plan& plan) {
     }
     for (const Recipe& recipe : ReadRecipes(FilesUnder(plan.Content() / "sound", ".sox"))) {
         const std::string output = "Sound/SFX/" + recipe.name + ".ogg";
-        plan.Add({.name = output,
-                  .settings = fmt::format("{} {} {}", recipe.levelDb, recipe.loopSeconds.value_or(0), recipe.mix.Describe()),
-                  .run = [=] { return Outputs{{output, BakeEffect(recipe)}}; }});
+        plan.Add(
+            {.name = output,
+             .settings = fmt::format("{} {} {}", recipe.levelDb, recipe.loopSeconds.value_or(0), recipe.mix.Describe()),
+             .run = [=] {
+                 return Outputs{{output, BakeEffect(recipe)}};
+             }});
     }
 }
 

@@ -28,7 +28,8 @@ void Configure(const std::string& settingsFile) {
 
     Apply("device.locale", "a locale such as pt_BR", [](auto& name) { return Service<Device>().SetLocale(name); });
     Apply("device.country", "two letters", [](auto& code) { return Service<Device>().SetCountry(code); });
-    Apply("device.time_zone", "a zone such as Asia/Seoul", [](auto& name) { return Service<WallClock>().SetTimeZone(name); });
+    Apply("device.time_zone", "a zone such as Asia/Seoul",
+          [](auto& name) { return Service<WallClock>().SetTimeZone(name); });
     Apply("network.reachability", "auto, online or offline", SetReachability);
     Apply("network.ca_file", "an existing file", [](auto& path) { return std::filesystem::is_regular_file(path); });
 }

@@ -101,7 +101,8 @@ private:
         curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{.status = static_cast<int>(status), .body = std::move(body)};
         constexpr int kLastRequest = -1;
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(Easy(), CURLH_HEADER, kLastRequest, header));)
+        for (curl_header* header = nullptr;
+             (header = curl_easy_nextheader(Easy(), CURLH_HEADER, kLastRequest, header));)
             response.headers.push_back({header->name, std::string(Trim(header->value))});
         return response;
     }

@@ -43,6 +43,7 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
 
 std::string UrlEncode(const std::vector<HttpField>& fields) {
     std::string text;
-    for (const HttpField& field : fields) text += (text.empty() ? "" : "&") + Escape(field.name) + "=" + Escape(field.value);
+    for (const HttpField& field : fields)
+        text += (text.empty() ? "" : "&") + Escape(field.name) + "=" + Escape(field.value);
     return text;
 }

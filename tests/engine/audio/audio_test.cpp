@@ -55,8 +55,8 @@ TEST_F(AudioTest, ACutFileAndAnUnknownNameAreErrors) {
     Service<Resources>().Override("Sound/SFX/cut.ogg", whole.substr(0, whole.size() - 1));
     EXPECT_THROW(Service<Audio>().LoadClip("Sound/SFX/cut"), Error);
 
-    EXPECT_EQ(Build(R"(<Bell sfx="tap"/>)")->Get<Bell>()->sfx.name, "tap");
-    EXPECT_THAT([&] { Build(R"(<Bell sfx="tpa"/>)"); },
+    EXPECT_EQ(Build(R"(<object><Bell sfx="tap"/></object>)")->Get<Bell>()->sfx.name, "tap");
+    EXPECT_THAT([&] { Build(R"(<object><Bell sfx="tpa"/></object>)"); },
                 testing::ThrowsMessage<Error>(testing::ContainsRegex("xml:1: .*no sound \"tpa\"")));
 }
 

@@ -35,7 +35,8 @@ TEST_F(OutsideTest, AValueThatMakesNoSenseNamesItsLine) {
     for (const std::string line : {"device.locale = 12", "device.country = Germany", "device.time_zone = Mars/Olympus",
                                    "network.reachability = maybe", "network.ca_file = /no/such.pem"}) {
         RestartEngine();
-        EXPECT_THAT([&] { ConfigureWith("\n" + line); }, testing::ThrowsMessage<Error>(testing::HasSubstr("mine.ini:2: ")))
+        EXPECT_THAT([&] { ConfigureWith("\n" + line); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("mine.ini:2: ")))
             << line;
     }
 }

@@ -1,3 +1,5 @@
+#include "engine/io/http.h"
+
 #include <thread>
 
 #include <arpa/inet.h>
@@ -5,7 +7,6 @@
 #include <unistd.h>
 
 #include "engine/io/configuration.h"
-#include "engine/io/http.h"
 #include "support/engine_test.h"
 
 using testing::HasSubstr;
@@ -80,9 +81,10 @@ TEST_F(HttpTest, AMultipartFormKeepsItsOrderAndTheAnswerItsHeaders) {
     EXPECT_EQ(response.body, "hi");
     EXPECT_EQ(response.Header("date"), "today");
     EXPECT_EQ(request.Path(), "/user/info");
-    EXPECT_THAT(server.Received(),
-                testing::MatchesRegex("POST /user/info.*X-Game: 7.*multipart/form-data; boundary=.*form-data; name=\"b\"\r\n"
-                                      "Content-Type: text/plain; encoding=utf-8\r\n\r\nx y&é\r\n.*name=\"a\".*"));
+    EXPECT_THAT(
+        server.Received(),
+        testing::MatchesRegex("POST /user/info.*X-Game: 7.*multipart/form-data; boundary=.*form-data; name=\"b\"\r\n"
+                              "Content-Type: text/plain; encoding=utf-8\r\n\r\nx y&é\r\n.*name=\"a\".*"));
 }
 
 TEST_F(HttpTest, ASimpleFormIsEscaped) {
@@ -92,7 +94,8 @@ TEST_F(HttpTest, ASimpleFormIsEscaped) {
 }
 
 TEST_F(HttpTest, ErrorsCutAnswersSilenceAndOtherProtocolsAllFail) {
-    for (const char* answer : {"HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi"}) {
+    for (const char* answer :
+         {"HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi"}) {
         OneShotServer server("\r\n\r\n", answer);
         EXPECT_FALSE(Exchange({.url = server.url}).Succeeded()) << answer;
     }
