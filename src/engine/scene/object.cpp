@@ -17,7 +17,10 @@ Ref<Object> Object::Create(std::string name, Object* parent) {
 Object::Object(std::string name) : name(std::move(name)) {}
 Object::~Object() = default;
 
-void Object::Destroy() { Service<Scenes>().Doom(*this); }
+void Object::Destroy() {
+    doomed = true;
+    Service<Scenes>().Doom(*this);
+}
 
 std::string Object::Path() const { return Parent() ? Parent()->Path() + "/" + name : name; }
 

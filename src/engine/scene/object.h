@@ -40,6 +40,8 @@ public:
 
     // With its children, at the end of the frame.
     void Destroy();
+    // Whether `Destroy` was called on this very object.
+    bool Doomed() const { return doomed; }
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
@@ -266,4 +268,5 @@ private:
     bool active = true;
     bool activeInScene = false;
     bool syncedActive = false;
+    bool doomed = false;
 };

@@ -14,6 +14,9 @@ bool IsIgnored(const Object& child) {
     return item && item->ignore;
 }
 
+// A child that is destroyed in this frame is not drawn again, so it must leave no gap.
+bool IsShown(const Object& child) { return child.Active() && !child.Doomed(); }
+
 Vec2 Total(const Insets& insets) { return {insets.left + insets.right, insets.top + insets.bottom}; }
 
 Layout* EnabledLayout(const Object* object) {
@@ -61,7 +64,7 @@ void Layout::OnLateFrame() {
 
 void Layout::Rebuild(Object& object) {
     for (const auto& child : object.Children()) {
-        if (child->Active()) Rebuild(*child);
+        if (IsShown(*child)) Rebuild(*child);
     }
     Refit(object);
 }
@@ -84,7 +87,7 @@ bool Layout::Changed() const {
     if (Owner().Size() != seenSize) return true;
     auto seen = seenChildren.begin();
     for (const auto& child : Owner().Children()) {
-        if (!child->Active()) continue;
+        if (!IsShown(*child)) continue;
         if (seen == seenChildren.end() || seen->child.Get() != child.get() || seen->size != child->SizeDelta())
             return true;
         ++seen;
@@ -96,7 +99,7 @@ bool Layout::Changed() const {
 void Layout::Apply() {
     ApplyOnce();
     for (const auto& child : Owner().Children()) {
-        if (child->Active()) Refit(*child);
+        if (IsShown(*child)) Refit(*child);
     }
     if (Changed()) ApplyOnce();
 }
@@ -104,7 +107,7 @@ void Layout::Apply() {
 void Layout::ApplyOnce() {
     std::vector<Object*> items;
     for (const auto& child : Owner().Children()) {
-        if (!child->Active() || IsIgnored(*child)) continue;
+        if (!IsShown(*child) || IsIgnored(*child)) continue;
         if (Label* label = LabelFittingWidth(*child)) label->FitText();
         items.push_back(child.get());
     }
@@ -115,7 +118,7 @@ void Layout::ApplyOnce() {
     seenSize = Owner().Size();
     seenChildren.clear();
     for (const auto& child : Owner().Children()) {
-        if (child->Active()) seenChildren.push_back({child.get(), child->SizeDelta()});
+        if (IsShown(*child)) seenChildren.push_back({child.get(), child->SizeDelta()});
     }
 }
 

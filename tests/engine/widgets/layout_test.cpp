@@ -41,6 +41,10 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAndThenLeaveTheirChildrenAlone) 
     Named("Below")->SetAnchoredPosition({7, 7});
     RunFrames(2);
     EXPECT_EQ(Named("Below")->AnchoredPosition(), Vec2(7, 7));
+
+    Named("Column")->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Named("Outer")->Size().y, 10) << "a destroyed child leaves no gap, not even for a frame";
 }
 
 TEST_F(LayoutTest, ALongCaptionShrinksInsideItsButtonBeforeItIsClipped) {
