@@ -3,6 +3,7 @@
 #include "bake/steps/copy_step.h"
 #include "bake/steps/flag_step.h"
 #include "bake/steps/sound_step.h"
+#include "bake/steps/sprite_name_step.h"
 #include "bake/steps/sprite_step.h"
 #include "bake/steps/table_step.h"
 #include "bake/steps/text_step.h"
@@ -20,6 +21,7 @@ Plan PlanGame(const Path& content) {
     PlanTexts(plan);
     PlanWordList(plan);
     PlanCopies(plan);
+    PlanSpriteNameCheck(plan);
     return plan;
 }
 
