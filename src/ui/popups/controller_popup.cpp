@@ -1,0 +1,23 @@
+#include "ui/popups/controller_popup.h"
+
+#include "app/game_manager.h"
+#include "engine/widgets/button.h"
+
+REGISTER_COMPONENT(ControllerPopup);
+
+void ControllerPopup::Fields(FieldVisitor& field) { field("btnManual", btnManual); field("btnAuto", btnAuto); field("btnHowToPlay", btnHowToPlay); }
+
+namespace {
+
+void StartTutorial(int controlMode, eInGameType tutorial) {
+    GameManager& manager = GameManager::Instance();
+    manager.localInfo.SetControll(controlMode);
+    manager.SceneLoad(eLoadingType::TITLE_TO_INGAME, {tutorial});
+}
+
+}  // namespace
+
+void ControllerPopup::Init() {
+    btnManual->onClick.Add(this, [] { StartTutorial(LocalInfo::kControllManual, eInGameType::TUTORIAL); });
+    btnAuto->onClick.Add(this, [] { StartTutorial(LocalInfo::kControllAuto, eInGameType::TUTORIAL_AUTO); });
+}

@@ -1,0 +1,32 @@
+#include "ui/popups/exit_popup.h"
+
+#include "app/game_manager.h"
+#include "data/gstring.h"
+#include "engine/widgets/button.h"
+
+REGISTER_COMPONENT(ExitPopup);
+
+void ExitPopup::Fields(FieldVisitor& field) {
+    field("lblTitle", lblTitle);
+    field("lblDesc", lblDesc);
+    field("lblYes", lblYes);
+    field("lblNo", lblNo);
+    field("lblMore", lblMore);
+    field.Optional("btnYes", btnYes);
+    field.Optional("btnNo", btnNo);
+    field.Optional("btnMore", btnMore);
+}
+
+void ExitPopup::Init() {
+    if (btnYes) btnYes->onClick.Add(this, [] { GameManager::Instance().KickOutGame(); });
+    if (btnNo) btnNo->onClick.Add(this, &ExitPopup::Close);
+    if (btnMore) btnMore->onClick.Add(this, &ExitPopup::ShowMoreGames);
+
+    lblTitle->SetText(GString::Get("UI_MessagePopup_Notify"));
+    lblDesc->SetText(GString::Get("UI_MessagePopup_Exit"));
+    lblYes->SetText(GString::Get("UI_MessagePopup_YES"));
+    lblNo->SetText(GString::Get("UI_MessagePopup_NO"));
+    lblMore->SetText(GString::Get("UI_MessagePopup_Moregame"));
+}
+
+void ExitPopup::ShowMoreGames() { Close(); }
