@@ -1,0 +1,64 @@
+// The real game on virtual time, with fingers and keys to play it by. A quit starts it again on the same saves.
+// Every call that runs frames throws as soon as the game has logged an error.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/launch.h"
+#include "engine/widgets/input.h"
+
+class Offscreen;
+class TemporaryFolder;
+
+namespace drive {
+
+struct Options {
+    LaunchOptions launch;
+    std::string size = "1920x1080";
+    // In UTC, unless it ends in an offset such as +09:00.
+    std::string clock;
+};
+
+class Session {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit Session(const Options& options);
+    ~Session();
+
+    void RunFrames(int count);
+    void RunSeconds(float seconds);
+    // Quits for good.
+    void Finish();
+
+    // Points are pixels from the bottom left corner.
+    void Press(Vec2 point, int finger);
+    void Move(Vec2 point, int finger);
+    void Release(int finger);
+    void Tap(Vec2 point);
+    void SetKey(Key key, bool isDown);
+    void HitKey(Key key);
+
+    // Made on first use: most scripts never draw.
+    Offscreen& Painter();
+
+private:
+    void Start();
+    void Restart();
+    void ThrowIfErrorLogged() const;
+    void Post(InputEvent event);
+    Vec2& HeldFinger(int finger);
+
+    LaunchOptions launchOptions;
+    int width = 0;
+    int height = 0;
+    int errorsBefore = 0;
+    std::unique_ptr<TemporaryFolder> temporaryData;
+    std::unique_ptr<Offscreen> painter;
+    std::unique_ptr<Launch> launch;
+    std::map<int, Vec2> heldFingers;
+};
+
+}  // namespace drive
