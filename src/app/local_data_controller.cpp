@@ -22,7 +22,7 @@ constexpr StoredFlag kFlags[] = {
     {"IsWearingStageUniform", &LocalDataController::IsWearingStageUniform, 0},
     {"IsPreferences_BG", &LocalDataController::IsPreferences_BG, 1, &SoundManager::SetVolumeBGM},
     {"IsPreferences_SFX", &LocalDataController::IsPreferences_SFX, 1, &SoundManager::SetVolumeSFX},
-    {"IsPreferences_VOC", &LocalDataController::IsPreferences_VOC, 1, &SoundManager::SetVolumeVOC},
+    {"IsPreferences_VOC", &LocalDataController::IsPreferences_VOC, 1, &SoundManager::SetVolumeVoc},
     {"IsPreferences_Vibe", &LocalDataController::IsPreferences_Vibe, 1},
 };
 

@@ -42,7 +42,7 @@ void LoadingScene::OnStart() {
     Cam->Owner().SetActive(false);
     GameManager::Instance().CurLoadingScene = this;
     Obj_QuickWipe->SetActive(false);
-    SoundManager::Instance().StopBGM();
+    SoundManager::Instance().ClearBGM();
 }
 
 void LoadingScene::LoadScene(eLoadingType value) {

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/widgets/image.h"
-#include "ui/display/self_destroy.h"
+#include "ui/display/timers.h"
 #include "ui/tweens/alpha_tweens.h"
 #include "ui/tweens/rect_tweens.h"
 #include "ui/windows/ui_manager.h"

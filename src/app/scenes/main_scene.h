@@ -1,9 +1,8 @@
 // The start component of the lobby scene: it opens the lobby window, starts its music and saves the profile.
 #pragma once
 
-#include <string>
-
 #include "app/scenes/scene_entry.h"
+#include "engine/audio/sound_name.h"
 
 class MainScene final : public SceneEntry {
 public:
@@ -12,5 +11,5 @@ public:
 private:
     void OnReady() override;
 
-    std::string BGM;
+    MusicName BGM;
 };

@@ -2,8 +2,7 @@
 // Its rectangles are anchored to the lower left corner of `FramePos`.
 #pragma once
 
-#include <string>
-
+#include "engine/audio/sound_name.h"
 #include "engine/scene/component.h"
 
 class ParticleEmitter;
@@ -29,7 +28,7 @@ private:
     Ref<Object> Obj_Trail;
     Ref<ParticleEmitter> Particle_Wait;
     Ref<ParticleEmitter> Particle_Trail;
-    std::string sfx;
+    SoundName sfx;
     bool isPress = false;
     bool isAnimating = false;
     Vec2 ScreenSize{1, 1};

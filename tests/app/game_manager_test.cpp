@@ -1,0 +1,128 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "app/local_data_controller.h"
+#include "app/sound_manager.h"
+#include "app/time.h"
+#include "engine/scene/scenes.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_util.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using StartUpTest = EngineTest;
+using GameManagerTest = GameTest;
+
+TEST_F(StartUpTest, EveryCallersCallbackRunsOnceInOrder) {
+    GameManager& game = GameManager::Instance();
+    std::vector<int> calls;
+    game.StartRoutine(game.InitDefaultManagerAsync([&] { calls.push_back(1); }));
+    game.StartRoutine(game.InitDefaultManagerAsync({}));
+    RunSeconds(0.9f);
+    game.StartRoutine(game.InitDefaultManagerAsync([&] { calls.push_back(2); }));
+    EXPECT_THAT(calls, ElementsAre());
+    RunSeconds(0.2f);
+    EXPECT_THAT(calls, ElementsAre(1, 2));
+    game.StartRoutine(game.InitDefaultManagerAsync([&] { calls.push_back(3); }));
+    EXPECT_THAT(calls, ElementsAre(1, 2, 3));
+}
+
+TEST_F(GameManagerTest, DayAndWeekBoundaries) {
+    EXPECT_EQ(Game().RemainTomorrow(DateTime(2025, 3, 9, 23)), TimeSpan::FromHours(1));
+    EXPECT_EQ(Game().NextMonday(DateTime(2025, 3, 9, 23, 59)), DateTime(2025, 3, 10));
+    EXPECT_EQ(Game().NextMonday(DateTime(2025, 3, 10, 10)), DateTime(2025, 3, 17));
+}
+
+TEST_F(GameManagerTest, WorkQueuedWhileTheQueueRunsWaitsForTheNextFrame) {
+    int runs = 0;
+    Game().mainLoopEvent.Add([&] {
+        MainLoopQueue& queue = Game().mainLoopEvent;
+        std::thread([&] { queue.Add([&] { ++runs; }); }).join();
+    });
+    RunFrames(1);
+    EXPECT_EQ(runs, 0);
+    RunFrames(2);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(GameManagerTest, SlowMotionRestoresTheScaleOnlyWhenNothingElseWasSet) {
+    Time::Slow(0.2f, 0.5f);
+    RunSeconds(0.4f);
+    Time::Slow(0.5f, 0.5f);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    Time::Slow(0.2f, 0.5f);
+    Time::SetTimeScale(eTimeScaleType::PauseIngame);
+    RunSeconds(1);
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(GameManagerTest, ASceneChangeBlocksTouchesHoldsTheTimeScaleAndDropsOtherRequests) {
+    SoundManager::Instance().PlayBGM("bgm_training");
+    SoundManager::Instance().PauseBGM();
+    Game().SceneLoad(eLoadingType::TITLE_TO_MAINLOBBY);
+    Game().SceneLoad(eLoadingType::MAINLOBBY_TO_INGAME, {eInGameType::STAGE});
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Windows().IsTouchBlock);
+    EXPECT_FALSE(SoundManager::Instance().IsPlayingBGM());
+    EXPECT_EQ(Time::SetTimeScale(eTimeScaleType::PauseIngame), 1);
+
+    ASSERT_TRUE(RunUntil([] { return !Game().IsLoading(); }));
+    EXPECT_EQ(Windows().Loading->ChildCount(), 1);
+    EXPECT_FALSE(Windows().IsTouchBlock);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Windows().Loading->ChildCount(), 0);
+    EXPECT_THAT(Service<Scenes>().Loaded(), ElementsAre("MainScene"));
+    EXPECT_EQ(Game().PlayInGameType, eInGameType::Max);
+}
+
+TEST_F(GameManagerTest, AChangeOfNoKnownTypeLeavesTheSceneAlone) {
+    ChangeScene(eLoadingType::Max);
+    RunFrames(1);
+    EXPECT_THAT(Service<Scenes>().Loaded(), ElementsAre("Test"));
+    EXPECT_FALSE(Windows().IsTouchBlock);
+}
+
+TEST_F(GameManagerTest, ARestartAtAnyMomentComesBackToTheLobby) {
+    Game().Save();
+    std::vector<Callback> moments{
+        [] { Time::SetTimeScale(eTimeScaleType::PauseIngame); },
+        [] { Time::Slow(0.1f, 1); },
+        [this] { PopupUtil::Notify("fading"), Windows().Close<CommonPopup>(), RunFrames(5); },
+    };
+    for (const int frames : {0, 1, 4, 20, 36, 42, 43, 44, 45}) {
+        moments.push_back([=, this] { Game().SceneLoad(eLoadingType::INGAME_TO_MAINLOBBY), RunFrames(frames); });
+    }
+    for (const Callback& reachMoment : moments) {
+        reachMoment();
+        Game().ResetGame();
+        RunFrames(2);
+        EXPECT_FALSE(Game().IsInitStart);
+        EXPECT_THAT(Service<Scenes>().Loaded(), ElementsAre("IntroScene"));
+        ASSERT_TRUE(RunUntil([] { return Service<Scenes>().Loaded() == std::vector<std::string>{"MainScene"}; }));
+    }
+}
+
+TEST_F(GameManagerTest, LocalSettingsStoreNothingForAValueThatDoesNotSuit) {
+    LocalDataController settings;
+    EXPECT_THROW(settings.SaveKey("InGameTimeScaleType", "Z"), Error);
+    EXPECT_THROW(settings.SaveKey("IsPreferences_BG", "loud"), Error);
+    settings.SaveKey("IsPreferences_VOC", "0");
+    settings.SetServerUnbiasedTimespan(TimeSpan::FromSeconds(-12.345));
+
+    settings = {};
+    settings.Init();
+    EXPECT_EQ(settings.InGameTimeScaleType, eInGameSpeedTimeScaleType::A);
+    EXPECT_TRUE(settings.IsPreferences_BG);
+    EXPECT_FALSE(settings.IsPreferences_VOC);
+    EXPECT_EQ(SoundManager::Instance().VolumeVOC(), 0);
+    EXPECT_EQ(settings.ServerUnbiasedTimespan(), TimeSpan::FromSeconds(-12.345));
+}
+
+}  // namespace
