@@ -1,0 +1,73 @@
+// A new profile, and the stored form of one.
+#include "profile/user_info.h"
+
+#include <algorithm>
+
+#include "app/game_manager.h"
+#include "app/version.h"
+#include "data/data_manager.h"
+#include "engine/core/error.h"
+#include "engine/core/fields.h"
+#include "engine/core/json.h"
+#include "profile/stored_text.h"
+#include "services/support/uuid.h"
+
+namespace {
+
+void Require(bool isSound, std::string_view member) {
+    if (!isSound) throw Error("\"{}\" does not fit the game's tables", member);
+}
+
+template <class Row>
+bool IsRow(int position) {
+    return DataManagerQD::GetTable<Row>().Has(position);
+}
+
+bool IsTeam(const std::vector<int>& team) {
+    return std::ranges::all_of(team, [](int idx) { return idx == UserInfo::kNoUnit || IsRow<UnitData>(idx); });
+}
+
+void CheckUnit(const UserUnitInfo& unit, int position) {
+    Require(unit.idx == position && IsRow<UnitData>(unit.idx), "idx");
+    Require(unit.grade >= eGrade::D && unit.grade <= eGrade::Max, "grade");
+    Require(unit.status.size() == kStatusCount, "status");
+    Require(WearingCostumeInfo::IsValidIdxList(unit.costume), "costume");
+    Require(std::ranges::all_of(unit.ability, IsRow<UnitAbilityData>, &AbilitySlot::idx), "ability");
+}
+
+// What the rules use as an index must be one, or the lobby would fail on every launch.
+void CheckIndices(const UserInfo& profile) {
+    int position = 0;
+    for (const UserUnitInfo& unit : profile.userUnitInfos) CheckUnit(unit, position++);
+    Require(IsTeam(profile.team), "team");
+    Require(std::ranges::all_of(profile.multiTeam, IsTeam), "multiTeam");
+    Require(std::ranges::all_of(profile.matchTeams, IsTeam), "matchTeams");
+    Require(IsRow<Attendance7Data>(profile.attend7_idx), "attend7_idx");
+    Require(IsRow<Attendance28Data>(profile.attend28_idx), "attend28_idx");
+    Require(profile.challenge >= 0 && profile.challenge <= UserInfo::kChallengeLevels, "challenge");
+}
+
+}  // namespace
+
+UserInfo::UserInfo() {
+    const DataManager& data = DataManager::Instance();
+    AddGold(data.meta_initCurrency.at(0), false);
+    AddGem(data.meta_initCurrency.at(1), false);
+    stamina_pvp3 = data.GetMetaPvpStaminaMax(3);
+    stamina_pvp = data.GetMetaPvpStaminaMax(1);
+    user_id = UUID::CreateShortId();
+    install_date = GameManager::Instance().Now().ToString("yyyy-MM-dd HH:mm:ss");
+    install_version = kAppVersion;
+}
+
+std::unique_ptr<UserInfo> UserInfo::Parse(std::string_view json) {
+    if (HoldsNoRecord(json)) return nullptr;
+    auto profile = std::make_unique<UserInfo>();
+    ReadJsonText(json, profile.get(), FieldTypeOf<UserInfo>());
+    CheckIndices(*profile);
+    return profile;
+}
+
+std::string UserInfo::Serialize() const { return ToJson(*this); }
+
+std::unique_ptr<UserInfo> UserInfo::Memberwise() const { return std::unique_ptr<UserInfo>(new UserInfo(*this)); }

@@ -1,0 +1,103 @@
+#include "profile/profile_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class PersistenceTest : public ProfileTest {
+protected:
+    void StartWith(std::string_view storedProfile) {
+        preferences.SetString("UserInfo_New", storedProfile);
+        Game().Load();
+    }
+
+    Preferences& preferences = Service<Preferences>();
+};
+
+TEST_F(PersistenceTest, ANewProfileIsStoredOnlyByTheFirstSave) {
+    EXPECT_THAT((std::array{Profile().gold, Profile().gem}), testing::ElementsAreArray(Data().meta_initCurrency));
+    EXPECT_THAT(Profile().user_id, testing::MatchesRegex("[0-9A-F]{12}"));
+    EXPECT_EQ(Profile().install_date, "2025-03-04 12:00:00");
+    EXPECT_TRUE(Game().IsFirstPlay());
+
+    Game().localInfo.SetTimespanServerUnbiased(TimeSpan::FromSeconds(-5));
+    Game().Save();
+    EXPECT_THAT(preferences.GetString("UserInfo_New"), HasSubstr(R"("lastSaveTime":"03/04/2025 11:59:55")"));
+}
+
+TEST_F(PersistenceTest, TheStoredFormKeepsItsEncodingsAndMissingMembersTheirDefaults) {
+    const char* members[] = {
+        R"("multiTeam":[[0,-1,2]])",
+        R"("userUnitInfos":[{"idx":0,"isOwned":true,"grade":2,"piece":4,"status":[1,2,3,4],"costume":[],)"
+        R"("ability":[{"Item1":3,"Item2":true}]}])",
+        R"("attend7_List":[{"Item1":2,"Item2":1,"Item3":3}])",
+        R"("addedAttenTimeList":[{"Item1":5,"Item2":"03/07/2025 18:05:09"}])",
+        R"("total_ad_amount":5000000000)",
+        R"("pvp3MissionClaimsDic":{"0":false,"1":true})",
+    };
+    std::string stored = R"({"fromALaterVersion":1)";
+    for (const char* member : members) stored += std::string(",") + member;
+    StartWith(stored + "}");
+
+    const std::string json = Profile().Serialize();
+    for (const char* member : members) EXPECT_THAT(json, HasSubstr(member));
+    EXPECT_THAT(json, testing::StartsWith(fmt::format(R"({{"iapList":[],"gold":{},)", Data().meta_initCurrency[0])));
+    EXPECT_THAT(json, HasSubstr(R"("addUserMatch3vs3Date":null,"userMatch3vs3Energy":5,)"));
+}
+
+TEST_F(PersistenceTest, ADamagedProfileNeverBlocksTheStartAndIsNeverDestroyed) {
+    const char* damaged[] = {
+        R"({"gold":77,"gem":)",
+        "\xff\xfe",
+        "[77]",
+        R"({"gold":"77"})",
+        R"({"gold":77777777777})",
+        R"({"gold":77,"stage":{"0":3}})",
+        R"({"gold":77,"team":[0,1,9999]})",
+        R"({"gold":77,"attend28_idx":28})",
+        R"({"gold":77,"userUnitInfos":[{"idx":0,"status":[1]}]})",
+        R"({"gold":77,"userUnitInfos":[{"idx":0,"ability":[{"Item1":-1}]}]})",
+    };
+    for (const char* text : damaged) {
+        StartWith(text);
+        Game().Load();  // a second launch before any save
+        EXPECT_EQ(Profile().gold, Data().meta_initCurrency[0]) << text;
+        Game().Save();
+    }
+    int number = 0;
+    for (const char* text : damaged)
+        EXPECT_EQ(preferences.GetString(fmt::format("UserInfo_New_Damaged{}", ++number)), text);
+    EXPECT_FALSE(preferences.HasKey(fmt::format("UserInfo_New_Damaged{}", ++number)));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("attend28_idx")));
+}
+
+TEST_F(PersistenceTest, ACloneSharesItsListsButNotItsNumbers) {
+    const std::unique_ptr<UserInfo> clone = Profile().Clone();
+    clone->team.push_back(7);
+    clone->gold += 1;
+    EXPECT_THAT(Profile().team, ElementsAre(7));
+    EXPECT_NE(Profile().gold, clone->gold);
+
+    Game().Load();
+    EXPECT_THAT(clone->team, ElementsAre(7)) << "it outlives its source";
+}
+
+TEST_F(PersistenceTest, DeviceSettingsSaveOnEveryChangeAndSurviveDamage) {
+    LocalInfo settings = LocalInfo::Load();
+    settings.SetSound(true);
+    EXPECT_FALSE(preferences.HasKey("LocalInfo")) << "the sound switch did not change";
+    settings.SetControll(LocalInfo::kControllAi);
+    settings.SetTimespanServerUnbiased(TimeSpan::FromSeconds(-5));
+    EXPECT_EQ(preferences.GetString("LocalInfo"),
+              R"({"isSound":true,"controll":2,"isManualModeClear":false,"timeSpanServerUnbiased":"-00:00:05",)"
+              R"("isGuideMode":true,"isFirstLobby":true})");
+    EXPECT_EQ(LocalInfo::Load().timeSpanServerUnbiased(), TimeSpan::FromSeconds(-5));
+
+    for (const char* text : {"{", R"({"isSound":false,"timeSpanServerUnbiased":"soon"})"}) {
+        preferences.SetString("LocalInfo", text);
+        EXPECT_TRUE(LocalInfo::Load().isSound()) << text;
+    }
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
+}  // namespace
