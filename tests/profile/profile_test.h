@@ -1,4 +1,5 @@
-// A new player's profile on the shipped tables, with recorded analytics, in a zone nine hours ahead of UTC.
+// A new player's profile on the shipped tables but a small wardrobe, with recorded analytics,
+// in a zone nine hours ahead of UTC.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@ class ProfileTest : public EngineTest {
 protected:
     ProfileTest() {
         DataManagerQD::Load();
+        UseSmallWardrobe();
         EXPECT_TRUE(Service<WallClock>().SetTimeZone("Asia/Seoul"));
         At("03/04/2025 12:00:00");  // a Tuesday
         Game().Load();
@@ -48,12 +50,30 @@ protected:
         return DataManagerQD::GetTable<Row>().At(position);
     }
 
-    // Puts the test's own rows in place of a table that `DataManager` does not index.
+    // Puts the test's own rows in place of a table; once `DataManager` exists, only of one that it does not index.
     template <class Row>
     static void UseTable(std::vector<Row> rows) {
         GameTables tables = DataManagerQD::Tables();
         tables.Set(std::move(rows));
         DataManagerQD::SetTables(std::move(tables));
+    }
+
+    // Costume n goes on part n, for 100 gold or gems. Every base set is the hair, the top and the bottom.
+    static void UseSmallWardrobe() {
+        std::vector<CostumeData> costumes;
+        for (const eCostumePartsType part : MembersOf<eCostumePartsType>()) {
+            CostumeData& row = costumes.emplace_back();
+            row.idx = ToInt(part);
+            row.Key = row.PartsType = NameOf(part);
+            row.BuyMoneyType = row.idx % 2 ? eMoneyType::GEM : eMoneyType::GOLD;
+            row.BuyMoneyValue = 100;
+        }
+        CostumeSetData set;
+        set.Cos_Hair = "HAIR";
+        set.Cos_Outfit_Top = "OUTFIT_TOP";
+        set.Cos_Outfit_Bot = "OUTFIT_BOT";
+        UseTable(costumes);
+        UseTable(std::vector(DataManagerQD::GetTable<UnitData>().Count(), set));
     }
 
     // Sets the device's clock and answers the game clock.

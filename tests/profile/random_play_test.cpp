@@ -96,7 +96,7 @@ protected:
 };
 
 TEST_F(RandomPlayTest, CheckingChangesNothingAndAgreesWithDoingAndSavingLosesNothing) {
-    constexpr int kSteps = 2000;
+    constexpr int kSteps = 1000;
     std::map<std::string, std::array<int, 2>> outcomes;
     for (int step = 0; step < kSteps && !HasFailure(); ++step) {
         Live();

@@ -5,10 +5,6 @@ namespace {
 
 class UnitsTest : public ProfileTest {
 protected:
-    static int CostumeOf(eCostumePartsType part) {
-        return DataManagerQD::GetTable<CostumeData>().FindIf([&](const auto& row) { return row.Part() == part; })->idx;
-    }
-
     // The unit's base stats with `levels` more on attack.
     std::vector<int> Raised(int levels) const {
         std::vector<int> stats(kStatusCount, unit.gradeData().Stat_basic);
@@ -112,13 +108,12 @@ TEST_F(UnitsTest, TheFirstAbilityRollIsFreeAndLocksRaiseThePrice) {
 TEST_F(UnitsTest, OnePiecesAndSeparatesReplaceEachOtherAndHairStaysOn) {
     using enum eCostumePartsType;
     const auto worn = [&](eCostumePartsType part) { return unit.costume.at(ToInt(part)); };
-    const int hair = unit.cosBaseInfo().GetCostume_IdxList()[ToInt(HAIR)];
-    const int onePiece = CostumeOf(OUTFIT_ONE);
-    const int top = CostumeOf(OUTFIT_TOP);
+    const int hair = ToInt(HAIR);
+    const int onePiece = ToInt(OUTFIT_ONE);
+    const int top = ToInt(OUTFIT_TOP);
     EXPECT_FALSE(Profile().EquipCostume(unit.idx, onePiece, false));
 
     Profile().SetCostumeOwned(onePiece, true);
-    Profile().SetCostumeOwned(top, true);
     ASSERT_TRUE(Profile().EquipCostume(unit.idx, onePiece, false)) << "a unit that was never dressed";
     EXPECT_THAT((std::array{worn(HAIR), worn(OUTFIT_TOP), worn(OUTFIT_BOT), worn(OUTFIT_ONE)}),
                 ElementsAre(hair, -1, -1, onePiece));
@@ -134,7 +129,7 @@ TEST_F(UnitsTest, OnePiecesAndSeparatesReplaceEachOtherAndHairStaysOn) {
 }
 
 TEST_F(UnitsTest, ACostumeIsSoldOnlyOnce) {
-    const CostumeData& row = *DataManagerQD::GetTable<CostumeData>().FindIf([](const auto& c) { return c.IsShop; });
+    const CostumeData& row = RowAt<CostumeData>(5);
     SetWallet(0, 0);
     EXPECT_FALSE(Profile().BuyCostume(row.idx, false));
     Profile().AddMoney(row.BuyMoneyType, 2 * row.BuyMoneyValue);
