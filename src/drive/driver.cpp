@@ -137,7 +137,9 @@ void Driver::Await(const Arguments& arguments, bool wantsPresent) {
 }
 
 void Driver::Tap(const Arguments& arguments) { session.Tap(PressablePointOf(arguments[0])); }
-void Driver::Press(const Arguments& arguments) { session.Press(PressablePointOf(arguments[0]), arguments.Amount<int>(1)); }
+void Driver::Press(const Arguments& arguments) {
+    session.Press(PressablePointOf(arguments[0]), arguments.Amount<int>(1));
+}
 void Driver::Move(const Arguments& arguments) { session.Move(PointOf(arguments[0]), arguments.Amount<int>(1)); }
 void Driver::Release(const Arguments& arguments) { session.Release(arguments.Amount<int>(0)); }
 
@@ -165,7 +167,8 @@ void Driver::Resume(const Arguments&) {
 
 void Driver::Expect(const Arguments& arguments) {
     const std::vector<std::string> shown = TextsOf(arguments[0]);
-    if (std::ranges::count(shown, arguments.TextFrom(1)) == 0) throw Error("it shows \"{}\"", fmt::join(shown, "\", \""));
+    if (std::ranges::count(shown, arguments.TextFrom(1)) == 0)
+        throw Error("it shows \"{}\"", fmt::join(shown, "\", \""));
 }
 
 void Driver::MoveClock(const Arguments& arguments) {

@@ -34,7 +34,8 @@ DateTime ParseUtc(std::string_view text) {
     const size_t zone = text.find_first_of("Z+-", std::string_view("yyyy-MM-dd").size());
     const std::optional<DateTime> time = DateTime::Parse(text.substr(0, zone));
     std::optional<TimeSpan> offset = TimeSpan();
-    if (zone != text.npos && text.substr(zone) != "Z") offset = TimeSpan::Parse(fmt::format("{}:00", text.substr(zone + 1)));
+    if (zone != text.npos && text.substr(zone) != "Z")
+        offset = TimeSpan::Parse(fmt::format("{}:00", text.substr(zone + 1)));
     if (!time || !offset) throw Error("--clock: \"{}\" is not a time such as 2025-03-07T18:05:09Z", text);
     return zone != text.npos && text[zone] == '-' ? *time + *offset : *time - *offset;
 }

@@ -21,6 +21,8 @@ public:
     Future<int> Leaderboard_Info(int lbIndex);
     Future<bool> Leaderboard_Save(int lbIndex, int64_t score, std::string user_data = {}, int retryCount = 0);
 
+    // The longest that start-up waits for the login, in seconds.
+    float LoginWaitingTime = 0.05f;
     bool isLogin = false;
     // The round before the current one.
     std::array<LeaderBoardInfo, LeaderBoard::kCount> leaderBoardInfoPreList;

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game_manager.h"
+#include "data/data_manager_qd.h"
 #include "drive/sight.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -13,7 +15,11 @@ using testing::ThrowsMessage;
 
 namespace {
 
+// With a stored profile, so that the title leads to the lobby.
 void RunScript(drive::Driver& driver, const std::string& text) {
+    DataManagerQD::Load();
+    GameManager::Instance().Load();
+    GameManager::Instance().Save();
     std::istringstream script(text);
     driver.Run(script, "script");
 }
@@ -27,7 +33,7 @@ TEST(Driver, AFailedCommandNamesItsLine) {
         {"tap Nothing", "nothing named Nothing is visible"},
         {"release 3", "finger 3 is not down"},
         {"include missing.drive", "missing.drive"},
-        {"until TitleScene\nopen ExitPopup\nexpect lblYes Never", "script:3: expect lblYes Never: it shows"},
+        {"until MainScene\nopen ExitPopup\nexpect lblYes Never", "script:3: expect lblYes Never: it shows"},
     };
     for (const auto& failure : cases) {
         drive::Driver driver({});

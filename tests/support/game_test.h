@@ -1,4 +1,5 @@
-// A fixture with the game started up, a new profile, and a root canvas to open windows on. No scene of the game is loaded.
+// A fixture with the game started up, a new profile, and a root canvas to open windows on. No scene of the game is
+// loaded.
 #pragma once
 
 #include "app/game_manager.h"

@@ -92,7 +92,8 @@ Routine LoadingScene::WipeOut() {
 
 void LoadingScene::ShowSilhouettes() {
     const Sprite illustration = Sprite::Find("Texture/Unit/Illust/" + ProfileData->Illust);
-    for (const auto& [image, shift] : {std::pair(Img_Silhouette_Main, 0.0f), std::pair(Img_Silhouette_Sub, kEchoParked)}) {
+    for (const auto& [image, shift] :
+         {std::pair(Img_Silhouette_Main, 0.0f), std::pair(Img_Silhouette_Sub, kEchoParked)}) {
         image->SetSprite(illustration);
         image->Owner().SetSize({ProfileData->InEnd_W, ProfileData->InEnd_H});
         image->Owner().SetAnchoredPosition(PlaceOf(*ProfileData, shift));

@@ -5,7 +5,11 @@
 
 REGISTER_COMPONENT(ControllerPopup);
 
-void ControllerPopup::Fields(FieldVisitor& field) { field("btnManual", btnManual); field("btnAuto", btnAuto); field("btnHowToPlay", btnHowToPlay); }
+void ControllerPopup::Fields(FieldVisitor& field) {
+    field("btnManual", btnManual);
+    field("btnAuto", btnAuto);
+    field("btnHowToPlay", btnHowToPlay);
+}
 
 namespace {
 
