@@ -1,14 +1,12 @@
 #include "engine/core/settings.h"
 
-#include <charconv>
-#include <cmath>
-#include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/core/value_text.h"
 
 namespace {
 
@@ -22,14 +20,6 @@ struct Assignment {
     bool isQuoted;
     std::string origin;
 };
-
-template <class Number>
-std::optional<Number> Read(std::string_view text) {
-    Number number{};
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (failure != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
 
 // Lines are never echoed in a message: they may hold keys and passwords.
 std::vector<Assignment> ReadAssignments(std::string_view text, std::string_view fileName) {
@@ -85,12 +75,12 @@ bool Settings::Flag(std::string_view key) const {
 
 int Settings::Integer(std::string_view key) const {
     Require(key, Kind::Integer);
-    return *Read<int>(Text(key));
+    return Parse<int>(Text(key));
 }
 
 double Settings::Number(std::string_view key) const {
     Require(key, Kind::Number);
-    return *Read<double>(Text(key));
+    return Parse<double>(Text(key));
 }
 
 void Settings::Reject(std::string_view key, std::string_view expected) const {
@@ -99,8 +89,8 @@ void Settings::Reject(std::string_view key, std::string_view expected) const {
 
 Settings::Kind Settings::KindOf(std::string_view value) {
     if (value == "true" || value == "false") return Kind::Flag;
-    if (Read<int>(value)) return Kind::Integer;
-    return Read<double>(value) ? Kind::Number : Kind::Text;
+    if (TryParse<int>(value)) return Kind::Integer;
+    return TryParse<double>(value) ? Kind::Number : Kind::Text;
 }
 
 const Settings::Entry& Settings::Find(std::string_view key) const {

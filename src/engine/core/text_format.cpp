@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/utf8.h"
+#include "engine/core/value_text.h"
 
 namespace {
 
@@ -16,16 +17,9 @@ struct NumberStyle {
     bool isGrouped = false;
 };
 
-std::optional<int> WholeNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
-
 // The count after a pattern's letter.
 size_t Precision(std::string_view pattern, int fallback) {
-    const std::optional<int> count = pattern.size() == 1 ? fallback : WholeNumber(pattern.substr(1));
+    const std::optional<int> count = pattern.size() == 1 ? fallback : TryParse<int>(pattern.substr(1));
     if (!count || *count < 0 || *count > 99) throw Error("\"{}\" is not a number pattern", pattern);
     return *count;
 }
@@ -102,8 +96,8 @@ std::optional<std::string_view> CutOff(std::string_view& text, char separator) {
 
 std::optional<std::string> Fill(std::string_view placeholder, std::initializer_list<FormatArgument> arguments) {
     const std::string_view pattern = CutOff(placeholder, ':').value_or("");
-    const std::optional<int> width = WholeNumber(CutOff(placeholder, ',').value_or("0"));
-    const std::optional<int> index = WholeNumber(placeholder);
+    const std::optional<int> width = TryParse<int>(CutOff(placeholder, ',').value_or("0"));
+    const std::optional<int> index = TryParse<int>(placeholder);
     if (!width || !index || static_cast<size_t>(*index) >= arguments.size()) return std::nullopt;
 
     const std::string value = arguments.begin()[*index].ToString(pattern);
