@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/data_manager_qd.h"
+#include "data/tables/costume_rows.h"
 #include "engine/core/crypto.h"
 #include "engine/core/gzip.h"
 #include "engine/core/strings.h"
@@ -13,6 +15,8 @@
 #include "engine/core/utf8.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
+#include "profile/pvp_info.h"
+#include "profile/wearing_costume_info.h"
 
 namespace {
 
@@ -161,6 +165,20 @@ std::string KtUtil::GetGradeColor_Unit(int grade) {
 
 std::string KtUtil::GetGradeColor_Equipment(int level) {
     return level >= 1 && level <= kHighestEquipmentLevel ? kGradeColors[level - 1] : "";
+}
+
+std::string KtUtil::CosKeyByPvpUnitInfo(const PvpUnitInfo& unit, eCostumePartsType part) {
+    const int row = unit.costume.at(ToInt(part));
+    return row == WearingCostumeInfo::kNoCostume ? "" : DataManagerQD::GetTable<CostumeData>().At(row).Key;
+}
+
+WearingCostumeInfo KtUtil::CosInfoByPvpUnitInfo(const PvpUnitInfo& unit) {
+    WearingCostumeInfo costume;
+    for (int i = 0; i < kCostumePartCount; ++i) {
+        const auto part = static_cast<eCostumePartsType>(i);
+        costume[part] = CosKeyByPvpUnitInfo(unit, part);
+    }
+    return costume;
 }
 
 Vec2 KtUtil::GetScreenPosOfTarget(const Object& rect) {

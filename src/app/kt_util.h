@@ -8,13 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "data/enums/costume_parts_type.h"
 #include "data/enums/grade.h"
 #include "engine/core/color.h"
 #include "engine/core/json.h"
 #include "engine/core/math.h"
 #include "engine/io/preferences.h"
+#include "engine/tween/animator.h"
 
-class Object;
+struct PvpUnitInfo;
+struct WearingCostumeInfo;
 
 class KtUtil {
 public:
@@ -74,10 +77,18 @@ public:
     static std::string GetGradeColor_Unit(int grade);
     static std::string GetGradeColor_Equipment(int level);
 
+    // ---- Costumes of a team snapshot. A bare part has the empty key.
+
+    static std::string CosKeyByPvpUnitInfo(const PvpUnitInfo& unit, eCostumePartsType part);
+    static WearingCostumeInfo CosInfoByPvpUnitInfo(const PvpUnitInfo& unit);
+
     // ---- Objects
 
     // Where a piece of interface stands, from the centre of the canvas.
     static Vec2 GetScreenPosOfTarget(const Object& rect);
+
+    static bool HasParameter(std::string_view name, const Animator& animator) { return animator.FindParameter(name).has_value(); }
+    static std::optional<Animator::Parameter> HasParameterType(std::string_view name, const Animator& animator) { return animator.FindParameter(name); }
 
     static void EditorPause(std::string_view /*reason*/) {}
 

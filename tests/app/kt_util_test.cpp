@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "data/data_manager_qd.h"
+#include "data/tables/costume_rows.h"
+#include "profile/pvp_info.h"
+#include "profile/wearing_costume_info.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -84,4 +88,16 @@ TEST_F(KtUtilTest, StoredFormsReadBack) {
     EXPECT_EQ(KtUtil::Deserialize_PrefsConvertToStringAndLoadT_2<Record>("json"), record);
     EXPECT_EQ(KtUtil::Deserialize_PrefsConvertToStringAndLoadT<Record>("binary"), record);
     EXPECT_EQ(KtUtil::DecodeGZip(KtUtil::EncodeGZip("배구")), "배구");
+}
+
+TEST_F(KtUtilTest, ASnapshotsCostumeRowsBecomeKeysOnTheirParts) {
+    std::vector<CostumeData> rows(2);
+    rows[1].Key = "hoops";
+    auto tables = DataManagerQD::Tables();
+    tables.Set<CostumeData>(rows);
+    DataManagerQD::SetTables(tables);
+
+    PvpUnitInfo unit{.costume = std::vector(kCostumePartCount, -1)};
+    unit.costume.back() = 1;
+    EXPECT_EQ(KtUtil::CosInfoByPvpUnitInfo(unit), WearingCostumeInfo{.Cos_Acc_Ear = "hoops"});
 }

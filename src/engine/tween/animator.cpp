@@ -23,6 +23,14 @@ void Animator::SetBool(std::string_view flag, bool value) {
 
 bool Animator::GetBool(std::string_view flag) const { return std::ranges::count(raisedFlags, flag) > 0; }
 
+std::optional<Animator::Parameter> Animator::FindParameter(std::string_view name) const {
+    for (const State& state : states) {
+        if (state.name == name) return Parameter::Trigger;
+        if (!name.empty() && state.when == name) return Parameter::Flag;
+    }
+    return std::nullopt;
+}
+
 std::string_view Animator::CurrentState() const { return current ? current->name : std::string_view(); }
 
 void Animator::Fields(FieldVisitor& field) {

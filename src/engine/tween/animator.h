@@ -7,6 +7,7 @@
 //     </Animator>
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
 
     void SetBool(std::string_view flag, bool value);
     bool GetBool(std::string_view flag) const;
+
+    enum class Parameter { Trigger, Flag };
+    // What the name stands for in any of the states.
+    std::optional<Parameter> FindParameter(std::string_view name) const;
 
     // Empty while there is none.
     std::string_view CurrentState() const;
