@@ -87,8 +87,12 @@ public:
     // Where a piece of interface stands, from the centre of the canvas.
     static Vec2 GetScreenPosOfTarget(const Object& rect);
 
-    static bool HasParameter(std::string_view name, const Animator& animator) { return animator.FindParameter(name).has_value(); }
-    static std::optional<Animator::Parameter> HasParameterType(std::string_view name, const Animator& animator) { return animator.FindParameter(name); }
+    static bool HasParameter(std::string_view name, const Animator& animator) {
+        return animator.FindParameter(name).has_value();
+    }
+    static std::optional<Animator::Parameter> HasParameterType(std::string_view name, const Animator& animator) {
+        return animator.FindParameter(name);
+    }
 
     static void EditorPause(std::string_view /*reason*/) {}
 

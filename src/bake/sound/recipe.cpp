@@ -1,12 +1,12 @@
 #include "bake/sound/recipe.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "engine/core/strings.h"
+#include "engine/core/value_text.h"
 
 namespace bake {
 namespace {
@@ -30,11 +30,9 @@ struct Definition {
 using Definitions = std::map<std::string, Definition>;
 
 double Number(std::string_view text, const SourceLine& where) {
-    double number = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (failure != std::errc() || end != text.data() + text.size())
-        throw ContentError(where, "\"{}\" is not a number", text);
-    return number;
+    const std::optional<double> number = TryParse<double>(text);
+    if (!number) throw ContentError(where, "\"{}\" is not a number", text);
+    return *number;
 }
 
 double Time(std::string_view text, const SourceLine& where) {

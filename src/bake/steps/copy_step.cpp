@@ -28,11 +28,6 @@ void PlanCopies(Plan& plan) {
         for (const Path& file : FilesUnder(folder))
             PlanCopy(plan, file, Path(target) / file.lexically_relative(folder));
     }
-    for (const auto& entry : std::filesystem::directory_iterator(plan.Content())) {
-        if (entry.is_regular_file() && entry.path().stem() == "settings") {
-            PlanCopy(plan, entry.path(), entry.path().filename());
-        }
-    }
 }
 
 }  // namespace bake

@@ -1,4 +1,4 @@
-// Content that the game reads as it was written: scenes, templates, effects, behaviour trees and settings.
+// Content that the game reads as it was written: scenes, templates, effects and behaviour trees.
 #pragma once
 
 #include "bake/pipeline/plan.h"

@@ -10,11 +10,16 @@ namespace {
 
 // Effects are matched by their loudest moment, music by its loudest phrase, which stays below them.
 constexpr Target kEffect = {.levelDb = -19, .stretchSeconds = 0.1};
-constexpr Target kMusic = {.levelDb = -24, .stretchSeconds = 3, .loops = true};
+constexpr Target kMusic = {.levelDb = -22, .stretchSeconds = 3, .loops = true};
 constexpr double kLongestRingOutSeconds = 4;
 
+// Some instruments sit off the zero line, which would thump when they start or stop.
+Waveform Centred(Waveform waveform, const SourceLine& where) {
+    return ApplyEffects(std::move(waveform), {"highpass", "22"}, where);
+}
+
 std::string BakeEffect(const Recipe& recipe) {
-    Waveform waveform = recipe.mix.Render();
+    Waveform waveform = Centred(recipe.mix.Render(), recipe.mix.where);
     waveform.TrimTail();
     if (recipe.loopSeconds) waveform.WrapInto(*recipe.loopSeconds);
     const Target target{kEffect.levelDb + recipe.levelDb, kEffect.stretchSeconds, recipe.loopSeconds.has_value()};
@@ -33,7 +38,7 @@ std::string BakeMusic(const Path& file) {
     const std::string score = ReadFile(file);
     const double seconds = 60.0 * HeaderNumber(score, "%%beats ", where) / HeaderNumber(score, "Q:1/4=", where);
 
-    Waveform waveform = Perform(score, Room::Hall, where);
+    Waveform waveform = Centred(Perform(score, Room::Hall, where), where);
     if (waveform.Seconds() < seconds || waveform.Seconds() > seconds + kLongestRingOutSeconds)
         throw ContentError(where, "the score plays for {:.1f} s, but its beats take {:.1f} s", waveform.Seconds(),
                            seconds);
