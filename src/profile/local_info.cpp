@@ -8,13 +8,13 @@
 #include "profile/stored_text.h"
 
 // The stored form of the server offset.
-void ParseValue(std::string_view text, TimeSpan& value) {
+static void ParseValue(std::string_view text, TimeSpan& value) {
     const std::optional<TimeSpan> span = TimeSpan::Parse(text);
     if (!span) throw Error("\"{}\" is not a time span", text);
     value = *span;
 }
 
-std::string PrintValue(TimeSpan value) { return value.ToString(); }
+static std::string PrintValue(TimeSpan value) { return value.ToString(); }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "profile/user_data_controller.h"
 
 #include "app/game_manager.h"
+#include "app/kt_util.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
@@ -58,4 +59,6 @@ void UserDataController::Save() {
     Write();
 }
 
-void UserDataController::Write() const { Service<Preferences>().SetString(kPreferencesKey, userInfo().Serialize()); }
+void UserDataController::Write() const {
+    KtUtil::Serialize_ObjConvertToStringAndSavePrefs_2(userInfo(), kPreferencesKey);
+}

@@ -1,4 +1,6 @@
 #include "profile/profile_test.h"
+#include "ui/popups/toast_popup.h"
+#include "ui/windows/ui_manager.h"
 
 namespace {
 
@@ -65,6 +67,15 @@ TEST_F(StaminaTest, AdvertRefillsComeBackOnceTheGameClocksMidnightHasPassed) {
     EXPECT_EQ(Profile().GetStaminaAdsCount_RemainTime(3, noon), "12:00:00");
     EXPECT_EQ(Profile().GetStaminaAdsCount(3, At("03/05/2025 00:00:00")), daily - 1);
     EXPECT_EQ(Profile().GetStaminaAdsCount(3, At("03/05/2025 00:00:01")), daily);
+}
+
+TEST_F(StaminaTest, OnlyARealRequestTellsThePlayerThatNoAdvertIsReady) {
+    const auto showsToast = [] { return static_cast<bool>(UIManager::Instance().GetOpened<ToastPopup>()); };
+    EXPECT_EQ(Profile().BuyStamina_Ads(1, noon, true), StaminaPurchase::CannotPay);
+    EXPECT_FALSE(Profile().RunGachaTimeReward_Ads(noon, true));
+    EXPECT_FALSE(showsToast());
+    EXPECT_EQ(Profile().BuyStamina_Ads(1, noon, false), StaminaPurchase::CannotPay);
+    EXPECT_TRUE(showsToast());
 }
 
 TEST_F(StaminaTest, ALadderMissionPaysByItsTypeOnceEachUtcDay) {
