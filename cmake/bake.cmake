@@ -7,7 +7,7 @@ set(THIRDTOUCH_RESOURCES ${PROJECT_SOURCE_DIR}/build/resources CACHE PATH "Where
 
 file(GLOB_RECURSE digested_sources CONFIGURE_DEPENDS
     src/bake/*.h src/bake/*.cpp src/data/enums/*.h src/data/tables/*.h src/data/tables/*.cpp
-    src/engine/core/*.h src/engine/core/*.cpp)
+    src/engine/core/*.h src/engine/core/*.cpp src/engine/skeleton/*.h src/engine/skeleton/*.cpp)
 set(source_digests ${PROJECT_BINARY_DIR}/generated/bake_sources.inc)
 add_custom_command(
     OUTPUT ${source_digests}
@@ -20,7 +20,7 @@ add_custom_command(
 sources_in(bake_sources src/bake)
 add_library(bake STATIC ${bake_sources} ${source_digests})
 target_include_directories(bake PRIVATE ${PROJECT_BINARY_DIR}/generated)
-target_link_libraries(bake PUBLIC engine_core game_tables pugixml::pugixml PRIVATE PkgConfig::rsvg PNG::PNG)
+target_link_libraries(bake PUBLIC engine_core engine_rig game_tables pugixml::pugixml PRIVATE PkgConfig::rsvg PNG::PNG)
 
 add_executable(thirdtouch-bake tools/bake/main.cpp)
 target_link_libraries(thirdtouch-bake PRIVATE bake CLI11::CLI11)

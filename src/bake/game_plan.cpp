@@ -1,5 +1,6 @@
 #include "bake/game_plan.h"
 
+#include "bake/steps/athlete_step.h"
 #include "bake/steps/copy_step.h"
 #include "bake/steps/flag_step.h"
 #include "bake/steps/sound_step.h"
@@ -14,6 +15,7 @@ namespace bake {
 Plan PlanGame(const Path& content) {
     Plan plan(content.lexically_normal());
     // Jobs start in this order, so the slow ones come first.
+    PlanAthletes(plan);
     PlanSprites(plan);
     PlanFlags(plan);
     PlanSounds(plan);

@@ -155,9 +155,15 @@ Outputs PackAtlas(const std::string& name, std::vector<Sprite> sprites) {
 }
 
 Outputs PackTexture(const std::string& path, Sprite sprite) {
+    sprite.layout.trimmed = false;
+    return PackTrimmedTexture(path, std::move(sprite));
+}
+
+Outputs PackTrimmedTexture(const std::string& path, Sprite sprite) {
+    const Edges trim = TrimMargins(sprite);
     sprite.bitmap.BleedEdges();
     return {{path + ".png", sprite.bitmap.ToPng()},
-            {path + ".json", Record(sprite.layout, {&sprite.bitmap}, {}).dump()}};
+            {path + ".json", Record(sprite.layout, {&sprite.bitmap}, trim).dump()}};
 }
 
 }  // namespace bake

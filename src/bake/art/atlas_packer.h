@@ -13,4 +13,7 @@ Outputs PackAtlas(const std::string& name, std::vector<Sprite> sprites);
 // "PATH.png" with nothing trimmed or added, so that it can repeat, and its record in "PATH.json".
 Outputs PackTexture(const std::string& path, Sprite sprite);
 
+// The same without its clear margins, for a large picture that never repeats.
+Outputs PackTrimmedTexture(const std::string& path, Sprite sprite);
+
 }  // namespace bake

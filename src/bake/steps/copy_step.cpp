@@ -10,6 +10,7 @@ constexpr std::pair<std::string_view, std::string_view> kFolders[] = {
     {"templates", "Templates"},
     {"effects", "Templates/Effect"},
     {"trees", "Trees"},
+    {"rigs", "Rigs"},
 };
 
 void PlanCopy(Plan& plan, const Path& file, const std::string& target) {

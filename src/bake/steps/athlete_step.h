@@ -1,0 +1,11 @@
+// Bakes the athlete's rig: its files under "Rigs/Athlete", the attachments that the costume tables use as the atlases
+// "Athlete" (for windows) and "AthleteMatch" (smaller, with heavier outlines), the portraits and the costume icons.
+#pragma once
+
+#include "bake/pipeline/plan.h"
+
+namespace bake {
+
+void PlanAthletes(Plan& plan);
+
+}  // namespace bake

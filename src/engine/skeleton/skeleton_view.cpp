@@ -1,0 +1,68 @@
+#include "engine/skeleton/skeleton_view.h"
+
+#include "engine/render/draw_context.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/skeleton/rig_library.h"
+
+REGISTER_COMPONENT(SkeletonView);
+
+namespace {
+
+constexpr int kRimCopies = 8;
+
+void DrawPieces(DrawContext& context, std::span<const Skeleton::Piece> pieces, std::span<const Sprite> sprites,
+                const Affine& placement, Color color) {
+    for (const Skeleton::Piece& piece : pieces) {
+        context.DrawSprite(sprites[piece.picture], placement * piece.transform, piece.tint * color);
+    }
+}
+
+}  // namespace
+
+void SkeletonView::Fields(FieldVisitor& field) {
+    Drawable::Fields(field);
+    field("rig", rig);
+    field("atlas", atlas);
+    field("skin", skin);
+    field("clip", clip);
+    field("pixelsPerUnit", pixelsPerUnit);
+    field("rim", rim);
+    field("steppedByHand", steppedByHand);
+    field("unscaledTime", unscaledTime);
+}
+
+Skeleton& SkeletonView::GetSkeleton() {
+    if (skeleton) return *skeleton;
+    skeleton.emplace(Service<RigLibrary>().Load(rig));
+    if (!skin.empty()) skeleton->SetSkin(skin);
+    if (!clip.empty()) skeleton->Play(clip, true);
+    return *skeleton;
+}
+
+std::optional<Vec2> SkeletonView::BonePosition(std::string_view bone) {
+    const std::optional<int> index = GetSkeleton().FindBone(bone);
+    if (!index) return std::nullopt;
+    return Owner().ToWorld(skeleton->BoneTransform(*index).origin / pixelsPerUnit);
+}
+
+void SkeletonView::OnFrame() {
+    if (!steppedByHand) GetSkeleton().Advance(Service<FrameClock>().DeltaTime(unscaledTime));
+}
+
+void SkeletonView::Draw(DrawContext& context) {
+    const bool mirrored = context.Where().toPixels.Determinant() * context.Where().view.Determinant() < 0;
+    const std::vector<Skeleton::Piece> pieces = GetSkeleton().Pieces(mirrored);
+    const std::vector<Sprite>& sprites = Service<RigLibrary>().Sprites(rig, atlas);
+    const Vec2 scale = Vec2{1, 1} / pixelsPerUnit;
+
+    if (rim > 0) {
+        // White copies of the whole figure, shifted all round, follow its outline in any pose.
+        DrawContext white = context;
+        white.SetShading({.whiteFill = 1});
+        for (int copy = 0; copy < kRimCopies; ++copy) {
+            const Vec2 shift = DirectionOf(360.0f * static_cast<float>(copy) / kRimCopies) * rim * scale;
+            DrawPieces(white, pieces, sprites, Affine::From(shift, 0, scale), color);
+        }
+    }
+    DrawPieces(context, pieces, sprites, Affine::From({}, 0, scale), color);
+}

@@ -1,0 +1,43 @@
+// Shows a skeleton with its feet at the object's position, in the world or in a window, and steps it every frame.
+// Mirror it by turning the object; lettering on it stays readable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/drawable.h"
+#include "engine/skeleton/skeleton.h"
+
+class SkeletonView final : public Drawable {
+public:
+    void Fields(FieldVisitor& field) override;
+    void Draw(DrawContext& context) override;
+
+    // Made on first use, wearing `skin` and looping `clip`.
+    Skeleton& GetSkeleton();
+
+    // In world coordinates; none when the rig has no such bone.
+    std::optional<Vec2> BonePosition(std::string_view bone);
+
+    // 1 turns this figure into a white silhouette.
+    void SetWhiteFill(float amount) { material.Edit().whiteFill = amount; }
+
+    std::string rig;    // A folder under "Rigs/".
+    std::string atlas;  // Holds the rig's pictures. Several atlases may draw one rig, each for its own size.
+    std::string skin;
+    std::string clip;
+    float pixelsPerUnit = 1;
+    float rim = 0;  // The width of a white rim round the figure, in the rig's pixels.
+    // Leaves calling `Skeleton::Advance` to its owner.
+    bool steppedByHand = false;
+    bool unscaledTime = false;
+
+protected:
+    void OnCreate() override { GetSkeleton(); }
+
+private:
+    void OnFrame() override;
+
+    std::optional<Skeleton> skeleton;
+};
