@@ -35,7 +35,8 @@ Sprite Frame(const Studio& studio, const std::string& name, const std::string& m
 }
 
 Framing Around(const Rect& bounds, float side, float smallestSpan, float margin) {
-    return {side, bounds.Centre(), std::max({smallestSpan, bounds.Size().x + 2 * margin, bounds.Size().y + 2 * margin})};
+    return {side, bounds.Centre(),
+            std::max({smallestSpan, bounds.Size().x + 2 * margin, bounds.Size().y + 2 * margin})};
 }
 
 struct Portrait {

@@ -56,14 +56,16 @@ std::string Shape(pugi::xml_node shape, const ExpandedXml& xml) {
 
     std::string inside;
     if (const pugi::xml_attribute towardsLight = shape.attribute("shade")) {
-        inside = fmt::format(R"svg(<path d="{0}" class="{1}"/><path d="{0}" fill="{2}" transform="translate({3})"/>)svg",
-                             outline, ink->shadeClass, fill, towardsLight.value());
+        inside =
+            fmt::format(R"svg(<path d="{0}" class="{1}"/><path d="{0}" fill="{2}" transform="translate({3})"/>)svg",
+                        outline, ink->shadeClass, fill, towardsLight.value());
     }
     inside += ExpandShorthands(shape, xml);
     if (!inside.empty()) {
         // Named after the outline, so that pieces put into one document agree on what a name means.
-        text += fmt::format(R"svg(<clipPath id="c{0:x}"><path d="{1}"/></clipPath><g clip-path="url(#c{0:x})">{2}</g>)svg",
-                            std::hash<std::string_view>()(outline), outline, inside);
+        text +=
+            fmt::format(R"svg(<clipPath id="c{0:x}"><path d="{1}"/></clipPath><g clip-path="url(#c{0:x})">{2}</g>)svg",
+                        std::hash<std::string_view>()(outline), outline, inside);
     }
     return text + "</g>";
 }

@@ -114,8 +114,8 @@ std::string Studio::Markup(const std::vector<Skeleton::Piece>& pieces) const {
     std::string markup;
     for (const Skeleton::Piece& piece : pieces) {
         const auto& [x, y, origin] = piece.transform;
-        markup += fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", x.x, -x.y, -y.x, y.y, origin.x,
-                              -origin.y, wardrobe.Markup(rig->pictures[piece.picture]));
+        markup += fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", x.x, -x.y, -y.x, y.y,
+                              origin.x, -origin.y, wardrobe.Markup(rig->pictures[piece.picture]));
     }
     return markup;
 }

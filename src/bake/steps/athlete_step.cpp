@@ -82,7 +82,8 @@ Outputs BakeRig(const Studio& studio) {
 void PlanAthletes(Plan& plan) {
     const Path content = plan.Content();
     const std::string settings = SvgRendererVersion() + CodeDigest("engine/skeleton/skeleton.cpp") +
-                                 CodeDigest("engine/skeleton/rig_reader.cpp") + CodeDigest("data/tables/costume_fit.cpp");
+                                 CodeDigest("engine/skeleton/rig_reader.cpp") +
+                                 CodeDigest("data/tables/costume_fit.cpp");
     const auto add = [&](const char* name, Outputs (*bake)(const Studio&)) {
         plan.Add({.name = name, .inputs = Studio::Sources(content), .settings = settings, .run = [content, bake] {
                       return bake(Studio(content));

@@ -6,11 +6,8 @@ namespace bake {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kFolders[] = {
-    {"scenes", "Scenes"},
-    {"templates", "Templates"},
-    {"effects", "Templates/Effect"},
-    {"trees", "Trees"},
-    {"rigs", "Rigs"},
+    {"scenes", "Scenes"}, {"templates", "Templates"}, {"effects", "Templates/Effect"},
+    {"trees", "Trees"},   {"rigs", "Rigs"},
 };
 
 void PlanCopy(Plan& plan, const Path& file, const std::string& target) {

@@ -106,7 +106,8 @@ private:
         if (rig.FindBone(bone.name)) Fail(node, fmt::format("a second bone \"{}\"", bone.name));
         bone.parent = parent;
         bone.lag = Number(node, "lag", 0);
-        if (node.attribute("follows")) bone.follow = {Lookup(node, "follows", &Rig::FindBone), Number(node, "share", 1)};
+        if (node.attribute("follows"))
+            bone.follow = {Lookup(node, "follows", &Rig::FindBone), Number(node, "share", 1)};
 
         const int index = static_cast<int>(rig.bones.size());
         rig.bones.push_back(std::move(bone));
@@ -119,7 +120,8 @@ private:
         const int target = Lookup(node, "target", &Rig::FindBone);
         const std::optional<int> lower = rig.bones[end].parent;
         const std::optional<int> upper = lower ? rig.bones[*lower].parent : std::nullopt;
-        if (!upper || target >= *upper) Fail(node, "the end needs two bones above it, and the target comes before them");
+        if (!upper || target >= *upper)
+            Fail(node, "the end needs two bones above it, and the target comes before them");
         rig.bones[*upper].reach = {*lower, end, target};
     }
 

@@ -15,9 +15,9 @@ namespace {
 constexpr float kUnscaledHeight = 1.75f;
 
 // Socks go on before the shoes.
-constexpr eCostumePartsType kDressingOrder[] = {
-    HAIR,         OUTFIT_TOP, OUTFIT_BOT, OUTFIT_ONE, ACC_SOCKS, ACC_SHOES, ACC_BRACE, ACC_KNEE, ACC_SLEEVE_L,
-    ACC_SLEEVE_R, ACC_HAT,    ACC_FACE,   ACC_BACK,   ACC_HAIR,  ACC_NECK,  ACC_HAND,  ACC_EAR};
+constexpr eCostumePartsType kDressingOrder[] = {HAIR,      OUTFIT_TOP, OUTFIT_BOT,   OUTFIT_ONE,   ACC_SOCKS, ACC_SHOES,
+                                                ACC_BRACE, ACC_KNEE,   ACC_SLEEVE_L, ACC_SLEEVE_R, ACC_HAT,   ACC_FACE,
+                                                ACC_BACK,  ACC_HAIR,   ACC_NECK,     ACC_HAND,     ACC_EAR};
 
 bool IsBare(std::string_view key) { return key.empty() || key == kBarePart; }
 bool CoversTop(eCostumePartsType part) { return part == OUTFIT_TOP || part == OUTFIT_ONE; }
