@@ -2,12 +2,12 @@
 
 namespace {
 
-float Slope(const ClipKey& from, const ClipKey& to) { return (to.value - from.value) / (to.time - from.time); }
+float Slope(const BoneKey& from, const BoneKey& to) { return (to.value - from.value) / (to.time - from.time); }
 
 // The harmonic mean never makes a curve overshoot its keys.
 float SlopeBetween(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
 
-float SmoothSlope(std::span<const ClipKey> keys, size_t i, bool isCycle) {
+float SmoothSlope(std::span<const BoneKey> keys, size_t i, bool isCycle) {
     const size_t last = keys.size() - 1;
     if (i > 0 && i < last) return SlopeBetween(Slope(keys[i - 1], keys[i]), Slope(keys[i], keys[i + 1]));
     return isCycle ? SlopeBetween(Slope(keys[last - 1], keys[last]), Slope(keys[0], keys[1])) : 0;
@@ -24,9 +24,9 @@ void BonePose::BlendTowards(const BonePose& other, float weight) {
     for (const auto channel : kBoneChannels) this->*channel = Mix(this->*channel, other.*channel, weight);
 }
 
-Curve CurveThrough(std::span<const ClipKey> keys, bool isCycle) {
+Curve CurveThrough(std::span<const BoneKey> keys, bool isCycle) {
     std::vector<Curve::Key> result;
-    for (const ClipKey& key : keys) result.push_back({key.time, key.value});
+    for (const BoneKey& key : keys) result.push_back({key.time, key.value});
 
     for (size_t i = 1; i < keys.size(); ++i) {
         const float slope = Slope(keys[i - 1], keys[i]);

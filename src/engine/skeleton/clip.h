@@ -35,14 +35,14 @@ enum class Arrival {
     Settle,  // Leaves at full speed and comes to rest.
 };
 
-struct ClipKey {
+struct BoneKey {
     float time = 0;
     float value = 0;
     Arrival arrival = Arrival::Smooth;
 };
 
 // A cycle's last key is taken to be its first, so that the motion flows across the seam.
-Curve CurveThrough(std::span<const ClipKey> keys, bool isCycle);
+Curve CurveThrough(std::span<const BoneKey> keys, bool isCycle);
 
 struct Clip {
     struct Motion {

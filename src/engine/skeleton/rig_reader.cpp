@@ -238,7 +238,7 @@ private:
                 };
                 if (std::ranges::none_of(keys, moves)) continue;
 
-                std::vector<ClipKey> values;
+                std::vector<BoneKey> values;
                 for (const KeyPose& key : keys) values.push_back({key.time, key.bones[bone].*channel, key.arrival});
                 clip.motions.push_back({bone, channel, rig.bones[bone].lag, CurveThrough(values, isCycle)});
             }
