@@ -6,6 +6,7 @@
 #include "engine/render/mask.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/object.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -20,6 +21,7 @@ template struct OnComponent<Camera>;
 template struct OnComponent<Image>;
 template struct OnComponent<Label>;
 template struct OnComponent<Mask>;
+template struct OnComponent<SkeletonView>;
 template struct OnComponent<Slider>;
 template struct OnComponent<SpriteView>;
 
@@ -53,6 +55,7 @@ void ColorProperty<Target>::Write(const Color& value) const {
 }
 
 template struct ColorProperty<Image>;
+template struct ColorProperty<SkeletonView>;
 template struct ColorProperty<SpriteView>;
 
 void SpriteAlphaProperty::TakeTint(Object& owner) {
@@ -107,4 +110,16 @@ void MaterialProperty::Find(Object& owner) {
 
 void MaterialProperty::Write(float value) {
     if (material && !name.empty()) material.SetFloat(name, value);
+}
+
+float BoneRotationProperty::Read() const { return target->GetSkeleton().BoneRotation(Bone()); }
+
+void BoneRotationProperty::Write(float value) const {
+    if (target) target->GetSkeleton().SetBoneRotation(Bone(), value);
+}
+
+int BoneRotationProperty::Bone() const {
+    const std::optional<int> bone = target->GetSkeleton().FindBone(boneName);
+    if (!bone) throw Error("the skeleton has no bone \"{}\"", boneName);
+    return *bone;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/render/alpha_group.h"
 #include "engine/scene/frame_clock.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "support/engine_test.h"
@@ -11,6 +12,7 @@
 #include "ui/tweens/label_tweens.h"
 #include "ui/tweens/punch_tweens.h"
 #include "ui/tweens/rect_tweens.h"
+#include "ui/tweens/skeleton_tweens.h"
 #include "ui/tweens/transform_tweens.h"
 
 namespace {
@@ -156,6 +158,17 @@ TEST_F(TweenBehaviourTest, PlayOperationsStartFromTheCurrentValue) {
     object->Get<TweenRectPos_Parabola>()->PlayTween({1, 9}, true);
     Ticks(4);
     EXPECT_EQ(object->AnchoredPosition(), Vec2(5, 13));
+}
+
+TEST_F(TweenBehaviourTest, BoneTurnsOnlyWhenPlayed) {
+    Make("<SkeletonView rig='Athlete'/><TweenSkelBone_Rotation duration='0.25'/>");
+    Skeleton& skeleton = object->Get<SkeletonView>()->GetSkeleton();
+    const int head = skeleton.FindBone("head").value();
+    const auto angle = [&] { return skeleton.BoneRotation(head); };
+    skeleton.SetBoneRotation(head, 10);
+    EXPECT_THAT(Trace(1, angle), ElementsAre(10));
+    object->Get<TweenSkelBone_Rotation>()->PlayTween("head", 30, true);
+    EXPECT_THAT(Trace(3, angle), ElementsAre(20, 30, 30));
 }
 
 TEST_F(TweenBehaviourTest, GroupPingPongMovesOnlyItsActiveObjects) {

@@ -4,6 +4,7 @@
 #include "engine/render/mask.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/frame_clock.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -35,6 +36,8 @@ const Subject kLabel{"<Label/>", "0", "1", [](Object& o) { return o.Get<Label>()
 const Subject kFontSize{"<Label/>", "20", "30", [](Object& o) { return (o.Get<Label>()->FontSize() - 20) / 10; }};
 const Subject kSprite{"<SpriteView/>", "0", "1", [](Object& o) { return o.Get<SpriteView>()->color.a; }};
 const Subject kSpriteColor{"<SpriteView/>", kClearWhite, "#FFFFFF", kSprite.read};
+const Subject kSkeleton{"<SkeletonView rig='Athlete'/>", kClearWhite, "#FFFFFF",
+                        [](Object& o) { return o.Get<SkeletonView>()->color.a; }};
 const Subject kCamera{"<Camera/>", "5", "6", [](Object& o) { return o.Get<Camera>()->halfHeight - 5; }};
 const Subject kPosition{"", "0", "0,1", [](Object& o) { return o.AnchoredPosition().y; }};
 const Subject kSize{"", "0", "1", [](Object& o) { return o.SizeDelta().x; }};
@@ -78,6 +81,7 @@ const Member kOneShots[] = {
     {"TweenAlpha_Canvas_Revive", kGroup, kRevives},
     {"TweenColor_Img", kImage, StartsAtFromWhenReversed | NoSnap},
     {"TweenColor_Img_Real", kImage, Unscaled | StartsAtFromWhenReversed | NoSnap},
+    {"TweenColor_SkeletonImage", kSkeleton, StartsAtFromWhenReversed | NoSnap},
     {"TweenFillAmount", kFill, kCallsLast},
     {"TweenFillAmount_Revive", kFill, EasesOut | StartsAtFromWhenReversed | CallsBack | AfterHalt},
     {"TweenMaterial", kMaterial, kCallsLast, "PropertyName='_Grey'"},
