@@ -1,6 +1,7 @@
 #include "bake/steps/table_step.h"
 
-#include "bake/tables/table_sources.h"
+#include "bake/tables/checks/name_checks.h"
+#include "bake/tables/checks/table_checks.h"
 #include "data/tables/encryptor.h"
 #include "data/tables/table_format.h"
 
@@ -21,11 +22,20 @@ Outputs BakeTables(const Path& folder) {
 
 void PlanTables(Plan& plan) {
     const Path folder = plan.Content() / "tables";
-    const std::vector<Path> files = FilesUnder(folder, ".csv");
+    std::vector<Path> files = FilesUnder(folder, ".csv");
     // The enciphered empty text stands for the key.
     plan.Add({.name = "tables", .inputs = files, .settings = Encryptor::Encrypt(""), .cached = false, .run = [folder] {
                   return BakeTables(folder);
               }});
+
+    const Path english = files.emplace_back(TextFile::PathOf(plan.Content(), Language::EN));
+    plan.AddCheck({.name = "tables", .inputs = files, .run = [folder, english](const Path& resources, Problems& problems) {
+        const TableSources sources(folder);
+        Checker check(sources, problems);
+        CheckTables(check);
+        CheckTextKeys(check, TextFile(english));
+        CheckResourceNames(check, resources);
+    }});
 }
 
 }  // namespace bake
