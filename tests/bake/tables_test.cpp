@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(TableSourceTest, RampsSpreadALineOverRowsAndEnumerationsAreStoredInTheirForm) {
-    const auto source = ReadCsv<SkillSupportGuageData>(Write("a.csv", "# Note\nGrade, Repeat, Ratio, UnitIdx\nB..S, 3, 0.1..0.2, 7..4\n\nD, , , 9\n"));
+    const auto source = ReadCsv<SkillSupportGuageData>(
+        Write("a.csv", "# Note\nGrade, Repeat, Ratio, UnitIdx\nB..S, 3, 0.1..0.2, 7..4\n\nD, , , 9\n"));
     EXPECT_EQ(FormatTableText(GameTable::SkillSupportGuageData, Table(source.rows)),
               "SkillSupportGuageData@rows@4@0|7|B|0.1@1|6|A|0.15@2|4|S|0.2@3|9|D|0@END");
     EXPECT_EQ(source.lines[2].line, 3);
@@ -52,7 +53,8 @@ TEST_F(TableSourceTest, AMalformedSourceNamesItsLine) {
     };
     for (const auto& [text, message] : cases) {
         const Path file = Write("a.csv", text);
-        EXPECT_THAT([&] { ReadCsv<AttendanceTimeData>(file); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("a.csv:2: "), HasSubstr(message))));
+        EXPECT_THAT([&] { ReadCsv<AttendanceTimeData>(file); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("a.csv:2: "), HasSubstr(message))));
     }
 }
 
@@ -62,8 +64,9 @@ TEST_F(TableSourceTest, TextsBecomeEntriesAndMustAgreeWithEnglish) {
 
     Problems problems;
     TextFile(Write("DE.txt", "A = {1:N0}: {0}\nC = {1}\nD = d\n")).CompareWith(english, problems);
-    EXPECT_THAT(problems.messages, ElementsAre(EndsWith("EN.txt:3: B is missing from DE.txt"), HasSubstr("DE.txt:2: the placeholders of C"),
-                                               EndsWith("DE.txt:3: D has no English text")));
+    EXPECT_THAT(problems.messages,
+                ElementsAre(EndsWith("EN.txt:3: B is missing from DE.txt"),
+                            HasSubstr("DE.txt:2: the placeholders of C"), EndsWith("DE.txt:3: D has no English text")));
 
     for (const char* faulty : {"A = a\nA = b", "A = a\nB = 5$", "A = a\nB = x|y", "A = a\nB"}) {
         const Path file = Write("FR.txt", faulty);
@@ -97,19 +100,28 @@ protected:
 };
 
 TEST_F(TableCheckTest, BrokenReferencesNameTheirRow) {
-    EXPECT_THAT(ProblemsAfter<StageData>([](auto& rows) { rows[7].Team_1 = 5000; }), ElementsAre("source:107: StageData row 7: StageUnitData has no row 5000"));
+    EXPECT_THAT(ProblemsAfter<StageData>([](auto& rows) { rows[7].Team_1 = 5000; }),
+                ElementsAre("source:107: StageData row 7: StageUnitData has no row 5000"));
     EXPECT_THAT(ProblemsAfter<StageData>([](auto& rows) { rows[7].Team_1 = -1; }), IsEmpty());
-    EXPECT_THAT(ProblemsAfter<SkillData>([](auto& rows) { rows[2].TrajectoryIdx = -1; }), ElementsAre(HasSubstr("SkillData row 2: ")));
-    EXPECT_THAT(ProblemsAfter<CostumeSetData>([](auto& rows) { rows[1].Cos_Acc_Hat = rows[1].Cos_Hair; }), ElementsAre(HasSubstr("row 1: no ACC_HAT costume")));
-    EXPECT_THAT(ProblemsAfter<UnitData>([](auto& rows) { rows[3].Name = "Nobody"; }), ElementsAre(EndsWith("UnitData row 3: Nobody is missing from the texts")));
+    EXPECT_THAT(ProblemsAfter<SkillData>([](auto& rows) { rows[2].TrajectoryIdx = -1; }),
+                ElementsAre(HasSubstr("SkillData row 2: ")));
+    EXPECT_THAT(ProblemsAfter<CostumeSetData>([](auto& rows) { rows[1].Cos_Acc_Hat = rows[1].Cos_Hair; }),
+                ElementsAre(HasSubstr("row 1: no ACC_HAT costume")));
+    EXPECT_THAT(ProblemsAfter<UnitData>([](auto& rows) { rows[3].Name = "Nobody"; }),
+                ElementsAre(EndsWith("UnitData row 3: Nobody is missing from the texts")));
 }
 
 TEST_F(TableCheckTest, RangesMustMeetAndKeysMustBeThere) {
-    EXPECT_THAT(ProblemsAfter<StatJumpData>([](auto& rows) { ++rows[4].StatusMin; }), ElementsAre(HasSubstr("StatJumpData row 4: leaves a gap")));
-    EXPECT_THAT(ProblemsAfter<StatJumpData>([](auto& rows) { --rows[4].StatusMin; }), ElementsAre(HasSubstr("StatJumpData row 4: overlaps")));
-    EXPECT_THAT(ProblemsAfter<PvpMatchRangeData>([](auto& rows) { rows.pop_back(); }), ElementsAre(EndsWith("gap at TeamCount 3, rank 1001 to 1001")));
-    EXPECT_THAT(ProblemsAfter<BallFxData>([](auto& rows) { rows.pop_back(); }), ElementsAre(HasSubstr("needs one row for BLOCKING_LV3")));
-    EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[26].Param[3] = "x"; }), ElementsAre(HasSubstr("MetaData row 26: Param_4")));
+    EXPECT_THAT(ProblemsAfter<StatJumpData>([](auto& rows) { ++rows[4].StatusMin; }),
+                ElementsAre(HasSubstr("StatJumpData row 4: leaves a gap")));
+    EXPECT_THAT(ProblemsAfter<StatJumpData>([](auto& rows) { --rows[4].StatusMin; }),
+                ElementsAre(HasSubstr("StatJumpData row 4: overlaps")));
+    EXPECT_THAT(ProblemsAfter<PvpMatchRangeData>([](auto& rows) { rows.pop_back(); }),
+                ElementsAre(EndsWith("gap at TeamCount 3, rank 1001 to 1001")));
+    EXPECT_THAT(ProblemsAfter<BallFxData>([](auto& rows) { rows.pop_back(); }),
+                ElementsAre(HasSubstr("needs one row for BLOCKING_LV3")));
+    EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[26].Param[3] = "x"; }),
+                ElementsAre(HasSubstr("MetaData row 26: Param_4")));
 }
 
 TEST_F(TableCheckTest, TheLadderHasAThousandDifferentTeamsStrongestFirst) {

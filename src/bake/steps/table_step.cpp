@@ -29,13 +29,14 @@ void PlanTables(Plan& plan) {
               }});
 
     const Path english = files.emplace_back(TextFile::PathOf(plan.Content(), Language::EN));
-    plan.AddCheck({.name = "tables", .inputs = files, .run = [folder, english](const Path& resources, Problems& problems) {
-        const TableSources sources(folder);
-        Checker check(sources, problems);
-        CheckTables(check);
-        CheckTextKeys(check, TextFile(english));
-        CheckResourceNames(check, resources);
-    }});
+    plan.AddCheck(
+        {.name = "table checks", .inputs = files, .run = [folder, english](const Path& resources, Problems& problems) {
+             const TableSources sources(folder);
+             Checker check(sources, problems);
+             CheckTables(check);
+             CheckTextKeys(check, TextFile(english));
+             CheckResourceNames(check, resources);
+         }});
 }
 
 }  // namespace bake

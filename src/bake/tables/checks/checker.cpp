@@ -7,11 +7,13 @@ void Checker::Covers(GameTable table, std::string_view what, const std::vector<R
     for (const Range& range : ranges) {
         const bool isFirst = &range == &ranges.front();
         Demand(table, range.position, range.min <= range.max, "its range is empty");
-        Demand(table, range.position, range.min <= next, fmt::format("leaves a gap at {} {} to {}", what, next, range.min - 1));
+        Demand(table, range.position, range.min <= next,
+               fmt::format("leaves a gap at {} {} to {}", what, next, range.min - 1));
         Demand(table, range.position, isFirst || range.min >= next, fmt::format("overlaps at {} {}", what, range.min));
         next = range.max + 1;
     }
-    Demand(table, ranges.empty() ? kWholeTable : ranges.back().position, next > to, fmt::format("leaves a gap at {} {} to {}", what, next, to));
+    Demand(table, ranges.empty() ? kWholeTable : ranges.back().position, next > to,
+           fmt::format("leaves a gap at {} {} to {}", what, next, to));
 }
 
 bool Checker::Demand(GameTable table, int position, bool holds, std::string_view demand) {

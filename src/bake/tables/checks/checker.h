@@ -12,17 +12,25 @@ public:
     Checker(const TableSources& sources, Problems& problems) : sources(sources), problems(problems) {}
 
     template <class Row>
-    const Table<Row>& Rows() const { return sources.Get<Row>(); }
+    const Table<Row>& Rows() const {
+        return sources.Get<Row>();
+    }
 
     // Each demand answers whether it was met.
     template <class Row>
-    bool That(const Row& row, bool holds, std::string_view demand) { return Demand(Row::kTable, row.idx, holds, demand); }
+    bool That(const Row& row, bool holds, std::string_view demand) {
+        return Demand(Row::kTable, row.idx, holds, demand);
+    }
 
     template <class Row>
-    bool ThatTable(bool holds, std::string_view demand) { return Demand(Row::kTable, kWholeTable, holds, demand); }
+    bool ThatTable(bool holds, std::string_view demand) {
+        return Demand(Row::kTable, kWholeTable, holds, demand);
+    }
 
     template <class Row>
-    bool RowCount(int count) { return ThatTable<Row>(Rows<Row>().Count() == count, fmt::format("needs exactly {} rows", count)); }
+    bool RowCount(int count) {
+        return ThatTable<Row>(Rows<Row>().Count() == count, fmt::format("needs exactly {} rows", count));
+    }
 
     // Exactly one row `matches`; `key` says in words what was looked for.
     template <class Row, class Predicate>
@@ -53,7 +61,8 @@ public:
 
     template <class Row>
     bool GoldOrGems(const Row& row, eMoneyType type, int amount) {
-        return That(row, (type == eMoneyType::GOLD || type == eMoneyType::GEM) && amount > 0, "needs an amount of gold or gems above 0");
+        return That(row, (type == eMoneyType::GOLD || type == eMoneyType::GEM) && amount > 0,
+                    "needs an amount of gold or gems above 0");
     }
 
     struct Range {

@@ -23,14 +23,17 @@ void CheckHits(Checker& check) {
         check.OneRow<BallFxData>(NameOf(key), isOfKey);
     }
     for (const StatAttackData& row : check.Rows<StatAttackData>()) {
-        for (const eBallPhysicsDataKey key : {row.Serve_ActionType, row.SpikeNormal_ActionType, row.SpikeNet_ActionType, row.SpikePaint_ActionType}) {
+        for (const eBallPhysicsDataKey key :
+             {row.Serve_ActionType, row.SpikeNormal_ActionType, row.SpikeNet_ActionType, row.SpikePaint_ActionType}) {
             check.That(row, key != eBallPhysicsDataKey::Max, "names no kind of hit");
         }
         for (int type = 1; type <= kContactTypes; ++type) {
             const bool canFly = check.Rows<BezierTrajectoryData>().FindIf([&](const BezierTrajectoryData& flight) {
                 return flight.ActionType == row.JumpSpikeServe_ActionType && flight.Type == type;
             });
-            check.That(row, canFly, fmt::format("BezierTrajectoryData has no contact type {} for {}", type, NameOf(row.JumpSpikeServe_ActionType)));
+            check.That(row, canFly,
+                       fmt::format("BezierTrajectoryData has no contact type {} for {}", type,
+                                   NameOf(row.JumpSpikeServe_ActionType)));
         }
     }
 }
@@ -39,7 +42,8 @@ template <class Flight>
 void CheckFlights(Checker& check) {
     for (const Flight& row : check.Rows<Flight>()) {
         check.That(row, row.Duration > 0 && row.Duration < kLongestFlight, "Duration must lie between 0 and 6");
-        check.That(row, row.Ease == "Line" || row.Ease == "InQuad" || row.Ease == "OutQuad", "Ease must be Line, InQuad or OutQuad");
+        check.That(row, row.Ease == "Line" || row.Ease == "InQuad" || row.Ease == "OutQuad",
+                   "Ease must be Line, InQuad or OutQuad");
         if constexpr (requires { row.Circles; }) check.That(row, row.Circles[0].Corner.x != 0, "needs a corner");
     }
 }
@@ -54,7 +58,8 @@ void CheckOnePerUnitAndGrade(Checker& check, const Row& row) {
 void CheckSkills(Checker& check) {
     for (const SkillData& row : check.Rows<SkillData>()) {
         CheckOnePerUnitAndGrade(check, row);
-        check.That(row, row.UnitIdx != 0 || row.Grade != eGrade::D, "unit 0 at grade D would give every stage opponent a skill");
+        check.That(row, row.UnitIdx != 0 || row.Grade != eGrade::D,
+                   "unit 0 at grade D would give every stage opponent a skill");
         switch (EnumNamed<eTrajectory>(row.TrajectoryType).value_or(eTrajectory::Max)) {
             case eTrajectory::BEZIER: check.Reference<BezierTrajectoryData>(row, row.TrajectoryIdx); break;
             case eTrajectory::SPLINE: check.Reference<SplineTrajectoryData>(row, row.TrajectoryIdx); break;
@@ -66,9 +71,9 @@ void CheckSkills(Checker& check) {
     for (const SkillSupportGuageData& row : check.Rows<SkillSupportGuageData>()) CheckOnePerUnitAndGrade(check, row);
     for (const eGrade defender : MembersOf<eGrade>()) {
         for (const eGrade attacker : MembersOf<eGrade>()) {
-            check.OneRow<SkillDefenceData>(NameOf(defender) + " against " + NameOf(attacker), [&](const SkillDefenceData& row) {
-                return row.DefGrade == defender && row.AtkGrade == attacker;
-            });
+            check.OneRow<SkillDefenceData>(
+                NameOf(defender) + " against " + NameOf(attacker),
+                [&](const SkillDefenceData& row) { return row.DefGrade == defender && row.AtkGrade == attacker; });
         }
     }
 }
@@ -89,10 +94,12 @@ void CheckReceiveOdds(Checker& check) {
         for (const StatDefRateData& row : check.Rows<StatDefRateData>()) {
             if (row.HpType == band) ranges.push_back({row.idx, row.CompMin, row.CompMax});
         }
-        check.Covers(GameTable::StatDefRateData, fmt::format("HpType {}, difference", band), ranges, lowestDifference, highestDifference);
+        check.Covers(GameTable::StatDefRateData, fmt::format("HpType {}, difference", band), ranges, lowestDifference,
+                     highestDifference);
     }
     for (const StatDefRateData& row : check.Rows<StatDefRateData>()) {
-        const auto [least, most] = std::minmax({row.ReceiveBall1_Lv1_Rate, row.ReceiveBall1_Lv2_Rate, row.ReceiveBall1_Lv3_Rate, row.Receive_Out});
+        const auto [least, most] = std::minmax(
+            {row.ReceiveBall1_Lv1_Rate, row.ReceiveBall1_Lv2_Rate, row.ReceiveBall1_Lv3_Rate, row.Receive_Out});
         check.That(row, least >= 0 && most > 0, "needs a weight above 0 and none below");
     }
 }

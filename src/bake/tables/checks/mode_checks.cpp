@@ -24,7 +24,8 @@ template <class Row>
 void CheckMatch(Checker& check, const Row& row, int headStart = 0) {
     CheckMap(check, row, row.Map);
     check.GoldOrGems(row, row.Reward_type, row.Reward_count);
-    check.That(row, std::max(row.Score_player + headStart, row.Score_enemy) < row.Score_End, "could be over before it starts");
+    check.That(row, std::max(row.Score_player + headStart, row.Score_enemy) < row.Score_End,
+               "could be over before it starts");
     if constexpr (requires { row.Team(); }) {
         for (const int opponent : row.Team()) {
             if (opponent != kNoOpponent) check.Reference<StageUnitData>(row, opponent);
@@ -38,7 +39,8 @@ void CheckStages(Checker& check) {
         CheckMatch(check, row, kRetryHeadStart);
         check.GoldOrGems(row, row.Reward_type_first, row.Reward_count_first);
         const bool ascend = row.Star1Diff <= row.Star2Diff && row.Star2Diff <= row.Star3Diff;
-        check.That(row, ascend && row.Star3Diff <= row.Score_End - row.Score_enemy, "stars must ascend and be within reach");
+        check.That(row, ascend && row.Star3Diff <= row.Score_End - row.Score_enemy,
+                   "stars must ascend and be within reach");
     }
     for (const StageUnitData& row : check.Rows<StageUnitData>()) {
         check.Reference<CostumeSetData>(row, row.CostumeSet);
@@ -62,20 +64,22 @@ void CheckLadder(Checker& check, int teamCount) {
         if (row.TeamCount != teamCount) continue;
         ranges.push_back({row.idx, row.RankRangeMin, row.RankRangeMax});
         check.That(row, row.ChooseRange < 0 || row.RankRangeMax == 1, "offers no opponent");
-        check.That(row, row.RankRangeMin == kUnranked || row.RankRangeMax < kUnranked, "rank 1001 needs a row of its own");
+        check.That(row, row.RankRangeMin == kUnranked || row.RankRangeMax < kUnranked,
+                   "rank 1001 needs a row of its own");
         check.That(row, row.RewardAmount > 0, "RewardAmount prices retries, so it must be above 0");
     }
     check.Covers(GameTable::PvpMatchRangeData, fmt::format("TeamCount {}, rank", teamCount), ranges, 1, kUnranked);
     for (const int type : {0, 1}) {
-        check.OneRow<PvpMissionData>(fmt::format("TeamCount {} and Type {}", teamCount, type), [&](const PvpMissionData& row) {
-            return row.TeamCount == teamCount && row.Type == type;
-        });
+        check.OneRow<PvpMissionData>(
+            fmt::format("TeamCount {} and Type {}", teamCount, type),
+            [&](const PvpMissionData& row) { return row.TeamCount == teamCount && row.Type == type; });
     }
 }
 
 void CheckLeague(Checker& check) {
     for (const int rounds : {3, 5, 7, kLongestSeries}) {
-        check.OneRow<UserMatchData>(fmt::format("Type {}", rounds), [&](const UserMatchData& row) { return row.Type == rounds; });
+        check.OneRow<UserMatchData>(fmt::format("Type {}", rounds),
+                                    [&](const UserMatchData& row) { return row.Type == rounds; });
     }
     check.RowCount<UserMatchMapData>(kLongestSeries);
     for (const UserMatchMapData& row : check.Rows<UserMatchMapData>()) CheckMap(check, row, row.MapIdx);

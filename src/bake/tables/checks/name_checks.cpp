@@ -16,7 +16,8 @@ struct Catalogue {
 };
 
 Catalogue Files(const Path& resources, const std::string& folder, const std::string& extension) {
-    return {folder, [=](const std::string& name) { return std::filesystem::exists(resources / folder / (name + extension)); }};
+    return {folder,
+            [=](const std::string& name) { return std::filesystem::exists(resources / folder / (name + extension)); }};
 }
 
 Catalogue Atlas(const Path& resources, const std::string& atlas) {
@@ -28,7 +29,8 @@ template <class Row>
 void Required(Checker& check, const Catalogue& catalogue, std::initializer_list<std::string Row::*> columns) {
     for (const Row& row : check.Rows<Row>()) {
         for (const auto column : columns) {
-            check.That(row, catalogue.has(row.*column), fmt::format("{} is missing from {}", row.*column, catalogue.kind));
+            check.That(row, catalogue.has(row.*column),
+                       fmt::format("{} is missing from {}", row.*column, catalogue.kind));
         }
     }
 }
@@ -67,7 +69,8 @@ void CheckResourceNames(Checker& check, const Path& resources) {
     Required(check, Atlas(resources, "CostumeIcon"), {&CostumeData::Icon});
     Required(check, Files(resources, "Texture/Unit/Illust", ".png"), {&UnitData::Illust});
     Required(check, OrNone(Files(resources, "Sound/SFX", ".ogg")),
-             {&SkillData::LoadOnceSfxName, &SkillData::BlockOutSfxName, &SkillData::ChargeSfxName, &SkillData::EmissionSfxName, &SkillData::FlashSfxName, &SkillData::GroundSfxName});
+             {&SkillData::LoadOnceSfxName, &SkillData::BlockOutSfxName, &SkillData::ChargeSfxName,
+              &SkillData::EmissionSfxName, &SkillData::FlashSfxName, &SkillData::GroundSfxName});
 }
 
 }  // namespace bake

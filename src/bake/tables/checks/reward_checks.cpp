@@ -10,7 +10,8 @@ namespace {
 constexpr int kMissionsPerCycle = 6;
 constexpr int kHelpGroups = 4;
 // How many parameters the game reads from each row of MetaData.
-constexpr int kParamCounts[MetaRow::kCount] = {3, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 3, 4, 3, 3, 3, 3, 3, 3, 4, 1, 1, 1, 2, 1, 4, 3, 4};
+constexpr int kParamCounts[MetaRow::kCount] = {3, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 3, 4, 3,
+                                               3, 3, 3, 3, 3, 4, 1, 1, 1, 2, 1, 4, 3, 4};
 
 // None when one of them is no integer.
 std::vector<int> ReadParams(Checker& check, const MetaData& row) {
@@ -38,7 +39,8 @@ void CheckParams(Checker& check, const MetaData& row, const std::vector<int>& pa
         check.That(row, params[3] == ToInt(eMoneyType::TICKET) && isPool, "must buy draws from a pool");
     }
     if (row.idx == MetaRow::kAbilityRollPrice) {
-        for (const int locked : {0, 1, 2}) check.GoldOrGems(row, static_cast<eMoneyType>(params[0]), params[1 + locked]);
+        for (const int locked : {0, 1, 2})
+            check.GoldOrGems(row, static_cast<eMoneyType>(params[0]), params[1 + locked]);
     }
 }
 
@@ -56,7 +58,8 @@ void CheckMissions(Checker& check, eMissionCycleType cycle, eMissionType bonus) 
         if (row.CycleType != cycle) continue;
         check.GoldOrGems(row, row.RewardType, row.RewardValue);
         const bool isBonus = row.MissionType == bonus && row.MissionCount == kMissionsPerCycle - 1;
-        check.That(row, isBonus == (++count == kMissionsPerCycle), "the sixth mission, and no other, is " + NameOf(bonus) + " with goal 5");
+        check.That(row, isBonus == (++count == kMissionsPerCycle),
+                   "the sixth mission, and no other, is " + NameOf(bonus) + " with goal 5");
     }
     check.ThatTable<MissionData>(count == kMissionsPerCycle, "needs six rows for " + NameOf(cycle));
 }
@@ -69,7 +72,8 @@ void CheckCalendarGoods(Checker& check, const Row& row, eMoneyType type, int sub
 
 void CheckAttendance(Checker& check) {
     check.RowCount<Attendance28Data>(28);
-    for (const Attendance28Data& row : check.Rows<Attendance28Data>()) CheckCalendarGoods(check, row, row.MoneyType, row.SubMoneyType, row.Value);
+    for (const Attendance28Data& row : check.Rows<Attendance28Data>())
+        CheckCalendarGoods(check, row, row.MoneyType, row.SubMoneyType, row.Value);
 
     check.RowCount<Attendance7Data>(7);
     for (const Attendance7Data& row : check.Rows<Attendance7Data>()) {
@@ -91,10 +95,12 @@ void CheckAttendance(Checker& check) {
 
 void CheckLists(Checker& check) {
     for (const int board : {0, 1, 3}) {
-        check.SomeRow<RankingRewardData>(fmt::format("board {}", board), [&](const RankingRewardData& row) { return row.RankingType == board; });
+        check.SomeRow<RankingRewardData>(fmt::format("board {}", board),
+                                         [&](const RankingRewardData& row) { return row.RankingType == board; });
     }
     for (int group = 0; group < kHelpGroups; ++group) {
-        check.SomeRow<HowToPlayData>(fmt::format("ControlType {}", group), [&](const HowToPlayData& row) { return row.ControlType == group; });
+        check.SomeRow<HowToPlayData>(fmt::format("ControlType {}", group),
+                                     [&](const HowToPlayData& row) { return row.ControlType == group; });
     }
     check.RowCount<LanguageData>(kLanguageCount);
     for (const LanguageData& row : check.Rows<LanguageData>()) {

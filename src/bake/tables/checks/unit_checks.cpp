@@ -21,8 +21,10 @@ void CheckUnits(Checker& check) {
     }
     for (const ePositionType position : MembersOf<ePositionType>()) {
         const auto playsThere = [position](const auto& row) { return row.PositionType == position; };
-        check.ThatTable<UnitData>(check.CountOf<UnitData>(playsThere) >= kUnitsPerPosition, "needs nine units at " + NameOf(position));
-        check.SomeRow<UnitAbilityData>(NameOf(position), [&](const UnitAbilityData& row) { return playsThere(row) && row.Rate > 0; });
+        check.ThatTable<UnitData>(check.CountOf<UnitData>(playsThere) >= kUnitsPerPosition,
+                                  "needs nine units at " + NameOf(position));
+        check.SomeRow<UnitAbilityData>(NameOf(position),
+                                       [&](const UnitAbilityData& row) { return playsThere(row) && row.Rate > 0; });
     }
     for (const UnitGradeAiRateData& row : check.Rows<UnitGradeAiRateData>()) {
         check.That(row, row.UnitIdx == row.idx, "must stand at the position of its unit");
@@ -46,7 +48,8 @@ void CheckGrades(Checker& check) {
 template <class Row>
 void CheckBonusKind(Checker& check, const Row& row) {
     using enum eStatusAndAiRateType;
-    const bool raisesNoRate = row.StatusType == AIRATE_PAINT || row.StatusType == AIRATE_PAINT_ATK || row.StatusType == Max;
+    const bool raisesNoRate =
+        row.StatusType == AIRATE_PAINT || row.StatusType == AIRATE_PAINT_ATK || row.StatusType == Max;
     check.That(row, !raisesNoRate, NameOf(row.StatusType) + " does not raise what it says");
 }
 
@@ -64,7 +67,8 @@ void CheckBonuses(Checker& check) {
 
 void CheckDraws(Checker& check) {
     for (const eGachaType pool : MembersOf<eGachaType>()) {
-        check.SomeRow<GachaData>(NameOf(pool), [pool](const GachaData& row) { return row.GachaType == pool && row.Rate > 0; });
+        check.SomeRow<GachaData>(NameOf(pool),
+                                 [pool](const GachaData& row) { return row.GachaType == pool && row.Rate > 0; });
     }
     for (const GachaData& row : check.Rows<GachaData>()) {
         check.Reference<UnitData>(row, row.PieceIdx);
@@ -79,7 +83,8 @@ void CheckCostumes(Checker& check) {
         check.That(row, row.Part() != eCostumePartsType::Max, "PartsType names no part");
         check.GoldOrGems(row, row.BuyMoneyType, row.BuyMoneyValue);
         for (const std::string& attachment : row.attach) {
-            check.That(row, IsNone(attachment) || std::ranges::count(attachment, '#') == 1, attachment + " is not slot#name");
+            check.That(row, IsNone(attachment) || std::ranges::count(attachment, '#') == 1,
+                       attachment + " is not slot#name");
         }
     }
     for (const eCostumePartsType part : MembersOf<eCostumePartsType>()) {
@@ -88,8 +93,11 @@ void CheckCostumes(Checker& check) {
     for (const CostumeSetData& row : check.Rows<CostumeSetData>()) {
         for (int index = 0; const std::string& key : row.Keys()) {
             const auto part = static_cast<eCostumePartsType>(index++);
-            const auto isWorn = [&](const CostumeData& costume) { return costume.Key == key && costume.Part() == part; };
-            check.That(row, key == kBarePart || check.Rows<CostumeData>().FindIf(isWorn), fmt::format("no {} costume has the key {}", NameOf(part), key));
+            const auto isWorn = [&](const CostumeData& costume) {
+                return costume.Key == key && costume.Part() == part;
+            };
+            check.That(row, key == kBarePart || check.Rows<CostumeData>().FindIf(isWorn),
+                       fmt::format("no {} costume has the key {}", NameOf(part), key));
         }
     }
 }
