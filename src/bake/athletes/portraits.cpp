@@ -8,7 +8,6 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view kBustClip = "still_bust";
 constexpr std::string_view kDisplayClip = "still_display";
 constexpr std::string_view kMannequin = "mannequin";
 
@@ -19,8 +18,8 @@ struct Framing {
     float span;
 };
 
-constexpr Framing kFace{192, {-2, -374}, 156};
-constexpr Framing kThumbnail{256, {-6, -356}, 226};
+constexpr Framing kFace{192, {-2, -377}, 156};
+constexpr Framing kThumbnail{256, {-6, -360}, 226};
 constexpr float kIllustrationSide = 1000;
 constexpr float kIllustrationSpan = 540;  // A larger figure is shrunk to fit.
 constexpr float kIllustrationMargin = 12;
@@ -58,7 +57,7 @@ Portrait DrawPortrait(const Studio& studio, pugi::xml_node element) try {
         Around(studio.Drawings().Measure(whole), kIllustrationSide, kIllustrationSpan, kIllustrationMargin);
     Sprite illustration = Frame(studio, name, fmt::format(R"svg(<g filter="url(#rim)">{}</g>)svg", whole), framing);
 
-    const std::string bust = studio.Markup(studio.Dressed(set, kBustClip).Pieces(false));
+    const std::string bust = studio.Markup(studio.Dressed(set, element.attribute("bust").value()).Pieces(false));
     return {Frame(studio, name, bust, kFace), Frame(studio, name, bust, kThumbnail),
             PackTrimmedTexture("Texture/Unit/Illust/" + name, std::move(illustration))};
 } catch (const Error& error) {

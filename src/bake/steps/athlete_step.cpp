@@ -35,7 +35,7 @@ bool IsNamedOrVariant(std::string_view name, const std::set<std::string, std::le
 std::string UsedSkinsXml(const Studio& studio) {
     std::set<std::string> skins{""};
     std::set<std::string, std::less<>> names;
-    for (const Slot& slot : studio.GetRig().slots) names.insert(slot.attachment);
+    for (const RigSlot& slot : studio.GetRig().slots) names.insert(slot.attachment);
     for (const CostumeSetData& set : studio.Sets().rows) {
         skins.insert(std::to_string(set.SkinIdx));
         names.insert(set.Attech_eye);

@@ -45,13 +45,13 @@ Curve CurveThrough(std::span<const BoneKey> keys, bool isCycle) {
     return Curve(std::move(result));
 }
 
-void Clip::Pose(float time, bool loop, std::span<BonePose> bones) const {
+void RigClip::Pose(float time, bool loop, std::span<BonePose> bones) const {
     for (const Motion& motion : motions) {
         bones[motion.bone].*motion.channel = motion.curve.Evaluate(WithinPass(time - motion.lag, duration, loop));
     }
 }
 
-void Clip::Choose(float time, bool loop, std::span<std::string_view> switches) const {
+void RigClip::Choose(float time, bool loop, std::span<std::string_view> switches) const {
     time = WithinPass(time, duration, loop);
     for (const Choice& choice : choices) {
         if (choice.time > time) return;

@@ -44,7 +44,7 @@ struct BoneKey {
 // A cycle's last key is taken to be its first, so that the motion flows across the seam.
 Curve CurveThrough(std::span<const BoneKey> keys, bool isCycle);
 
-struct Clip {
+struct RigClip {
     struct Motion {
         int bone = 0;
         float BonePose::*channel = nullptr;

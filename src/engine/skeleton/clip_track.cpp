@@ -14,18 +14,18 @@ float EndOfPass(const ClipTrack::Entry& entry) {
 
 }  // namespace
 
-void ClipTrack::Play(const Clip& clip, bool loop) {
+void ClipTrack::Play(const RigClip& clip, bool loop) {
     queued.clear();
     Start(clip, loop);
 }
 
-void ClipTrack::Queue(const Clip& clip, bool loop) {
+void ClipTrack::Queue(const RigClip& clip, bool loop) {
     if (playing.empty()) return Start(clip, loop);
     const float startsAt = EndOfPass(queued.empty() ? playing.back() : queued.back());
     queued.push_back({.clip = &clip, .loop = loop, .startsAt = startsAt});
 }
 
-void ClipTrack::Start(const Clip& clip, bool loop) {
+void ClipTrack::Start(const RigClip& clip, bool loop) {
     // A clip that was replaced before it ever ran has no part in the fade.
     if (!playing.empty() && playing.back().time == 0) playing.pop_back();
     playing.push_back({.clip = &clip, .loop = loop, .mixDuration = playing.empty() ? 0 : clip.mixDuration});

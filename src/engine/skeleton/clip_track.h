@@ -11,7 +11,7 @@
 class ClipTrack {
 public:
     struct Entry {
-        const Clip* clip = nullptr;
+        const RigClip* clip = nullptr;
         bool loop = false;
         float time = 0;
         float mixDuration = 0;  // 0 for a clip that had nothing to replace.
@@ -19,9 +19,9 @@ public:
     };
 
     // Starts the clip now and forgets what was queued.
-    void Play(const Clip& clip, bool loop);
+    void Play(const RigClip& clip, bool loop);
     // Starts the clip when the one before it ends; a looping one ends with its current pass.
-    void Queue(const Clip& clip, bool loop);
+    void Queue(const RigClip& clip, bool loop);
     void Advance(float seconds);
 
     // None until a clip is played.
@@ -31,7 +31,7 @@ public:
     void Choose(std::span<std::string_view> switches) const;
 
 private:
-    void Start(const Clip& clip, bool loop);
+    void Start(const RigClip& clip, bool loop);
 
     std::vector<Entry> playing;  // The current clip, after those that are still fading out under it.
     std::vector<Entry> queued;

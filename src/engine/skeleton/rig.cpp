@@ -15,7 +15,7 @@ std::optional<int> Rig::FindBone(std::string_view name) const { return IndexOf(b
 std::optional<int> Rig::FindSlot(std::string_view name) const { return IndexOf(slots, name); }
 std::optional<int> Rig::FindSwitch(std::string_view name) const { return IndexOf(switches, name); }
 
-const Clip* Rig::FindClip(std::string_view name) const {
+const RigClip* Rig::FindClip(std::string_view name) const {
     const auto found = clips.find(name);
     return found == clips.end() ? nullptr : &found->second;
 }

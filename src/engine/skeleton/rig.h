@@ -32,13 +32,13 @@ struct Bone {
 };
 
 // A choice that clips key, such as the grip of a hand or the order of drawing.
-struct Switch {
+struct RigSwitch {
     std::string name;
     std::string initial;
 };
 
 // A place on a bone that shows one attachment.
-struct Slot {
+struct RigSlot {
     std::string name;
     int bone = 0;
     std::string attachment;  // Shown at first.
@@ -67,14 +67,14 @@ struct Rig {
     std::optional<int> FindBone(std::string_view name) const;
     std::optional<int> FindSlot(std::string_view name) const;
     std::optional<int> FindSwitch(std::string_view name) const;
-    const Clip* FindClip(std::string_view name) const;
+    const RigClip* FindClip(std::string_view name) const;
 
     std::vector<Bone> bones;
     std::vector<BonePose> restPose;
-    std::vector<Switch> switches;
-    std::vector<Slot> slots;
+    std::vector<RigSwitch> switches;
+    std::vector<RigSlot> slots;
     std::map<std::string, std::vector<int>, std::less<>> orders;  // Slots from back to front.
-    std::map<std::string, Clip, std::less<>> clips;
+    std::map<std::string, RigClip, std::less<>> clips;
     Skin sharedSkin;
     std::map<std::string, Skin, std::less<>> skins;
     std::vector<std::string> pictures;  // Sprite names.

@@ -128,7 +128,7 @@ private:
     void ReadLayer(pugi::xml_node node) {
         std::vector<int>& layer = layers[Text(node, "name")];
         for (const pugi::xml_node child : node.children("slot")) {
-            Slot slot;
+            RigSlot slot;
             slot.name = Text(child, "name");
             if (rig.FindSlot(slot.name)) Fail(child, fmt::format("a second slot \"{}\"", slot.name));
             slot.bone = Lookup(child, "bone", &Rig::FindBone);
@@ -165,7 +165,7 @@ private:
     KeyPose RestPose() const {
         KeyPose pose;
         pose.bones = rig.restPose;
-        for (const Switch& choice : rig.switches) pose.switches.push_back(choice.initial);
+        for (const RigSwitch& choice : rig.switches) pose.switches.push_back(choice.initial);
         return pose;
     }
 
@@ -219,7 +219,7 @@ private:
             keys.push_back(std::move(closing));
         }
 
-        Clip clip;
+        RigClip clip;
         clip.name = Text(node, "name");
         if (rig.FindClip(clip.name)) Fail(node, fmt::format("a second clip \"{}\"", clip.name));
         clip.duration = keys.back().time;
@@ -230,7 +230,7 @@ private:
     }
 
     // Only what leaves the rest pose belongs to the clip.
-    void AddMotions(Clip& clip, const std::vector<KeyPose>& keys, bool isCycle) const {
+    void AddMotions(RigClip& clip, const std::vector<KeyPose>& keys, bool isCycle) const {
         for (int bone = 0; bone < std::ssize(rig.bones); ++bone) {
             for (const auto channel : kBoneChannels) {
                 const auto moves = [&](const KeyPose& key) {
@@ -245,7 +245,7 @@ private:
         }
     }
 
-    void AddChoices(Clip& clip, const std::vector<KeyPose>& keys) const {
+    void AddChoices(RigClip& clip, const std::vector<KeyPose>& keys) const {
         std::vector<std::string> current = RestPose().switches;
         for (const KeyPose& key : keys) {
             for (int i = 0; i < std::ssize(current); ++i) {

@@ -98,7 +98,7 @@ std::vector<Skeleton::Piece> Skeleton::Pieces(bool mirrored) const {
     for (const int index : rig->orders.find(switches[*orderSwitch])->second) {
         const Attachment* shown = Shown(index);
         if (!shown || !shown->second || slots[index].tint.a <= 0) continue;
-        const Slot& slot = rig->slots[index];
+        const RigSlot& slot = rig->slots[index];
         Affine transform = transforms[slot.bone];
         if (slot.widens) transform.x *= skin->build;
         if (slot.legible && mirrored) transform.x *= -1;
@@ -107,8 +107,8 @@ std::vector<Skeleton::Piece> Skeleton::Pieces(bool mirrored) const {
     return pieces;
 }
 
-const Clip& Skeleton::ClipNamed(std::string_view name) const {
-    const Clip* clip = rig->FindClip(name);
+const RigClip& Skeleton::ClipNamed(std::string_view name) const {
+    const RigClip* clip = rig->FindClip(name);
     if (!clip) throw Error("the rig has no clip \"{}\"", name);
     return *clip;
 }
@@ -139,7 +139,7 @@ const Skeleton::Attachment* Skeleton::Shown(int index) const {
     const SlotState& state = slots[index];
     if (state.attachment.empty()) return nullptr;
 
-    const Slot& slot = rig->slots[index];
+    const RigSlot& slot = rig->slots[index];
     std::string_view variant = slot.variedBy ? switches[*slot.variedBy] : std::string_view();
     if (slot.tuckedBy && !slots[*slot.tuckedBy].attachment.empty()) variant = Rig::kTucked;
     if (state.variant != variant) {
@@ -155,7 +155,7 @@ void Skeleton::EnsurePosed() const {
 
     pose = rig->restPose;
     switches.clear();
-    for (const Switch& choice : rig->switches) switches.emplace_back(choice.initial);
+    for (const RigSwitch& choice : rig->switches) switches.emplace_back(choice.initial);
     for (const ClipTrack& track : tracks) {
         track.Pose(pose);
         track.Choose(switches);

@@ -73,7 +73,7 @@ private:
         std::optional<Vec2> scale;
     };
 
-    const Clip& ClipNamed(std::string_view name) const;
+    const RigClip& ClipNamed(std::string_view name) const;
     int SlotNamed(std::string_view name) const;
     ClipTrack& EditTrack(int track);
     const Attachment* FindVariant(std::string_view name, std::string_view variant) const;
