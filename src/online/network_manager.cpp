@@ -1,25 +1,63 @@
 #include "online/network_manager.h"
 
+#include <algorithm>
+
+#include "app/game_manager.h"
+#include "app/time.h"
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
 
 namespace {
 
-template <class T>
-Future<T> LoggedOutAnswer(T answer) {
-    const Promise<T> promise;
-    promise.Resolve(answer);
-    return promise.GetFuture();
+constexpr const char* kTokenKey = "UserToken";
+constexpr const char* kAccountKey = "AccontID";
+constexpr const char* kPlatformKey = "Platform";
+constexpr const char* kNickNameKey = "NickName";
+constexpr const char* kUuidKey = "UUID";
+
+void CoolDown(float& seconds) {
+    if (seconds > 0) seconds = std::max(0.0f, seconds - Time::deltaTime());
 }
 
 }  // namespace
 
-std::string NetworkManager::NickName() const { return Service<Preferences>().GetString("NickName"); }
-
+std::string NetworkManager::UserToken() const { return Service<Preferences>().GetString(kTokenKey); }
+std::string NetworkManager::AccountID() const { return Service<Preferences>().GetString(kAccountKey); }
+std::string NetworkManager::Platform() const { return Service<Preferences>().GetString(kPlatformKey); }
+std::string NetworkManager::NickName() const { return Service<Preferences>().GetString(kNickNameKey); }
+std::string NetworkManager::UUID() const { return Service<Preferences>().GetString(kUuidKey); }
 std::string NetworkManager::Nation() const { return Service<Device>().Country(); }
 
-Future<bool> NetworkManager::SaveUserInfoToServer(bool) { return LoggedOutAnswer(false); }
+void NetworkManager::SetUserToken(const std::string& token) { Service<Preferences>().SetString(kTokenKey, token); }
+void NetworkManager::SetAccountID(const std::string& id) { Service<Preferences>().SetString(kAccountKey, id); }
+void NetworkManager::SetPlatform(const std::string& name) { Service<Preferences>().SetString(kPlatformKey, name); }
+void NetworkManager::SetUUID(const std::string& uuid) { Service<Preferences>().SetString(kUuidKey, uuid); }
 
-Future<int> NetworkManager::Leaderboard_Info(int) { return LoggedOutAnswer(-1); }
+void NetworkManager::StoreNickName(const std::string& name) {
+    Service<Preferences>().SetString(kNickNameKey, name);
+    for (Boards* cache : {&leaderBoardInfoList, &leaderBoardInfoPreList}) {
+        for (LeaderBoardInfo& board : *cache) board.myUserInfo->nick = name;
+    }
+}
 
-Future<bool> NetworkManager::Leaderboard_Save(int, int64_t, std::string, int) { return LoggedOutAnswer(false); }
+void NetworkManager::ForgetPreviousAccount() {
+    for (const char* key : {kTokenKey, kNickNameKey, UserDataController::kPreferencesKey}) {
+        Service<Preferences>().DeleteKey(key);
+    }
+}
+
+void NetworkManager::LeaveAccount(const char* tokenMarker) {
+    SetUserToken(tokenMarker);
+    GameManager::Instance().UserDataController.Discard();
+    for (const char* key : {kAccountKey, kNickNameKey, kUuidKey}) Service<Preferences>().DeleteKey(key);
+    isLogin = false;
+}
+
+void NetworkManager::OnFrame() {
+    CoolDown(remainAutoSaveCoolTime);
+    CoolDown(remainMenuSaveCoolTime);
+    CoolDown(remainReceiveRewardCoolTime);
+    for (Boards* cache : {&leaderBoardInfoList, &leaderBoardInfoPreList, &leaderBoardInfoChooseList}) {
+        for (LeaderBoardInfo& board : *cache) CoolDown(board.remainLeaderCoolTime);
+    }
+}

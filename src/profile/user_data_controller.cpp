@@ -60,5 +60,11 @@ void UserDataController::Save() {
 }
 
 void UserDataController::Write() const {
+    if (isDiscarded) return;
     KtUtil::Serialize_ObjConvertToStringAndSavePrefs_2(userInfo(), kPreferencesKey);
+}
+
+void UserDataController::Discard() {
+    isDiscarded = true;
+    Service<Preferences>().DeleteKey(kPreferencesKey);
 }

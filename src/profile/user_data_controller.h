@@ -27,10 +27,13 @@ public:
     // Stamps the profile with the game clock and writes it.
     void Save();
     void Write() const;
+    // Deletes the stored profile, for good: whatever still saves before the game restarts or quits writes nothing.
+    void Discard();
 
     // The stored form has never needed rearranging.
     void Organization() {}
 
 private:
     std::unique_ptr<UserInfo> _userInfo;
+    bool isDiscarded = false;
 };

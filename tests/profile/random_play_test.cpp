@@ -36,7 +36,7 @@ protected:
             default:
                 LeaderBoardInfo& season = NetworkManager::Instance().leaderBoardInfoPreList[LeaderBoard::kTotalStars];
                 season.roundInfo.round += 1;
-                season.myUserInfo.rank = Below(50);
+                season.myUserInfo->rank = Below(50);
         }
     }
 

@@ -65,7 +65,7 @@ TEST_F(StagesTest, ASeasonIsPaidOnceAndAnUnrankedOneIsOnlyMarked) {
 
     const RankingRewardData& row = *Data().GetRankingRewardData(kBoard, 1);
     season.roundInfo.round = 2;
-    season.myUserInfo.rank = row.RankRangeMax;
+    season.myUserInfo->rank = row.RankRangeMax;
     EXPECT_EQ(Profile().RunLeaderboardReward(kBoard, true).value().goods, MoneyInfo());
     EXPECT_THAT(Profile().RunLeaderboardReward(kBoard, false).value().granted.value(),
                 ElementsAre(MoneyInfo(row.RewardType, row.RewardValue)));

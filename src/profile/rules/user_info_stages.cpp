@@ -123,6 +123,6 @@ std::optional<Reward> UserInfo::RunLeaderboardReward(int board, bool isOnlyCheck
     if (isOnlyCheck) return Reward{};
 
     handledRound = season.roundInfo.round;
-    if (season.myUserInfo.rank <= 0) return Reward{};
-    return Grant(SeasonReward(board, season.myUserInfo.rank));
+    if (season.myUserInfo->rank <= 0) return Reward{};
+    return Grant(SeasonReward(board, season.myUserInfo->rank));
 }
