@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/launch.h"
+#include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/platform/window.h"
 
@@ -11,7 +12,7 @@ void Play(const LaunchOptions& options) {
 
     const Launch launch(options);
     Window window("Third Touch");
-    window.SetIcon(Bitmap::DecodePng(Service<Resources>().Read("Texture/Brand/Icon.png")));
+    window.SetIcon(Service<Resources>().Parse("Texture/Brand/Icon.png", Bitmap::DecodePng));
 
     Engine& engine = Engine::Get();
     for (Clock::time_point last = Clock::now(); !engine.HasQuit();) {
@@ -19,5 +20,6 @@ void Play(const LaunchOptions& options) {
         const Clock::time_point now = Clock::now();
         engine.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         window.Present();
+        if (Log::HasResourceError()) throw Error("the game's files are damaged: build or install it again");
     }
 }

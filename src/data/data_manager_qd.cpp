@@ -8,7 +8,7 @@
 GameTables DataManagerQD::m_GameData;
 
 std::string Encryptor::DecryptBytesFile(std::string_view FileName) {
-    return Decrypt(Service<Resources>().Read(ResourcePath(FileName)));
+    return Service<Resources>().Parse(ResourcePath(FileName), [](const std::string& text) { return Decrypt(text); });
 }
 
 void DataManagerQD::Load() {

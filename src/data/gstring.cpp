@@ -27,10 +27,11 @@ void GString::Load(Language Lang) {
     const Resources& resources = Service<Resources>();
     if (!resources.Exists(TextResourcePath(Lang))) return;
 
-    const std::string texts = resources.Read(TextResourcePath(Lang));
-    for (const std::string_view entry : Split(texts, '|')) {
-        if (!entry.empty()) AddEntry(entry);
-    }
+    resources.Parse(TextResourcePath(Lang), [](const std::string& texts) {
+        for (const std::string_view entry : Split(texts, '|')) {
+            if (!entry.empty()) AddEntry(entry);
+        }
+    });
     Service<TextSettings>().language = LanguageTag(Lang);
     ChangeLanguage.Raise();
 }

@@ -122,7 +122,7 @@ bool Scheduler::ResumeDue(bool (*takesPart)(Wait::Kind)) {
             if (!IsDue(routine)) continue;
         } catch (const std::exception& error) {
             routine.owner = {};
-            Log::Error("routine's wait: {}", error.what());
+            Log::Caught("routine's wait", error);
             continue;
         }
         Resume(routine);

@@ -18,7 +18,7 @@ const AudioClip* Audio::LoadClip(std::string_view path) {
     const Resources& resources = Service<Resources>();
     const std::string file = resources.FileOf(ResourceOf(path));
     const std::optional<double> seconds = OggSeconds(resources.Read(ResourceOf(path)));
-    if (!seconds) throw Error("{}: not a whole Ogg Vorbis file", file);
+    if (!seconds) throw ResourceError("{}: not a whole Ogg Vorbis file", file);
 
     AudioClip& clip = clips[std::string(path)];
     clip = {.name = std::string(path.substr(path.rfind('/') + 1)), .file = file, .seconds = *seconds};

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
+#include "engine/platform/muted_stderr.h"
 
 namespace {
 
@@ -128,11 +129,13 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSoundCard() {
+    std::optional<MutedStderr> muted(std::in_place);
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // The clips' own rate is kept, and SDL converts the final mix: resampling a stream would click at its loop.
     if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0)
         return std::make_unique<SoundCard>();
 
+    muted.reset();
     Log::Info("Playing without sound: {}", SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<AudioDevice>();

@@ -11,3 +11,9 @@ public:
     explicit Error(fmt::format_string<Args...> format, Args&&... args)
         : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
+
+// A shipped file is missing or malformed. The game cannot be trusted after that, and stops.
+class ResourceError : public Error {
+public:
+    using Error::Error;
+};

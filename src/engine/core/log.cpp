@@ -6,10 +6,13 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/error.h"
+
 namespace {
 
 std::recursive_mutex sinkLock;
 std::atomic<int> errorCount = 0;
+std::atomic<bool> hasResourceError = false;
 
 Log::Sink& CurrentSink() {
     static Log::Sink sink = Log::Print;
@@ -36,4 +39,10 @@ Log::Sink Log::Redirect(Sink sink) {
     return std::exchange(CurrentSink(), std::move(sink));
 }
 
+void Log::Caught(std::string_view what, const std::exception& error) {
+    if (dynamic_cast<const ResourceError*>(&error)) hasResourceError = true;
+    Error("{}: {}", what, error.what());
+}
+
 int Log::ErrorCount() { return errorCount; }
+bool Log::HasResourceError() { return hasResourceError; }

@@ -40,8 +40,12 @@ public:
     // Sends the log elsewhere and returns the sink that was in use.
     static Sink Redirect(Sink sink);
 
-    // Errors logged since the process started.
+    // Logs, as an error, an exception that has ended `what`.
+    static void Caught(std::string_view what, const std::exception& error);
+
+    // Errors logged since the process started, and whether one of them was a `ResourceError`.
     static int ErrorCount();
+    static bool HasResourceError();
 };
 
 // Runs `action`; an exception ends only that and is logged as an error.
@@ -50,6 +54,6 @@ void Guarded(std::string_view what, Action&& action) {
     try {
         action();
     } catch (const std::exception& error) {
-        Log::Error("{}: {}", what, error.what());
+        Log::Caught(what, error);
     }
 }

@@ -25,9 +25,10 @@ std::string Resources::Read(std::string_view path) const {
     const std::string name = FileOf(path);
     std::error_code problem;
     const auto size = fs::file_size(name, problem);
-    if (problem) throw Error("{}: {}", name, problem.message());
+    if (problem) throw ResourceError("{}: {}", name, problem.message());
     std::string content(size, '\0');
-    if (!std::ifstream(name, std::ios::binary).read(content.data(), size)) throw Error("{}: cannot be read", name);
+    if (!std::ifstream(name, std::ios::binary).read(content.data(), size))
+        throw ResourceError("{}: cannot be read", name);
     return content;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "engine/scene/system.h"
 
 class Resources final : public System {
@@ -16,8 +17,19 @@ public:
 
     bool Exists(std::string_view path) const;
 
-    // Throws `Error` when there is no such resource.
+    // Throws `ResourceError` when there is no such resource.
     std::string Read(std::string_view path) const;
+
+    // Hands the content to `parse`, and blames the resource for whatever that throws.
+    template <class Parser>
+    auto Parse(std::string_view path, Parser parse) const {
+        const std::string content = Read(path);
+        try {
+            return parse(content);
+        } catch (const std::exception& error) {
+            throw ResourceError("{}: {}", path, error.what());
+        }
+    }
 
     // The paths of everything under a folder, at any depth, sorted.
     std::vector<std::string> List(std::string_view subFolder) const;

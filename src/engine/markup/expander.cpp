@@ -56,6 +56,8 @@ void SetAttribute(MarkupNode& object, MarkupAttribute attribute) {
 
 // Adds to an expanded part what was written where it is used.
 void Amend(MarkupNode& object, MarkupNode use) {
+    // A part's usual size would otherwise be added to that of the parent it now fills.
+    if (const MarkupAttribute* anchor = use.Find("anchor"); anchor && anchor->value == "fill") object.Take("size");
     for (MarkupAttribute& attribute : use.attributes) SetAttribute(object, std::move(attribute));
 
     std::vector<MarkupNode> content;

@@ -14,10 +14,10 @@ struct SourceLine {
     int line = 0;
 };
 
-class MarkupError : public Error {
+class MarkupError : public ResourceError {
 public:
     MarkupError(const SourceLine& where, std::string_view message)
-        : Error("{}:{}: {}", *where.file, where.line, message) {}
+        : ResourceError("{}:{}: {}", *where.file, where.line, message) {}
 };
 
 struct MarkupAttribute {

@@ -38,7 +38,7 @@ Ref<Object> Templates::Find(std::string_view path) {
 
 Ref<Object> Templates::Create(std::string_view path, Object* parent) {
     const Ref<Object> original = Find(path);
-    if (!original) throw Error("there is no template {}", path);
+    if (!original) throw ResourceError("there is no template {}", path);
     return original->Clone(parent);
 }
 

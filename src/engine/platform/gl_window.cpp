@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/error.h"
+#include "engine/platform/muted_stderr.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void StartVideo(GlWindow::Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open the display: {}", SDL_GetError());
     if (!FellBackToNoDisplay()) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

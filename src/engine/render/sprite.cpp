@@ -65,12 +65,8 @@ public:
         const std::string name(isPicture ? path : path.substr(0, path.find('/')));
         const std::string file = (isPicture ? name : "Atlas/" + name) + ".json";
         if (readFiles.contains(file) || !Service<Resources>().Exists(file)) return {};
-        try {
-            const std::string json = Service<Resources>().Read(file);
-            isPicture ? AddPicture(name, json) : AddAtlas(name, json);
-        } catch (const Error& error) {
-            throw Error("{}: {}", file, error.what());
-        }
+        Service<Resources>().Parse(
+            file, [&](const std::string& json) { isPicture ? AddPicture(name, json) : AddAtlas(name, json); });
         readFiles.insert(file);
         return Find(path);
     }

@@ -40,7 +40,7 @@ RoutineHandle Component::After(Wait wait, Callback action) {
 }
 
 void Component::Report(const std::exception& error) const {
-    Log::Error("{} on {}: {}", ClassName(typeid(*this)), owner->Path(), error.what());
+    Log::Caught(fmt::format("{} on {}", ClassName(typeid(*this)), owner->Path()), error);
 }
 
 void Component::Sync() {

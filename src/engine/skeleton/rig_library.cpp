@@ -11,7 +11,8 @@ std::shared_ptr<const Rig> RigLibrary::Load(const std::string& name) {
     const std::vector<std::string> files = resources.List("Rigs/" + name);
     if (name.empty() || files.empty()) throw Error("unknown rig \"{}\"", name);
     auto rig = std::make_shared<Rig>();
-    for (const std::string& file : files) rig->Read(file, resources.Read(file));
+    for (const std::string& file : files)
+        resources.Parse(file, [&](const std::string& text) { rig->Read(file, text); });
     return rigs[name] = std::move(rig);
 }
 

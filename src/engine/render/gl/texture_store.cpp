@@ -22,7 +22,7 @@ bool CanMipmapAnySize() {
 // A picture that cannot be read is reported once and drawn as nothing.
 Bitmap ReadPicture(const std::string& path) {
     Bitmap bitmap(1, 1);
-    Guarded(path, [&] { bitmap = Bitmap::DecodePng(Service<Resources>().Read(path)); });
+    Guarded("drawing", [&] { bitmap = Service<Resources>().Parse(path, Bitmap::DecodePng); });
     bitmap.Premultiply();
     return bitmap;
 }
