@@ -18,6 +18,7 @@
 #include "services/ads/ads_reward_type.h"
 
 class LoadingScene;
+struct AdRevenue;
 struct MatchInfo;
 
 class GameManager final : public Manager<GameManager> {
@@ -65,7 +66,12 @@ public:
     bool isRewardReady() const;
     // False, with a toast, when no advert is ready. Nothing is granted unless it is watched to its reward.
     bool ShowRewardAd(eAdsRewardType kind, std::optional<int> withOption = {});
+    // Grants on the next frame, without an advert.
     bool ShowRewardAd_Free(eAdsRewardType kind, std::optional<int> withOption = {});
+    // Only once the review prompt was answered and the early stages are cleared. The caller goes on at once.
+    void ShowInterstitial();
+    // The adapter that served the loaded interstitial; empty when none is loaded.
+    std::string MediationName() const;
 
     std::string packageName = "com.tanquel.ktro";
     ::UserDataController UserDataController;
@@ -118,6 +124,22 @@ private:
 
     Routine EnterLoadingScene(eLoadingType type);
     void CountNoticeTime();
+
+    void ConnectAds(bool hasConsent);
+    void OnAdPaidEvent(const std::string& unitId, const AdRevenue& revenue);
+    void QueueGrant();
+    void GrantPendingReward();
+    void OnReward_AdsTimeReward(int slot);
+    void OnReward_GachaAdsTimeReward();
+    void OnReward_GachaSpecialAdsTimeReward();
+    void OnReward_NickName();
+    void OnReward_MiniGameScoreBonus();
+    void OnReward_PvpStamina(int teamCount);
+    void OnReward_Pvp1000AutoMode(int index);
+    void OnReward_WinBonus();
+    void OnReward_AttendanceTime(int step);
+    void OnReward_Costume(int costume);
+    void OnReward_AttendanceOnMoreAd(int dayType);
 
     std::deque<Callback> _asyncInitComplateActionQueue;
     RoutineHandle enteringLoadingScene;

@@ -38,8 +38,6 @@ void GameManager::InitDataAndSound() {
     SoundManager::Instance();
 }
 
-void GameManager::InitOutsideServices() {}
-
 void GameManager::InitProfile() {
     UserDataController.Load();
     localInfo = LocalInfo::Load();

@@ -1,0 +1,161 @@
+// What each kind of rewarded advert grants. An advert takes a while, so the window that asked for it may be gone.
+#include "app/game_manager.h"
+#include "app/sound_manager.h"
+#include "data/data_manager_qd.h"
+#include "data/gstring.h"
+#include "data/tables/costume_rows.h"
+#include "data/tables/reward_rows.h"
+#include "engine/core/text_format.h"
+#include "engine/io/wall_clock.h"
+#include "lobby/goods/money_info_popup.h"
+#include "services/analytics/analytics_event_manager.h"
+#include "ui/popups/popup_util.h"
+#include "ui/windows/ui_manager.h"
+
+namespace {
+
+constexpr int kWeekCalendar = 7;
+constexpr int kMonthCalendar = 28;
+
+std::string DeviceDateText() { return Service<WallClock>().LocalNow().ToString(); }
+
+void RefreshWindows() { UIManager::Instance().Refresh(); }
+
+void ShowDraws(const MoneyList& drawn) { MoneyInfoPopup::Show(drawn); }
+
+bool HoldsTicket(const Reward& reward) { return reward.goods.Find(eMoneyType::TICKET) != nullptr; }
+
+void ShowTicketThenDraws(const Reward& reward) {
+    MoneyInfoPopup::Show(reward.goods, [drawn = reward.granted.value()] { ShowDraws(drawn); });
+}
+
+}  // namespace
+
+void GameManager::QueueGrant() {
+    mainLoopEvent.Add([this] { GrantPendingReward(); });
+}
+
+void GameManager::GrantPendingReward() {
+    const AnalyticsReason reason("AdsReward", EnumName(rewardType));
+    const auto withOption = [this](void (GameManager::*grant)(int)) {
+        if (option) (this->*grant)(*option);
+    };
+    switch (rewardType) {
+        using enum eAdsRewardType;
+        case ADSTIMEREWARD_1:
+        case ADSTIMEREWARD_2:
+        case ADSTIMEREWARD_3:
+        case ADSTIMEREWARD_4:
+        case ADSTIMEREWARD_5:
+        case ADSTIMEREWARD_6: return OnReward_AdsTimeReward(ToInt(rewardType));
+        case GACHA_ADSTIMEREWARD: return OnReward_GachaAdsTimeReward();
+        case GACHA_SPECIAL_ADSTIMEREWARD: return OnReward_GachaSpecialAdsTimeReward();
+        case NICKNAME_CHANGE: return OnReward_NickName();
+        case MINIGAME_SCOREBONUS: return OnReward_MiniGameScoreBonus();
+        case PVP_STAMINA: return withOption(&GameManager::OnReward_PvpStamina);
+        case PVP_1000_AUTOMODE: return withOption(&GameManager::OnReward_Pvp1000AutoMode);
+        case WIN_BONUS: return OnReward_WinBonus();
+        case ATTENDANCETIMEREWARD: return withOption(&GameManager::OnReward_AttendanceTime);
+        case COSTUME: return withOption(&GameManager::OnReward_Costume);
+        case ATTENDANCEONEMOREAD: return withOption(&GameManager::OnReward_AttendanceOnMoreAd);
+        case Max: return;
+    }
+}
+
+void GameManager::OnReward_AdsTimeReward(int slot) {
+    const std::optional<Reward> reward = userInfo().RunAdsTimeReward_Callback(slot, Now());
+    if (!reward) return;
+    HoldsTicket(*reward) ? ShowTicketThenDraws(*reward) : MoneyInfoPopup::Show(reward->granted.value());
+    Save();
+    RefreshWindows();
+}
+
+void GameManager::OnReward_GachaAdsTimeReward() {
+    ShowDraws(userInfo().RunGachaTimeReward_Ads_Callback(Now()));
+    Save();
+}
+
+void GameManager::OnReward_GachaSpecialAdsTimeReward() {
+    ShowDraws(userInfo().RunGachaSpecialTimeReward_Ads_Callback(Now()));
+    Save();
+}
+
+void GameManager::OnReward_NickName() {
+    userInfo().RunNickName_Callback(Now());
+    PopupUtil::Toast("UI_NickName_Success");
+    Save();
+    RefreshWindows();
+}
+
+void GameManager::OnReward_MiniGameScoreBonus() {
+    isMiniGameScoreBonus = true;
+    SceneLoad(eLoadingType::INGAME_TO_INGAME, {.gameType = eInGameType::MINIGAME});
+}
+
+void GameManager::OnReward_PvpStamina(int teamCount) {
+    userInfo().BuyStamina_Ads_Callback(teamCount, Now());
+    Save();
+    RefreshWindows();
+    MoneyInfoPopup::Show(MoneyInfo({eMoneyType::STAMINA, teamCount}, 1));
+}
+
+void GameManager::OnReward_Pvp1000AutoMode(int index) {
+    {
+        const AnalyticsReason reason("Pvp_Challenge");
+        isAIMode = true;
+        userInfo().AddStamina(PlayInGameType == eInGameType::PVP3 ? 3 : 1, -1, Now());
+    }
+    Save();
+    SceneLoad(eLoadingType::MAINLOBBY_TO_INGAME, {.gameType = eInGameType::PVP, .stageIdx = index});
+}
+
+void GameManager::OnReward_WinBonus() {
+    const auto payOut = [this](eMoneyType& type, int& amount) {
+        if (type == eMoneyType::Max || amount <= 0) return false;
+        userInfo().AddMoney(std::exchange(type, eMoneyType::Max), std::exchange(amount, 0));
+        Save();
+        return true;
+    };
+    if (payOut(WinBonusType, WinBonusAmount)) {
+        payOut(WinBonusType2, WinBonusAmount2);
+        RunIfSet(OnWinBonus);
+    }
+    OnWinBonus = {};
+}
+
+void GameManager::OnReward_AttendanceTime(int step) {
+    const auto& row = DataManagerQD::GetTable<AttendanceTimeData>().At(step);
+    userInfo().addedAttenTimeList.push_back({step, DeviceDateText()});
+    const MoneyInfo bundle(row.MoneyType, row.Value);
+    userInfo().AddMoney(bundle);
+    MoneyInfoPopup::Show(bundle);
+    RefreshWindows();
+    Save();
+}
+
+void GameManager::OnReward_Costume(int costume) {
+    const std::string name = GString::Get(DataManagerQD::GetTable<CostumeData>().At(costume).Name);
+    userInfo().AddMoney({eMoneyType::COSTUME, costume}, 1);
+    userInfo().lastCostumeAdDate = DeviceDateText();
+    PopupUtil::CreateToastPopup(FormatText(GString::Get("UI_CostumeItem_PaymentSuccess"), name),
+                                PopupUtil::kToastSeconds, true);
+    SoundManager::Instance().PlaySFX("payment_0");
+    Save();
+    RefreshWindows();
+}
+
+void GameManager::OnReward_AttendanceOnMoreAd(int dayType) {
+    const DateTime date = Now();
+    std::optional<Reward> reward;
+    if (dayType == kWeekCalendar || dayType == kMonthCalendar) {
+        UserInfo& profile = userInfo();
+        reward = dayType == kWeekCalendar ? profile.RunAttendance7Ad(date, false) : profile.RunAttendance28Ad(date, false);
+        Save();
+    }
+    if (!reward) {
+        PopupUtil::CreateToastPopup(FormatText(GString::Get("UI_RemainTime"), RemainTomorrow(date)),
+                                    PopupUtil::kToastSeconds, true);
+        return;
+    }
+    HoldsTicket(*reward) ? ShowTicketThenDraws(*reward) : MoneyInfoPopup::Show(reward->goods);
+}
