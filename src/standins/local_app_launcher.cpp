@@ -18,11 +18,13 @@ public:
     }
 
     void Browse(const std::string& address) override {
-        address.empty() ? ShowNoPage() : Service<Device>().OpenAddress(address);
+        if (address.empty()) return ShowNoPage();
+        Service<Device>().OpenAddress(address);
     }
 
     void Share(const std::string& /*chooserTitle*/, const std::string& subject, const std::string& text) override {
-        text.empty() ? ShowNoPage() : Browse("mailto:?" + UrlEncode({{"subject", subject}, {"body", text}}));
+        if (text.empty()) return ShowNoPage();
+        Browse("mailto:?" + UrlEncode({{"subject", subject}, {"body", text}}));
     }
 
     bool IsInstalled(const std::string& /*packageName*/) const override { return false; }

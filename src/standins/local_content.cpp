@@ -10,7 +10,8 @@
 std::optional<std::string> LocalContent::Read(const std::string& path) {
     const std::string& folder = Service<Configuration>().Text("content.folder");
     try {
-        const std::optional<std::string> edited = folder.empty() ? std::nullopt : ReadFileIfPresent(folder + "/" + path);
+        const std::optional<std::string> edited =
+            folder.empty() ? std::nullopt : ReadFileIfPresent(folder + "/" + path);
         return edited ? *edited : Service<Resources>().Read("Published/" + path);
     } catch (const Error& error) {
         Log::Warning("Cannot fetch {}: {}", path, error.what());

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kFolders[] = {
     {"scenes", "Scenes"}, {"templates", "Templates"}, {"effects", "Templates/Effect"},
-    {"trees", "Trees"},   {"rigs", "Rigs"}, {"published", "Published"},
+    {"trees", "Trees"},   {"rigs", "Rigs"},           {"published", "Published"},
 };
 
 void PlanCopy(Plan& plan, const Path& file, const std::string& target) {

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/gstring.h"
 #include "data/tables/stage_rows.h"
+#include "profile/user_info.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_settings.h"
 #include "services/analytics/analytics_event_manager.h"
@@ -100,7 +101,7 @@ void GameManager::OnAdPaidEvent(const std::string& unitId, const AdRevenue& reve
     AttributionManager::Instance().AdPaidEvent(revenue.millionths, revenue.currency, MediationName());
     LogAdvertisement(AdTypeOf(unitId), {.tag = "Impression",
                                         .unitId = unitId,
-                                        .placement = EnumName(rewardType),
+                                        .placement = NameOf(rewardType),
                                         .revenue = std::to_string(revenue.millionths)});
 }
 

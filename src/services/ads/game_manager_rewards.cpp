@@ -8,6 +8,7 @@
 #include "engine/core/text_format.h"
 #include "engine/io/wall_clock.h"
 #include "lobby/goods/money_info_popup.h"
+#include "profile/user_info.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/popups/popup_util.h"
 #include "ui/windows/ui_manager.h"
@@ -36,7 +37,7 @@ void GameManager::QueueGrant() {
 }
 
 void GameManager::GrantPendingReward() {
-    const AnalyticsReason reason("AdsReward", EnumName(rewardType));
+    const AnalyticsReason reason("AdsReward", NameOf(rewardType));
     const auto withOption = [this](void (GameManager::*grant)(int)) {
         if (option) (this->*grant)(*option);
     };
@@ -149,7 +150,8 @@ void GameManager::OnReward_AttendanceOnMoreAd(int dayType) {
     std::optional<Reward> reward;
     if (dayType == kWeekCalendar || dayType == kMonthCalendar) {
         UserInfo& profile = userInfo();
-        reward = dayType == kWeekCalendar ? profile.RunAttendance7Ad(date, false) : profile.RunAttendance28Ad(date, false);
+        reward =
+            dayType == kWeekCalendar ? profile.RunAttendance7Ad(date, false) : profile.RunAttendance28Ad(date, false);
         Save();
     }
     if (!reward) {

@@ -2,6 +2,7 @@
 #include "data/data_manager.h"
 #include "data/gstring.h"
 #include "data/tables/stage_rows.h"
+#include "profile/user_info.h"
 #include "services/promotion/more_manager.h"
 #include "ui/popups/popup_util.h"
 
