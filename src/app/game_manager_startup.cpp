@@ -4,7 +4,11 @@
 #include "data/data_manager_qd.h"
 #include "data/gstring.h"
 #include "data/tables/encryptor.h"
+#include "engine/io/http.h"
+#include "engine/io/wall_clock.h"
 #include "online/network_manager.h"
+#include "online/protocol/server_api.h"
+#include "online/social_manager.h"
 #include "services/remote_config/remote_config_manager.h"
 
 namespace {
@@ -56,4 +60,19 @@ Routine GameManager::InitNetworkManager() {
     Log::Debug("complateTask : {}", first);
 }
 
-Routine GameManager::InitNetworkManager_Run() { co_return; }
+Routine GameManager::InitNetworkManager_Run() {
+    co_await SocialManager::Instance().SigninPlatformAuth();
+    co_await NetworkManager::Instance().AutoLogin();
+    co_await NetworkManager::Instance().LoadPublicData();
+}
+
+Routine GameManager::RequestServerTime(std::function<void(DateTime)> onResponse) {
+    HttpRequest request;
+    request.url = "https://" + ServerApi::hostUri() + "/";
+    const HttpResponse response = co_await Service<Http>().Send(request);
+
+    const std::optional<DateTime> serverTime =
+        response.Succeeded() ? DateTime::Parse(response.Header("date").value_or("")) : std::nullopt;
+    if (serverTime) localInfo.SetTimespanServerUnbiased(*serverTime - Service<WallClock>().UtcNow());
+    if (onResponse) onResponse(serverTime ? Service<WallClock>().ToLocal(*serverTime) : DateTime::Earliest());
+}

@@ -10,6 +10,7 @@
 #include "engine/io/resources.h"
 #include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
+#include "online/in_process_server.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ Launch::Launch(const LaunchOptions& options) : engine(options.seed) {
         throw Error("\"{}\" is not a locale such as pt_BR", options.locale);
     }
     if (!options.dataDir.empty()) Service<Preferences>().KeepIn(options.dataDir);
+    ConnectToGameServer();
 
     const Future<> loaded = Service<Scenes>().Load(firstScene);
     engine.RunFrame(0);

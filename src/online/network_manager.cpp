@@ -4,8 +4,8 @@
 
 #include "app/game_manager.h"
 #include "app/time.h"
-#include "engine/io/device.h"
 #include "engine/io/preferences.h"
+#include "services/support/support_tools.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string NetworkManager::AccountID() const { return Service<Preferences>().Ge
 std::string NetworkManager::Platform() const { return Service<Preferences>().GetString(kPlatformKey); }
 std::string NetworkManager::NickName() const { return Service<Preferences>().GetString(kNickNameKey); }
 std::string NetworkManager::UUID() const { return Service<Preferences>().GetString(kUuidKey); }
-std::string NetworkManager::Nation() const { return Service<Device>().Country(); }
+std::string NetworkManager::Nation() const { return SupportTools::GetNationalCode(); }
 
 void NetworkManager::SetUserToken(const std::string& token) { Service<Preferences>().SetString(kTokenKey, token); }
 void NetworkManager::SetAccountID(const std::string& id) { Service<Preferences>().SetString(kAccountKey, id); }

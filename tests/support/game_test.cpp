@@ -4,10 +4,12 @@
 #include "engine/io/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/input.h"
+#include "online/in_process_server.h"
 
 void GameTest::StartUp() {
     Service<Resources>().Override("Scenes/Test.xml", "<scene><include template='RootCanvas'/></scene>");
     Service<Scenes>().Load("Test");
+    ConnectToGameServer();
     Game().StartRoutine(Game().InitDefaultManagerAsync({}));
     EXPECT_TRUE(RunUntil([] { return Game().IsInitComplated; }));
     Windows().SetRootCanvas(*Service<Scenes>().Find("[Root]Canvas"));

@@ -1,6 +1,8 @@
 #include "app/scenes/title_scene.h"
 
 #include "app/game_manager.h"
+#include "lobby/account/preferences_lock_account_popup.h"
+#include "lobby/account/preferences_save_popup.h"
 #include "ui/popups/common_popup.h"
 #include "ui/windows/ui_manager.h"
 
@@ -28,6 +30,8 @@ bool IsOpen() {
 
 Routine TitleScene::TitleProcess() {
     co_await WaitWhile(IsStartingUp, 28);
+    co_await WaitWhile(IsOpen<PreferencesSavePopup>, 34);
+    co_await WaitWhile(IsOpen<PreferencesLockAccountPopup>, 40);
     co_await WaitWhile(IsOpen<CommonPopup>, 46);
 
     GameManager& manager = GameManager::Instance();

@@ -5,14 +5,11 @@
 #include <set>
 
 #include "engine/core/error.h"
+#include "engine/core/resource_folder.h"
 
 namespace fs = std::filesystem;
 
-Resources::Resources() {
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path installed = programs.parent_path() / "share/thirdtouch";
-    folder = fs::is_directory(installed) ? installed : programs.parent_path().parent_path() / "resources";
-}
+Resources::Resources() : folder(ResourceFolder()) {}
 
 bool Resources::Exists(std::string_view path) const {
     std::error_code ignored;

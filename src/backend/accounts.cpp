@@ -1,0 +1,150 @@
+#include "backend/accounts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "engine/core/crypto.h"
+#include "engine/core/error.h"
+#include "engine/core/uuid.h"
+
+namespace backend {
+namespace {
+
+constexpr int64_t kProofLifeSeconds = 120;
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int kMaxGraceDays = 365;
+constexpr size_t kTokenBytes = 32;
+constexpr size_t kMaxNicknameLength = 16;
+constexpr size_t kMaxNationLength = 8;
+constexpr int kFirstPlayerNumber = 1000;
+
+std::string Hash(std::string_view secret) { return EncodeHex(Sha256(secret)); }
+
+// It names the account to customer help and opens nothing, so it need not be random; this way seeded runs repeat.
+std::string UuidOf(AccountId account, int64_t now) {
+    uint64_t bits[2];
+    std::memcpy(bits, Sha256(fmt::format("{} {}", account, now)).data(), sizeof bits);
+    return UuidFromBits(bits[0], bits[1]);
+}
+
+const std::string& LettersAndDigits(const Request& request, std::string_view name, size_t maxLength) {
+    const std::string& text = request.Text(name, maxLength);
+    const auto isAllowed = [](unsigned char letter) { return letter < 0x80 && std::isalnum(letter); };
+    if (!std::all_of(text.begin(), text.end(), isAllowed)) throw Refusal{Code::BadRequest};
+    return text;
+}
+
+bool ContainsInAnyCase(std::string_view text, std::string_view word) {
+    const auto alike = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), alike) != text.end();
+}
+
+bool IsFreshProof(const std::string& proof, const Config& config, int64_t now) {
+    const AesCipher cipher = AesCipher::Cbc(config.proofKey, config.proofIv);
+    const std::string text = cipher.Decrypt(DecodeBase64(proof).value_or("")).value_or("");
+    int64_t time = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), time);
+    if (fault != std::errc() || end != text.data() + text.size()) return false;
+    return time >= now - kProofLifeSeconds && time <= now + kProofLifeSeconds;
+}
+
+}  // namespace
+
+AccountId Accounts::Authenticate(const Request& request) {
+    const auto account = db.Integer("SELECT id FROM accounts WHERE token_hash = ?", Hash(request.Text("user_token")));
+    if (!account) throw Refusal{Code::BadToken};
+    RequireGoodStanding(*account);
+    return *account;
+}
+
+void Accounts::RequireGoodStanding(AccountId account) {
+    Rows row = db.Query("SELECT banned, request_time, out_time FROM accounts WHERE id = ?", account);
+    row.Next();
+    if (row.Integer(0)) throw Refusal{Code::Banned};
+    if (row.Integer(2)) {
+        throw Refusal{Code::DeletionPending, {{"request_time", row.Integer(1)}, {"out_time", row.Integer(2)}}};
+    }
+}
+
+std::optional<AccountId> Accounts::FindByProof(const Call& call) {
+    if (!IsFreshProof(call.request.Text("auth_code"), config, call.now)) throw Refusal{Code::BadProof};
+    return db.Integer("SELECT id FROM accounts WHERE platform = ? AND user_hash = ?", call.request.Text("platform"),
+                      Hash(call.request.Text("user_id")));
+}
+
+AccountId Accounts::Create(const std::string& platform, const std::string& userId, int64_t now) {
+    db.Run("INSERT INTO accounts (platform, user_hash) VALUES (?, ?)", platform, Hash(userId));
+    const AccountId account = db.LastInsertedId();
+
+    int64_t number = kFirstPlayerNumber + account;
+    const auto nickname = [&number] { return fmt::format("Player{}", number); };
+    while (IsTaken(nickname(), account)) ++number;
+    db.Run("UPDATE accounts SET uuid = ?, nickname = ? WHERE id = ?", UuidOf(account, now), nickname(), account);
+    return account;
+}
+
+void Accounts::SignUp(Call& call) {
+    const std::string& nation = LettersAndDigits(call.request, "user_nation", kMaxNationLength);
+    if (const std::optional<AccountId> known = FindByProof(call)) {
+        RequireGoodStanding(*known);
+        call.account = *known;
+    } else {
+        call.account = Create(call.request.Text("platform"), call.request.Text("user_id"), call.now);
+        call.answer["result_code"] = Code::NewAccount;
+    }
+
+    const std::string token = EncodeHex(SecureRandomBytes(kTokenBytes));
+    db.Run("UPDATE accounts SET token_hash = ?, nation = ? WHERE id = ?", Hash(token), nation, call.account);
+    Describe(call);
+    call.answer["user_data"]["user_token"] = token;
+}
+
+void Accounts::Describe(Call& call) {
+    Rows row = db.Query("SELECT platform, nickname, nation, uuid FROM accounts WHERE id = ?", call.account);
+    row.Next();
+    call.answer["user_data"] = {
+        {"platform", row.Text(0)}, {"nickname", row.Text(1)}, {"user_nation", row.Text(2)}, {"user_uuid", row.Text(3)}};
+}
+
+bool Accounts::IsTaken(const std::string& nickname, AccountId asker) {
+    return db.Integer("SELECT id FROM accounts WHERE nickname = ? AND id != ?", nickname, asker).has_value();
+}
+
+void Accounts::ChangeNickname(Call& call) {
+    const std::string& nickname = LettersAndDigits(call.request, "nickname", kMaxNicknameLength);
+    for (const std::string& word : config.forbiddenWords) {
+        if (ContainsInAnyCase(nickname, word)) throw Refusal{Code::NicknameForbidden};
+    }
+    if (IsTaken(nickname, call.account)) throw Refusal{Code::NicknameTaken};
+    db.Run("UPDATE accounts SET nickname = ? WHERE id = ?", nickname, call.account);
+}
+
+void Accounts::RequestDeletion(Call& call) {
+    const int64_t outTime = call.now + call.request.Integer("delay_day", 0, kMaxGraceDays) * kSecondsPerDay;
+    db.Run("UPDATE accounts SET request_time = ?, out_time = ? WHERE id = ?", call.now, outTime, call.account);
+}
+
+void Accounts::CancelDeletion(Call& call) {
+    const std::optional<AccountId> account = FindByProof(call);
+    if (!account) throw Refusal{Code::NotFound};
+    db.Run("UPDATE accounts SET request_time = NULL, out_time = NULL WHERE id = ?", *account);
+}
+
+bool Accounts::RemoveExpired(int64_t now) { return db.Run("DELETE FROM accounts WHERE out_time <= ?", now) > 0; }
+
+AccountId Accounts::ByUuid(const std::string& uuid) {
+    const std::optional<AccountId> account = db.Integer("SELECT id FROM accounts WHERE uuid = ?", uuid);
+    if (!account) throw Error("there is no account \"{}\"", uuid);
+    return *account;
+}
+
+void Accounts::Ban(AccountId account) { db.Run("UPDATE accounts SET banned = 1 WHERE id = ?", account); }
+
+AccountId Accounts::CreateRival(const std::string& nickname, int64_t now) {
+    const AccountId account = Create("rival", SecureRandomBytes(kTokenBytes), now);
+    db.Run("UPDATE accounts SET nickname = ?, nation = 'br' WHERE id = ?", nickname, account);
+    return account;
+}
+
+}  // namespace backend

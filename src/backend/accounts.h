@@ -1,0 +1,46 @@
+// Who the players are: sign-up, tokens, nicknames, bans and deletion. An account belongs to a platform's user id and
+// has one valid token at a time; of both only a hash is stored.
+#pragma once
+
+#include <string>
+
+#include "backend/call.h"
+#include "backend/config.h"
+#include "backend/storage/database.h"
+
+namespace backend {
+
+class Accounts {
+public:
+    Accounts(Database& db, const Config& config) : db(db), config(config) {}
+
+    // Refuses an unknown token, and the token of an account that is banned or waits for its deletion.
+    AccountId Authenticate(const Request& request);
+
+    void SignUp(Call& call);
+    void Describe(Call& call);
+    void ChangeNickname(Call& call);
+    void RequestDeletion(Call& call);
+    void CancelDeletion(Call& call);
+
+    // Removes the accounts whose grace period is over, and answers whether there were any.
+    bool RemoveExpired(int64_t now);
+
+    // Throws when there is no such account.
+    AccountId ByUuid(const std::string& uuid);
+    void Ban(AccountId account);
+    // An account that nobody can log in to.
+    AccountId CreateRival(const std::string& nickname, int64_t now);
+
+private:
+    // Refuses a request whose client proof is not of about this time.
+    std::optional<AccountId> FindByProof(const Call& call);
+    AccountId Create(const std::string& platform, const std::string& userId, int64_t now);
+    void RequireGoodStanding(AccountId account);
+    bool IsTaken(const std::string& nickname, AccountId asker);
+
+    Database& db;
+    const Config& config;
+};
+
+}  // namespace backend

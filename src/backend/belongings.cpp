@@ -1,0 +1,47 @@
+#include "backend/belongings.h"
+
+namespace backend {
+namespace {
+
+constexpr size_t kMaxSaveBytes = 512 * 1024;
+constexpr int kMaxSavesPerAccount = 8;
+
+}  // namespace
+
+void Belongings::Save(Call& call) {
+    const std::string& key = call.request.Text("game_key");
+    const std::string& data = call.request.Text("game_data", kMaxSaveBytes);
+    const auto others = db.Integer("SELECT count(*) FROM saves WHERE account = ? AND key != ?", call.account, key);
+    if (others >= kMaxSavesPerAccount) throw Refusal{Code::BadRequest};
+    db.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", call.account, key, data);
+}
+
+void Belongings::Load(Call& call) {
+    const std::string& key = call.request.Text("game_key");
+    Rows row = db.Query("SELECT data FROM saves WHERE account = ? AND key = ?", call.account, key);
+    call.answer["game_data"][key] = row.Next() ? Json(row.Text(0)) : Json();
+}
+
+void Belongings::ListRewards(Call& call) {
+    Json& rewards = call.answer["reward_data"] = Json::array();
+    for (Rows rows = db.Query("SELECT id, goods FROM rewards WHERE account = ? ORDER BY id", call.account);
+         rows.Next();) {
+        rewards.push_back({{"reward_code", rows.Text(0)}, {"reward_data", ParseJson(rows.Text(1))}});
+    }
+}
+
+void Belongings::ClaimReward(Call& call) {
+    const std::string& reward = call.request.Text("reward_code");
+    if (!db.Run("DELETE FROM rewards WHERE id = ? AND account = ?", reward, call.account)) {
+        throw Refusal{Code::NotFound};
+    }
+}
+
+void Belongings::QueueReward(AccountId account, const std::vector<RewardGoods>& goods) {
+    Json list = Json::array();
+    for (const RewardGoods& entry : goods)
+        list.push_back({{"reward_code", entry.code}, {"reward_amount", entry.amount}});
+    db.Run("INSERT INTO rewards (account, goods) VALUES (?, ?)", account, PrintJson(list));
+}
+
+}  // namespace backend

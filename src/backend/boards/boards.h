@@ -1,0 +1,49 @@
+// The five leaderboards and their rounds. A score board's round ends on a Monday at 00:00 UTC, and the next begins
+// with the first request after that, so a player who was away still finds their last round as the previous one.
+// A ladder's round has no end.
+#pragma once
+
+#include "backend/boards/ranking.h"
+#include "backend/config.h"
+
+namespace backend {
+
+class Boards {
+public:
+    Boards(Database& db, const Config& config) : db(db), config(config), scores(db), ladders(db) {}
+
+    void Info(Call& call);
+    void OwnEntry(Call& call);
+    void Range(Call& call);
+    void PreviousRange(Call& call);
+    void Choose(Call& call);
+
+    void SaveScore(Call& call);
+    void ClaimRank(Call& call);
+    void SaveUserData(Call& call);
+
+    void TurnRound(int board, int64_t now);
+    // Throws when `holder` has no rank on that ladder.
+    void TakeRank(int board, AccountId holder, AccountId challenger, int64_t now);
+
+    // After a failed transaction, and after accounts were removed.
+    void ForgetCached() { scores.ForgetOrder(); }
+
+private:
+    BoardRound Current(int board, int64_t now);
+    BoardRound Current(const Call& call);
+    // Refuses a write that names another round.
+    BoardRound RoundToWrite(const Call& call);
+    BoardRound Begin(BoardRound round, int64_t now);
+
+    Ranking& RankingOf(BoardRound where);
+    Json EntryOf(int board, const std::optional<Place>& place);
+    void List(Call& call, BoardRound where, const std::vector<int64_t>& ranks);
+
+    Database& db;
+    const Config& config;
+    ScoreRanking scores;
+    LadderRanking ladders;
+};
+
+}  // namespace backend

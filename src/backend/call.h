@@ -1,0 +1,25 @@
+// What a request's handler is given. It runs inside one transaction, and answers by filling `answer` or by throwing
+// a `Refusal`.
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/message.h"
+#include "engine/core/json.h"
+
+namespace backend {
+
+using AccountId = int64_t;
+
+struct Call {
+    const Request& request;
+    // Unix seconds.
+    int64_t now = 0;
+    // Whose token the request carried; 0 on the paths that take none.
+    AccountId account = 0;
+    Json answer = {{"result_code", Code::Ok}};
+};
+
+}  // namespace backend

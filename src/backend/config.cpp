@@ -1,0 +1,36 @@
+#include "backend/config.h"
+
+#include <ctime>
+
+#include "engine/core/crypto.h"
+#include "engine/core/settings.h"
+#include "engine/core/strings.h"
+
+namespace backend {
+namespace {
+
+std::string BytesOf(const Settings& settings, const char* key, size_t count) {
+    const std::string bytes = DecodeBase64(settings.Text(key)).value_or("");
+    if (bytes.size() != count) settings.Reject(key, std::to_string(count) + " bytes in Base64");
+    return bytes;
+}
+
+}  // namespace
+
+Config Config::Read(const Settings& settings, const ResourceReader& readResource, const std::string& dataFolder) {
+    Config config{
+        .databaseFile = dataFolder.empty() ? "" : dataFolder + "/server.db",
+        .proofKey = BytesOf(settings, "server.proof_key", 32),
+        .proofIv = BytesOf(settings, "server.proof_iv", 16),
+        .minimumVersion = settings.Text("backend.minimum_version"),
+        .seasonWeeks = settings.Integer("backend.season_weeks"),
+        .now = [] { return int64_t{std::time(nullptr)}; },
+    };
+    if (config.seasonWeeks < 1) settings.Reject("backend.season_weeks", "1 or more");
+
+    const std::string wordList = readResource("WrongString/wrongstring.txt");
+    for (const std::string_view word : Words(wordList)) config.forbiddenWords.emplace_back(word);
+    return config;
+}
+
+}  // namespace backend

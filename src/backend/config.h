@@ -1,0 +1,32 @@
+// What a game server is given by whoever runs it: its rules from the settings, baked data and a clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Settings;
+
+namespace backend {
+
+struct Config {
+    // Gives a baked file by its path under the resource folder.
+    using ResourceReader = std::function<std::string(const std::string& path)>;
+
+    // Throws, naming the setting, for a value that cannot be used. An empty `dataFolder` keeps everything in memory.
+    static Config Read(const Settings& settings, const ResourceReader& readResource, const std::string& dataFolder);
+
+    // Empty: in memory.
+    std::string databaseFile;
+    // The raw bytes of the client proof's cipher.
+    std::string proofKey;
+    std::string proofIv;
+    std::string minimumVersion;
+    int seasonWeeks = 1;
+    std::vector<std::string> forbiddenWords;
+    // Unix seconds; the system's clock unless it is replaced.
+    std::function<int64_t()> now;
+};
+
+}  // namespace backend

@@ -1,0 +1,50 @@
+// The game server: one request handler over SQLite. The game calls it inside its own process, and `HttpsDoor` puts it
+// on the network. Any thread may call it; requests are handled one at a time, each in one transaction.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/config.h"
+#include "backend/message.h"
+
+namespace backend {
+
+struct RewardGoods {
+    // "Gold", "Gem", "NormalTicket" or "SpecialTicket".
+    std::string code;
+    int amount = 0;
+};
+
+class GameServer {
+public:
+    // May answer a request in the server's place.
+    using Interceptor = std::function<std::optional<Response>(const Request&)>;
+
+    // Throws when the database cannot be opened.
+    explicit GameServer(Config config);
+    ~GameServer();
+
+    // Never throws: a malformed request gets a negative code, and a failure of the server's own HTTP 500.
+    Response Handle(const Request& request);
+
+    // ---- For operators and tests. No request leads here. Players are named by their "user_uuid".
+
+    void Ban(const std::string& uuid);
+    void QueueReward(const std::string& uuid, const std::vector<RewardGoods>& goods);
+    void TurnRound(int board);
+    // A new player of that name takes the rank, and so pushes its holder off the ladder.
+    void TakeRank(int board, const std::string& uuid, const std::string& rivalNickname);
+    void SetMinimumVersion(std::string version);
+    // To watch the requests, or to stall, fail or garble answers. It must not call the server.
+    void Intercept(Interceptor interceptor);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace backend

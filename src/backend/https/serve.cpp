@@ -1,0 +1,68 @@
+#include "backend/https/serve.h"
+
+#include <csignal>
+#include <cstdio>
+
+#include "backend/game_server.h"
+#include "backend/https/https_door.h"
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/resource_folder.h"
+#include "engine/core/settings.h"
+
+namespace backend {
+namespace {
+
+constexpr int kLastPort = 65535;
+
+struct Address {
+    std::string host;
+    int port = 0;
+};
+
+// "HOST:PORT", with an IPv6 host in brackets.
+Address ParseAddress(const std::string& text) try {
+    const size_t colon = text.rfind(':');
+    if (colon == 0 || colon == text.npos) throw Refusal{Code::BadRequest};
+    std::string host = text.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    return {host, static_cast<int>(IntegerIn(text.substr(colon + 1), 0, kLastPort))};
+} catch (const Refusal&) {
+    throw Error("\"{}\" is not HOST:PORT", text);
+}
+
+// Before any thread starts, so that only `sigwait` sees them.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+std::string ReadResource(const std::string& path) { return ReadFile(ResourceFolder() + "/" + path); }
+
+}  // namespace
+
+void Serve(const ServeOptions& options) {
+    const Address address = ParseAddress(options.listen);
+    Settings settings;
+    if (!options.settingsFile.empty()) settings.OverrideFromFile(options.settingsFile);
+
+    CreatePrivateFolder(options.dataDir);
+    const FolderLock lock(options.dataDir);
+    GameServer server(Config::Read(settings, ReadResource, options.dataDir));
+    const CertificateFiles files =
+        options.files.certificate.empty() ? OwnCertificate(options.dataDir, address.host) : options.files;
+
+    const sigset_t stopSignals = BlockStopSignals();
+    const HttpsDoor door(server, address.host, address.port, files);
+    fmt::print("Listening on {}:{} with the certificate {}\n", address.host, door.Port(), files.certificate);
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace backend

@@ -1,0 +1,11 @@
+// Stands in for the platform's sign-in. Each data folder is one player, with an id that nobody can guess; the settings
+// under [sign_in] choose another id, a refusal or silence.
+#pragma once
+
+#include "online/sign_in_service.h"
+
+class LocalSignIn final : public SignInService {
+public:
+    Future<std::optional<std::string>> RequestAccessCode() override;
+    Future<std::optional<std::string>> RequestUserId(const std::string& accessCode) override;
+};
