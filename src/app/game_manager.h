@@ -21,6 +21,16 @@ class LoadingScene;
 struct AdRevenue;
 struct MatchInfo;
 
+namespace InGame {
+class AI_Context;
+class Game_3vs3;
+class Game_MiniGame;
+class Game_Training;
+class Game_Tutorial;
+class GameTemplate;
+class GameTemplate_VsMode;
+}  // namespace InGame
+
 class GameManager final : public Manager<GameManager> {
 public:
     // ---- Start-up
@@ -53,6 +63,16 @@ public:
     bool IsFirstPlay() const;
     void Save() { UserDataController.Save(); }
     void Load() { UserDataController.Load(); }
+
+    // ---- The running match mode: null outside a match scene, or when the mode is of another kind
+
+    InGame::GameTemplate* game();
+    InGame::GameTemplate_VsMode* game_VsMode();
+    InGame::Game_3vs3* game_3vs3();
+    InGame::Game_MiniGame* game_miniGame();
+    InGame::Game_Training* game_Training();
+    InGame::Game_Tutorial* game_tutorial();
+    InGame::AI_Context* ai_context();
 
     // ---- The game clock: local time corrected by the stored offset to the server's
 
@@ -142,6 +162,9 @@ private:
     void OnReward_AttendanceOnMoreAd(int dayType);
 
     std::deque<Callback> _asyncInitComplateActionQueue;
+    Ref<InGame::GameTemplate> _game;
+    Ref<InGame::GameTemplate_VsMode> _game_VsMode;
+    Ref<InGame::Game_3vs3> _game_3vs3;
     RoutineHandle enteringLoadingScene;
     bool isResetting = false;
 };
