@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 
-#include "match/modes/game_template_vs_mode.h"
-#include "match/modes/rally_events.h"
+#include "match/game_template_vs_mode.h"
+#include "match/rally/rally_events.h"
 #include "match/player/human_action.h"
 
 struct SkillData;

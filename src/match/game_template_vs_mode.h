@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/enums/ball_physics_data_key.h"
-#include "match/modes/game_template.h"
+#include "match/game_template.h"
 #include "match/player/serve_state.h"
 
 class UserInfo;
