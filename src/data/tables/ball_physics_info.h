@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/math.h"
 
 struct BallPhysicsInfo {
     NESTED_ENUM(PhysicsType, ANGLE = 1, FORCE, TORQUE, MULTI_FORCE, MULTI_TORQUE, FORCE_X, FORCE_Y);
@@ -17,7 +18,17 @@ struct BallPhysicsInfo {
     float maxValue = 0;
 };
 
+struct BallLaunch {
+    Vec2 velocity{};
+    float angularVelocity = 0;  // Degrees a second, counter-clockwise.
+};
+
 // The terms of one kind of hit, in the order in which they apply.
 struct BallPhysicsInfoGroup {
+    // `offset` is where on a contact circle of `radius` the ball was met. `velocity_mag` stands in when the terms give
+    // no force, `angulerVelocity` when they give no torque. It reads the running mode's court lines.
+    BallLaunch CalcVelocity(float radius, Vec2 ballPos, Vec2 offset, float velocity_mag, float angulerVelocity,
+                            bool isLeftTeam) const;
+
     std::vector<BallPhysicsInfo> ballPhysicsInfo;
 };
