@@ -2,7 +2,7 @@
 // a skill shot. It never decides a velocity: hits and scripted flights write to its body.
 #pragma once
 
-#include <string_view>
+#include <optional>
 
 #include "engine/physics/body.h"
 
@@ -12,6 +12,7 @@ namespace InGame {
 
 class BallYMover;
 class Human;
+struct ServeState;
 
 // BEGIN from a skill's strike to the first touch after it, END until the touch after that; Max without a skill shot.
 NAMED_ENUM(eSkillStep, BEGIN, END, Max);
@@ -56,9 +57,9 @@ private:
     void OnCreate() override;
     void OnStep() override;
 
-    // Null while nobody holds the ball.
-    const Human* Holder() const;
-    bool FollowHand(const Human& holder);
+    // None while nobody holds the ball.
+    static std::optional<Vec2> HandPosition(const ServeState* serving);
+    void StayAt(Vec2 hand);
     void Fly();
     void ClearTrails();
 

@@ -74,6 +74,7 @@ private:
     void PrepareDots();
     void Simulate(Vec2 position, Vec2 velocity, float angularVelocity, Vec2 gravity, const Ball& ball);
     void RecordCrossings();
+    BallDrop FallingCrossing(float height, int firstPoint) const;
     void PlaceDots();
     Vec2 AimPoint(float aimHeight, bool isRevers) const;
     void Reveal(int dotCount, bool withAim);

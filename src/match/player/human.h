@@ -32,6 +32,8 @@ inline constexpr int kHumanOrder = -30;
 inline constexpr int kHumanAnimationOrder = -20;
 inline constexpr int kBallOrder = -10;
 
+inline constexpr std::string_view kCourtTag = "Court";
+
 class Human final : public Component, public ContactListener {
 public:
     // ---- Requests and playing actions

@@ -17,9 +17,12 @@ NAMED_ENUM(eRelationType, EQUAL, NOT_EQUAL, LESS, GREATER, LESS_EQUAL, GREATER_E
 
 // A number, "true" or "false", parsed when the template is read.
 struct ParamValue {
+    friend void ParseValue(std::string_view text, ParamValue& value) {
+        value.number = text == "true" ? 1 : text == "false" ? 0 : Parse<float>(text);
+    }
+
     float number = 0;
 };
-void ParseValue(std::string_view text, ParamValue& value);
 
 struct Human_Action_Info {
     bool Evaluate(const Human& human) const;

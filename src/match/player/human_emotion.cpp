@@ -1,0 +1,61 @@
+#include "match/player/human_emotion.h"
+
+#include "app/game_manager.h"
+#include "app/resource_manager.h"
+#include "app/sound_manager.h"
+#include "app/time.h"
+#include "match/player/human.h"
+
+namespace InGame {
+
+REGISTER_COMPONENT(Human_Emotion);
+
+int Human_Emotion::Order() const { return kHumanAnimationOrder; }
+
+void Human_Emotion::OnStart() { Human->onAppPlayingAction.Add(this, &Human_Emotion::Update_Emotion); }
+
+void Human_Emotion::OnStep() {
+    if (_node) {
+        time += Time::fixedDeltaTime();
+        if (time < _node->lifeTime) return;
+        _node = nullptr;
+        time = 0;
+    }
+    Update_Emotion();
+}
+
+void Human_Emotion::Update_Emotion() {
+    if (_node || !GameManager::Instance().game_3vs3()) return;
+    const auto node = std::find_if(emoNodes.rbegin(), emoNodes.rend(),
+                                   [this](const Human_Emotion_Node& each) { return Matches(each); });
+    if (node != emoNodes.rend()) Show(*node);
+}
+
+bool Human_Emotion::Matches(const Human_Emotion_Node& node) const {
+    if (!node.isTeam) return AllHold(node.actionInfos, *Human);
+    return std::ranges::any_of(Human->Team(), [&](const auto& member) { return AllHold(node.actionInfos, *member); });
+}
+
+void Human_Emotion::Show(const Human_Emotion_Node& node) {
+    _node = &node;
+    if (!node.emotion.empty()) {
+        Object* effect = ResourceManager::Instance().ShowInGameFx(node.emotion, &Owner(), node.lifeTime);
+        if (effect) effect->SetLocalPosition({});
+    }
+    if (!node.sfx.Empty()) SoundManager::Instance().PlaySFX(node.sfx);
+}
+
+void Human_Emotion::Fields(FieldVisitor& field) {
+    field("Human", Human);
+    field("emoNodes", emoNodes);
+}
+
+void Human_Emotion_Node::Fields(FieldVisitor& field) {
+    field("actionInfos", actionInfos);
+    field("emotion", emotion);
+    field("lifeTime", lifeTime);
+    field("isTeam", isTeam);
+    field("sfx", sfx);
+}
+
+}  // namespace InGame
