@@ -47,7 +47,7 @@ void Trajectory::UpdateDots(const Ball& ball, bool isShow, float aimHeight, bool
 
 void Trajectory::UpdateDots(Vec2 ballPos, Vec2 velocity, float angularVelocity, const Body& rb, bool isShow,
                             float aimHeight, bool isRevers) {
-    const Ball& ball = *GameManager::Instance().game()->ball();
+    const Ball& ball = GameManager::Instance().game()->ball();
     if (ball.skillStep == eSkillStep::BEGIN) return;
 
     Simulate(ballPos, velocity, angularVelocity, rb.Gravity(), ball);

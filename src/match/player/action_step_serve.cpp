@@ -16,13 +16,13 @@ void ActionStep::ServeCharge(ActionParams& params) {
     const float chargeTime = std::min(params.Number(Param::ChargeTime) + kStep, human.serveMaxChargeTime);
     params.Set(Param::ChargeTime, chargeTime);
 
-    const Body& body = *game.ball()->rb;
+    const Body& body = *game.ball().rb;
     const Vec2 start = human.ServePoint();
     const BallLaunch toss =
         DataManager::Instance()
             .GetBallPhysicsInfoGroup(eBallPhysicsDataKey::SERVE_FLOATING)
             .CalcVelocity(0, start, {}, ServePower(chargeTime), body.AngularVelocity(), human.isLeftTeam);
-    game.trajectory()->UpdateDots(start, toss.velocity, toss.angularVelocity, body, true);
+    game.trajectory().UpdateDots(start, toss.velocity, toss.angularVelocity, body, true);
 }
 
 void ActionStep::Serve(ActionParams& params) {
@@ -35,7 +35,7 @@ void ActionStep::Serve(ActionParams& params) {
 
 void ActionStep::Swing(eHumanAction serve, ActionParams& params) {
     human.FaceNet();
-    if (params.Number(Param::TouchDelay) < 0) game.ball()->SetLayer(true);
+    if (params.Number(Param::TouchDelay) < 0) game.ball().SetLayer(true);
     if (CountDown(serve, params)) params.Add(Param::TouchDelay, -kStep);
 }
 

@@ -101,10 +101,10 @@ bool Human::isServeHuman() const {
 
 bool Human::isHandBall() const { return isServeHuman() && Serving()->isServeHandBall; }
 
-const std::vector<Ref<Human>>& Human::Team() const { return isLeftTeam ? Game().leftTeam : Game().rightTeam; }
+const std::vector<Ref<Human>>& Human::Team() const { return Game().TeamOf(isLeftTeam); }
 
 void Human::OnCreate() {
-    const Ball* ball = GameManager::Instance().game() ? Game().ball() : nullptr;
+    const Ball* ball = GameManager::Instance().game() ? &Game().ball() : nullptr;
     const auto place = [ball](CircleCollider& collider, Vec2 offset, float radius) {
         collider.Owner().SetLocalPosition(offset);
         collider.radius = radius;
@@ -141,7 +141,7 @@ void Human::OnFrame() {
     isPlayerObj->SetActive(IsUsers());
     if (!isPlayer()) return;
     const Game_3vs3* match = GameManager::Instance().game_3vs3();
-    if (!match || !match->IsRoutineRunning()) QueueDeveloperKeys(*this);
+    if (!match || !(match->isOpening() || match->isScoreCheck())) QueueDeveloperKeys(*this);
 }
 
 void Human::Fields(FieldVisitor& field) {

@@ -17,7 +17,7 @@ namespace {
 
 bool IsSkillStarting() {
     const GameTemplate* game = GameManager::Instance().game();
-    return game && game->ball()->skillStep == eSkillStep::BEGIN;
+    return game && game->ball().skillStep == eSkillStep::BEGIN;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void Human::OnBallContact(Collider& ballCollider, bool isHardBlock) {
 
     // Team mates who stand close together must not each get a touch of the same ball.
     if (const Game_3vs3* match = GameManager::Instance().game_3vs3()) {
-        for (Human* member : match->isLeftBall ? match->leftTeam : match->rightTeam) {
+        for (Human* member : match->TeamOf(match->isLeftBall)) {
             member->colliderController->SetDelayMini();
         }
     }

@@ -11,7 +11,6 @@ namespace InGame {
 namespace {
 
 constexpr float kGaugePerSecond = 0.02f;
-constexpr int kFaultTouch = 4;
 
 template <class Row>
 const Row* RowOf(const Human& human) {
@@ -37,7 +36,7 @@ void Human::SkillProcess(Ball& ball, bool isOnlyGauge) {
     if (skillGuage < 1) return FillGauge(row->Gauge);
 
     const Game_3vs3* match = GameManager::Instance().game_3vs3();
-    const bool isFault = match && match->ballCount == kFaultTouch;
+    const bool isFault = match && match->ballCount == Game_3vs3::kMaxTouches + 1;
     if (isOnlyGauge || isFault || isHandBall() || ball.skillStep != eSkillStep::Max) return;
 
     ball.skillStep = eSkillStep::BEGIN;
