@@ -84,7 +84,7 @@ BallDrop Trajectory::FallingCrossing(float height, int firstPoint) const {
         const Vec2 from = flight[i - 1].position;
         const Vec2 to = flight[i].position;
         if (to.y > height || from.y < height || flight[i].verticalSpeed >= 0) continue;
-        // Counted from the first point, not from the launch: the times come one step early, and the AI is tuned to it.
+        // Counted from the first point, not from the launch, so every time is one step early.
         const float steps = InverseLerp(from.y, to.y, height) + static_cast<float>(i - 1);
         return {CrossingX(from, to, height), steps * dotSpacing + Time::time()};
     }

@@ -9,7 +9,7 @@
 #include "match/player/human_animation.h"
 #include "match/player/human_collider_controller.h"
 #include "match/skill/human_skill.h"
-#include "match/skill/human_spike.h"
+#include "match/flight/human_spike.h"
 #include "match/view/human_y_mover.h"
 
 namespace InGame {

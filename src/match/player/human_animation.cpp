@@ -114,7 +114,7 @@ void Human_Animation::PlayStartSounds() const {
 void Human_Animation::ShowEffect() const {
     if (_node->fx.empty()) return;
     if (_node->condition == kOnlyForSkillDefender && !IsSkillDefender(*human)) return;
-    Object* effect = ResourceManager::Instance().ShowInGameFx(_node->fx, &human->Owner(), kEffectSeconds);
+    Object* effect = ResourceManager::Instance().ShowInGameFx(_node->fx, human->Owner(), kEffectSeconds);
     if (!effect) return;
     effect->SetLocalPosition(_node->fxOffset + (human->yMover ? human->yMover->Owner().LocalPosition() : Vec2{}));
     effect->SetTurn(FacingTurn());

@@ -37,8 +37,8 @@ void Human::OnBallContact(Collider& ballCollider, bool isHardBlock) {
         }
     }
 
-    if (!IsPlaying(eHumanAction::SLIDING)) return;
-    Object* effect = ResourceManager::Instance().ShowInGameFx(kSlideEffect, Owner().Parent(), kSlideEffectSeconds);
+    if (!IsPlaying(eHumanAction::SLIDING) || !Owner().Parent()) return;
+    Object* effect = ResourceManager::Instance().ShowInGameFx(kSlideEffect, *Owner().Parent(), kSlideEffectSeconds);
     if (effect) effect->SetPosition(ballCollider.Owner().Position());
 }
 

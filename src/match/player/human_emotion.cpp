@@ -39,7 +39,7 @@ bool Human_Emotion::Matches(const Human_Emotion_Node& node) const {
 void Human_Emotion::Show(const Human_Emotion_Node& node) {
     _node = &node;
     if (!node.emotion.empty()) {
-        Object* effect = ResourceManager::Instance().ShowInGameFx(node.emotion, &Owner(), node.lifeTime);
+        Object* effect = ResourceManager::Instance().ShowInGameFx(node.emotion, Owner(), node.lifeTime);
         if (effect) effect->SetLocalPosition({});
     }
     if (!node.sfx.Empty()) SoundManager::Instance().PlaySFX(node.sfx);

@@ -38,6 +38,7 @@ void Human::SkillProcess(Ball& ball, bool isOnlyGauge) {
     const Game_3vs3* match = GameManager::Instance().game_3vs3();
     const bool isFault = match && match->ballCount == Game_3vs3::kMaxTouches + 1;
     if (isOnlyGauge || isFault || isHandBall() || ball.skillStep != eSkillStep::Max) return;
+    if (!Human_Skill::CanPlay(*row)) return;
 
     ball.skillStep = eSkillStep::BEGIN;
     ball.isLeftTeamATK = isLeftTeam;
