@@ -4,7 +4,7 @@
 #include "engine/render/sprite_view.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "match/player/human_animation.h"
-#include "support/bare_court_test.h"
+#include "match/bare_court_test.h"
 
 namespace InGame {
 namespace {

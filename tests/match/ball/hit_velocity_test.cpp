@@ -1,5 +1,5 @@
 #include "data/tables/ball_physics_info.h"
-#include "support/bare_court_test.h"
+#include "match/bare_court_test.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "data/data_manager_qd.h"
-#include "support/bare_court_test.h"
+#include "match/bare_court_test.h"
 
 namespace InGame {
 namespace {

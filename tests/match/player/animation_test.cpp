@@ -2,7 +2,7 @@
 #include "engine/skeleton/skeleton_view.h"
 #include "match/player/human_animation.h"
 #include "match/player/human_emotion.h"
-#include "support/bare_court_test.h"
+#include "match/bare_court_test.h"
 
 namespace InGame {
 namespace {

@@ -1,5 +1,5 @@
 #include "match/player/human_collider_controller.h"
-#include "support/bare_court_test.h"
+#include "match/bare_court_test.h"
 
 namespace InGame {
 namespace {

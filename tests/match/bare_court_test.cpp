@@ -1,4 +1,4 @@
-#include "support/bare_court_test.h"
+#include "match/bare_court_test.h"
 
 using namespace InGame;
 
