@@ -1,13 +1,12 @@
-// The match mode of every two-team game type. Around the rally engine it sets up both teams (game_3vs3_setup.cpp), runs
-// the opening, the serves and the points (game_3vs3_flow.cpp), decides which contacts count (game_3vs3_contacts.cpp)
-// and shows the effects of each hit (game_3vs3_effects.cpp).
+// The match mode of every two-team game type. Around the rally engine it sets up both teams, runs the opening, the
+// serves and the points, decides which contacts count, and shows each hit's effects. Each topic has its own file.
 #pragma once
 
 #include <map>
 #include <memory>
 
+#include "data/enums/in_game_type.h"
 #include "match/game_template_vs_mode.h"
-#include "match/rally/rally_events.h"
 #include "match/player/human_action.h"
 
 struct SkillData;
@@ -16,6 +15,7 @@ namespace InGame {
 
 class AI_Context;
 class TutorialProgress;
+struct InGameInfo;
 
 class Game_3vs3 final : public GameTemplate_VsMode {
 public:
@@ -34,9 +34,13 @@ public:
     void OnCollisionBall_Wall() override;
     void OnCollisionBall_Court(const CourtContact& contact) override;
 
+    // Tells the AI whether the ball that this player has just sent must be received and may be blocked.
+    void UpdateReceiveFlags(const Human& toucher);
+
     void Serve(bool isLeft) override;
     bool isOpening() const { return _task.contains(kOpeningTask); }
     bool isScoreCheck() const { return _task.contains(kScoreTask); }
+    bool IsDecided() const { return score >= endScore || score2 >= endScore; }
     // How the point that was just scored came about.
     eScoringType CheckScoringType() const;
 
@@ -72,38 +76,68 @@ private:
     void OnStep() override;
     void OnFrame() override;
 
+    static eInGameType GameType();
     void WatchLeagueNetwork();
 
-    // ---- Set-up
+    // ---- game_3vs3_setup.cpp
 
-    void Setup_Info();
-    void Setup_Humans();
-    void Setup_Score();
-    void Setup_Map();
-    void Setup_Costume();
-    void Setup_Status();
+    void Setup_Info(const InGameInfo& info);
+    void Setup_Humans(const InGameInfo& info);
+    void Setup_Score(const InGameInfo& info);
+    void Setup_Map(const InGameInfo& info);
+    void Setup_Costume(const InGameInfo& info);
+    void Setup_Status(const InGameInfo& info);
     void Setup_BallDropList();
     void Setup_Const();
     void Setup_Hp();
     void Setup_Collider();
 
-    // ---- Between the rallies
+    // ---- game_3vs3_flow.cpp
 
     bool IsBetweenRallies() const { return !_task.empty(); }
+    bool IsDeuce() const;
+    void ChooseServer(bool isLeft);
+    void RecoverHp();
+    void SendToPlaces();
     void StartListed(int key, Routine routine);
     Routine Opening();
+    void StartPoint(std::string_view whistle);
     Routine Task_ScoreProccess();
+    void StopPlayers();
 
-    // ---- Effects
+    // ---- game_3vs3_contacts.cpp
+
+    void JudgeStrikeWin();
+    void ReboundSkillShot();
+    void EndSkillDefence();
+    void WatchRestingBall();
+
+    // ---- game_3vs3_interface.cpp
+
+    void OpenInterface();
+    void RefreshHud();
+    void AnnounceServe();
+    Routine ShowSpikeGuide();
+    Routine ShowOpeningBanners();
+    Routine ShowScore(bool isDuce);
+    Routine ShowEndBanners(bool isWin);
+
+    // ---- game_3vs3_effects.cpp
 
     void Load_Pool();
     void UnLoad_Pool();
-    void OnCollionBall_Human_Fx(Human& human);
+    void OnCollionBall_Human_Fx(const Human& human);
     void OnCollionBall_Human_SFX(const Human& human);
-    void Fx_GroundByActionType(eBallPhysicsDataKey actionType, float x, float y);
+    void ShowTouchEffects(const Human& human);
+    void ShowPrediction(const Human& human);
     void Fx_SonicOfActionType(eBallPhysicsDataKey actionType);
     void Fx_StrikeOfActionType(eBallPhysicsDataKey actionType);
     void Fx_TrailOfActionType(eBallPhysicsDataKey actionType);
+    void AttachTrail(const std::string& name);
+    void LetTrailGo(float lagSeconds);
+    void RemoveTrail();
+    void ShowLandingMark(Vec2 point);
+    void Fx_GroundByActionType(eBallPhysicsDataKey actionType, float x, float y);
 
     Ref<Object> _fxTrail;
     std::map<int, RoutineHandle> _task;
@@ -111,6 +145,7 @@ private:
     int _serveIdxRight = -1;
     float _networkShortTime = 0;
     bool _isExit = false;
+    int restingSteps = 0;
 };
 
 }  // namespace InGame

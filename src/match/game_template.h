@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/enums/position_type.h"
 #include "engine/scene/component.h"
 
 namespace InGame {
@@ -70,6 +71,8 @@ public:
     const Team& TeamOf(bool isLeft) const { return isLeft ? leftTeam : rightTeam; }
     // The left team, then the right.
     Team Everyone() const;
+    // Null when the side plays without that position.
+    Human* PlayerAt(bool isLeft, ePositionType position) const;
 
     // The x at which the falling ball crosses a height; 0 when unknown, as it is for a height asked for the first time.
     float GetBallDrop(float height) const;

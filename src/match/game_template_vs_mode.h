@@ -5,6 +5,7 @@
 #include "data/enums/ball_physics_data_key.h"
 #include "match/game_template.h"
 #include "match/player/serve_state.h"
+#include "match/rally/rally_events.h"
 
 class UserInfo;
 
@@ -39,6 +40,8 @@ public:
     void SetHpMax(float value) { _hpMax = value; }
     void SetHp2Max(float value) { _hp2Max = value; }
     void AddHp(bool isLeft, float amount);
+    // Gives a team its maximum, at least 1, and that much hp.
+    void FillHp(bool isLeft, float maximum);
     // 0 for a fresh team, 1 for a tired one, 2 for a spent one.
     int HpType(bool isLeft) const;
 
@@ -60,6 +63,7 @@ public:
     std::string leftTeamName;
     std::string rightTeamName;
 
+    eTouchKind lastTouchKind = eTouchKind::other;
     eBallPhysicsDataKey lastActionType = eBallPhysicsDataKey::Max;
     // Whose effects show on the hit and the landing. Digs and slides leave it as it is.
     eBallPhysicsDataKey lastEffectType = eBallPhysicsDataKey::Max;
@@ -70,7 +74,7 @@ public:
     Callback onCollisionNet;
 
 private:
-    void CountTouch(Human& human);
+    void CountTouch(const Human& human);
 
     float _hp = 100;
     float _hp2 = 100;

@@ -1,0 +1,200 @@
+#include "ai/ai_context.h"
+#include "app/resource_manager.h"
+#include "app/sound_manager.h"
+#include "app/time.h"
+#include "data/data_manager.h"
+#include "engine/render/effects/particle_emitter.h"
+#include "engine/tween/tween.h"
+#include "match/ball/ball.h"
+#include "match/ball/trajectory.h"
+#include "match/game_3vs3.h"
+#include "match/player/human.h"
+#include "match/player/human_collider_controller.h"
+#include "match/view/ball_y_mover.h"
+
+namespace InGame {
+
+namespace {
+
+using enum eHumanAction;
+
+constexpr float kHitSeconds = 3;
+constexpr float kGroundSeconds = 2;
+constexpr float kTechniqueSeconds = 1.5f;
+constexpr float kLandingMarkSeconds = 3;
+constexpr float kTrailFadeSeconds = 3;
+constexpr float kDugTrailLag = 0.02f;     // A dug ball drags its trail on to the arms.
+constexpr float kSonicFlightShare = 0.3f;  // How far into the flight the sonic streak shows.
+constexpr int kNoTechnique = -1;
+
+bool NamesEffect(std::string_view name) { return !name.empty() && name != GameData::kNone; }
+
+// Null when the name names no effect.
+Object* ShowEffect(const std::string& name, Object& parent, float seconds) {
+    return NamesEffect(name) ? ResourceManager::Instance().ShowInGameFx(name, &parent, seconds).Get() : nullptr;
+}
+
+// Effects are drawn for a player who faces right.
+void PlaceEffect(Object* effect, Vec2 position, bool facesRight, float degrees = 0) {
+    if (!effect) return;
+    effect->SetPosition(position);
+    effect->SetTurn({0, facesRight ? 0 : 180});
+    effect->SetRotation(degrees);
+}
+
+void DestroyAfter(Object& object, float seconds) {
+    Tween::After(&object, seconds, [&object] { object.Destroy(); });
+}
+
+// Where the ball is drawn, which is in its depth lane.
+Object& VisualOf(const Ball& ball) { return ball.ballYMover ? *ball.ballYMover->target : ball.Owner(); }
+
+Vec2 InLaneOf(const Ball& ball, Vec2 point) { return ball.ballYMover ? Vec2{point.x, ball.ballYMover->yCur()} : point; }
+
+// Null during a skill shot, which brings its own effects.
+const BallFxData* TouchEffectsOf(const Ball& ball, eBallPhysicsDataKey actionType) {
+    return ball.skillStep == eSkillStep::Max ? DataManager::Instance().GetBallFxData(actionType) : nullptr;
+}
+
+}  // namespace
+
+void Game_3vs3::Load_Pool() {
+    for (const BallFxData& row : DataManagerQD::GetTable<BallFxData>()) {
+        for (const std::string* name : {&row.FxHit, &row.FxHit_Def, &row.FxGround, &row.FxSonic, &row.FxTrail}) {
+            if (NamesEffect(*name)) ResourceManager::Instance().LoadInGameFxPool(*name);
+        }
+    }
+}
+
+void Game_3vs3::UnLoad_Pool() {
+    if (!ResourceManager::IsNull()) ResourceManager::Instance().UnLoadInGameFxPool();
+}
+
+// ---- Touches
+
+void Game_3vs3::OnCollionBall_Human_Fx(const Human& human) {
+    if (std::exchange(isOnceExtendDirty, false)) return;
+    if (lastEffectType != eBallPhysicsDataKey::Max) ShowTouchEffects(human);
+    ShowPrediction(human);
+}
+
+void Game_3vs3::ShowTouchEffects(const Human& human) {
+    if (human.playingActionDic.ContainsAny({RECEIVE, SLIDING})) return LetTrailGo(kDugTrailLag);
+
+    LetTrailGo(0);
+    Fx_SonicOfActionType(lastEffectType);
+    Fx_StrikeOfActionType(lastEffectType);
+    Fx_TrailOfActionType(lastEffectType);
+
+    if (human.techniqueIdx == kNoTechnique || ball().skillStep != eSkillStep::Max) return;
+    if (!human.IsPlaying(JUMP_SPIKE_ATK)) return;
+    const Vec2 hand = human.Owner().Position() + human.colliderController->spikeCollider->Owner().LocalPosition();
+    PlaceEffect(ShowEffect("Fx_Skill_Spike", Owner(), kTechniqueSeconds), hand, human.isLeftTeam);
+}
+
+// The user sees the arc of its own serve toss; a team mate's set is predicted for it too.
+void Game_3vs3::ShowPrediction(const Human& human) {
+    const Human* user = player ? player : PlayerAuto;
+    if (!user) return;
+
+    if (&human == user) {
+        if (!human.IsPlaying(SERVE)) return;
+        trajectory().UpdateDots(ball(), true, AI_Context::CalcJumpMaxProperties(human).height + human.spikeOffset.y);
+    } else if (human.isLeftTeam == user->isLeftTeam && human.playingActionDic.ContainsAny({TOSS, JUMP_TOSS}) &&
+               !ai_context->quickAttack.isQuickToss) {
+        trajectory().UpdateDots(ball(), false, 0, !player && ai_context->backAttack.IsPreparedBy(human));
+    }
+}
+
+void Game_3vs3::OnCollionBall_Human_SFX(const Human& human) {
+    const bool isJumpServe = human.playingActionDic.Flag(JUMP, eActionParam::Serve);
+    const std::pair<ActionSet, const char*> sounds[] = {
+        {{BLOCKING}, "blocking"},
+        {{SERVE}, "floating"},
+        {{SERVE_UNDER}, "under_hand_serve"},
+        {{RECEIVE}, "receive"},
+        {{SLIDING}, "receive"},
+        {{TOSS, JUMP_TOSS}, "toss"},
+        {{JUMP_SPIKE_ATK}, isJumpServe ? "jump_spike_serve" : "spike"},
+        {{JUMP_PAINT_ATK}, "paint"},
+    };
+    for (const auto& [actions, sound] : sounds) {
+        if (human.playingActionDic.ContainsAny(actions)) SoundManager::Instance().PlaySFX(sound);
+    }
+}
+
+void Game_3vs3::Fx_SonicOfActionType(eBallPhysicsDataKey actionType) {
+    const BallFxData* row = TouchEffectsOf(ball(), actionType);
+    if (!row || !NamesEffect(row->FxSonic)) return;
+
+    const float flightSeconds = std::max(0.0f, trajectory().GetBallDrop(receivePosY).time - Time::time());
+    Tween::After(this, flightSeconds * kSonicFlightShare, [this, name = row->FxSonic] {
+        const float heading = AngleOf(Normalized(ball().rb->Velocity()));
+        PlaceEffect(ShowEffect(name, Owner(), kHitSeconds), VisualOf(ball()).Position(), true, heading);
+    });
+}
+
+void Game_3vs3::Fx_StrikeOfActionType(eBallPhysicsDataKey actionType) {
+    const BallFxData* row = TouchEffectsOf(ball(), actionType);
+    if (!row || !lastTouchHuman) return;
+    Object* effect = ShowEffect(row->FxHit, Owner(), kHitSeconds);
+    PlaceEffect(effect, VisualOf(ball()).Position(), lastTouchHuman->isRightDirection);
+}
+
+// ---- The trail
+
+void Game_3vs3::Fx_TrailOfActionType(eBallPhysicsDataKey actionType) {
+    if (const BallFxData* row = TouchEffectsOf(ball(), actionType)) AttachTrail(row->FxTrail);
+}
+
+void Game_3vs3::Fx_FreeTrailOfSkillData(const SkillData& skillData) { AttachTrail(skillData.TrailFxName); }
+
+void Game_3vs3::AttachTrail(const std::string& name) {
+    if (!_fxTrail) _fxTrail = ShowEffect(name, VisualOf(ball()), 0);
+}
+
+// The trail stays behind and fades.
+void Game_3vs3::LetTrailGo(float lagSeconds) {
+    Object* trail = std::exchange(_fxTrail, nullptr);
+    if (!trail) return;
+
+    DestroyAfter(*trail, kTrailFadeSeconds);
+    for (ParticleEmitter* emitter : trail->GetAllInChildren<ParticleEmitter>()) emitter->Stop();
+    const auto detach = [trail, home = Owner().Parent()] { trail->SetParent(home, Keep::World); };
+    if (lagSeconds > 0) {
+        Tween::After(trail, lagSeconds, detach);
+    } else {
+        detach();
+    }
+}
+
+void Game_3vs3::RemoveTrail() {
+    if (Object* trail = std::exchange(_fxTrail, nullptr)) trail->SetActive(false);
+}
+
+// ---- Landings
+
+void Game_3vs3::ShowLandingMark(Vec2 point) {
+    Object& mark = *pObj_Fx_BallDropPoint->Clone(&Owner());
+    mark.SetPosition(InLaneOf(ball(), point));
+    DestroyAfter(mark, kLandingMarkSeconds);
+}
+
+void Game_3vs3::Fx_GroundByActionType(eBallPhysicsDataKey actionType, float x, float y) {
+    const BallFxData* row = DataManager::Instance().GetBallFxData(actionType);
+    if (!lastTouchHuman || !row) return;
+
+    const SkillData* skill = ball().skillStep == eSkillStep::Max ? nullptr : ball().skillData;
+    if (skill) SoundManager::Instance().PlaySFX(skill->GroundSfxName);
+    Object* effect = ShowEffect(skill ? skill->GroundFxName : row->FxGround, Owner(), kGroundSeconds);
+
+    const Vec2 position = InLaneOf(ball(), {x, y});
+    if (skill && skill->IsGroundMatch == 1) {
+        const Vec2 hand = lastTouchHuman->colliderController->spikeCollider->Owner().Position();
+        PlaceEffect(effect, position, true, AngleOf(hand - position));
+    } else {
+        PlaceEffect(effect, position, lastTouchHuman->isRightDirection);
+    }
+}
+
+}  // namespace InGame
