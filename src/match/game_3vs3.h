@@ -117,6 +117,7 @@ private:
     void OpenInterface();
     void RefreshHud();
     void AnnounceServe();
+    static bool HasBanners();
     Routine ShowSpikeGuide();
     Routine ShowOpeningBanners();
     Routine ShowScore(bool isDuce);

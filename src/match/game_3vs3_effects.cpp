@@ -31,7 +31,7 @@ bool NamesEffect(std::string_view name) { return !name.empty() && name != GameDa
 
 // Null when the name names no effect.
 Object* ShowEffect(const std::string& name, Object& parent, float seconds) {
-    return NamesEffect(name) ? ResourceManager::Instance().ShowInGameFx(name, &parent, seconds).Get() : nullptr;
+    return NamesEffect(name) ? ResourceManager::Instance().ShowInGameFx(name, parent, seconds).Get() : nullptr;
 }
 
 // Effects are drawn for a player who faces right.
@@ -101,8 +101,8 @@ void Game_3vs3::ShowPrediction(const Human& human) {
         if (!human.IsPlaying(SERVE)) return;
         trajectory().UpdateDots(ball(), true, AI_Context::CalcJumpMaxProperties(human).height + human.spikeOffset.y);
     } else if (human.isLeftTeam == user->isLeftTeam && human.playingActionDic.ContainsAny({TOSS, JUMP_TOSS}) &&
-               !ai_context->quickAttack.isQuickToss) {
-        trajectory().UpdateDots(ball(), false, 0, !player && ai_context->backAttack.IsPreparedBy(human));
+               !ai_context->AI_Context_QuickAttack().isQuickToss) {
+        trajectory().UpdateDots(ball(), false, 0, !player && ai_context->AI_Context_BackAttack().IsPreparedBy(human));
     }
 }
 

@@ -45,7 +45,7 @@ void ForEachInTeams(const GameTemplate& mode, Visit visit) {
 // On the ladder the leader receives first; elsewhere a coin decides.
 bool LeftServesFirst(eInGameType type) {
     if (type != eInGameType::PVP) return SharedRandom().Range(0, 2) == 0;
-    return NetworkManager::Instance().leaderBoardInfoList[LeaderBoard::kLadder].myUserInfo.rank != 1;
+    return NetworkManager::Instance().leaderBoardInfoList[LeaderBoard::kLadder].myUserInfo->rank != 1;
 }
 
 }  // namespace
@@ -111,6 +111,7 @@ void Game_3vs3::StartListed(int key, Routine routine) {
 
 Routine Game_3vs3::Opening() {
     co_await ShowSpikeGuide();
+    if (!HasBanners()) co_return _task.clear();
 
     ForEachInTeams(*this, [&](Human& human, int index) { Place(human, courtEndLinePosX + static_cast<float>(index)); });
     isLeftBall = LeftServesFirst(GameType());
@@ -160,7 +161,7 @@ void Game_3vs3::StopPlayers() {
     for (Human* human : Everyone()) {
         for (const eHumanAction stop : {MOVE_STOP, RECEIVE_STOP, TOSS_STOP}) human->AddStackAction(stop);
     }
-    ai_context->AbortTrees();
+    AI_Context::AbortTrees();
 }
 
 // The rounds of a series are sudden death.

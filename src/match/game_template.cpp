@@ -7,6 +7,7 @@
 #include "match/game_3vs3.h"
 #include "match/player/human.h"
 #include "match/view/stadium.h"
+#include "match_ui/controls/human_auto_controller.h"
 #include "services/analytics/analytics_event_manager.h"
 
 namespace InGame {
@@ -88,6 +89,7 @@ void GameTemplate::Analytics_PlayEndEvent() const {
 void GameTemplate::Fields(FieldVisitor& field) {
     field("leftTeam", leftTeam);
     field("rightTeam", rightTeam);
+    field.Optional("playerAutoController", playerAutoController);
     field("ballList", ballList);
     field("trajectoryList", trajectoryList);
     field.Optional("stadium", stadium);

@@ -154,8 +154,10 @@ void HitResolver::PlainToss(Key key, float handRadius) {
 }
 
 bool HitResolver::TryBackToss() {
-    if (!blackboard || !blackboard->backAttack.IsPreparedBy(human)) return false;
-    const auto [target, seconds] = blackboard->backAttack.CalcHitProperties(*blackboard->backAttack.backer);
+    if (!blackboard) return false;
+    const AI_Context_BackAttack& back = blackboard->AI_Context_BackAttack();
+    if (!back.IsPreparedBy(human)) return false;
+    const auto [target, seconds] = back.CalcHitProperties(*back.backer);
     if (seconds <= 0) return false;
 
     human.AddStackAction(TOSS_END, {kBackSetMark});
@@ -166,7 +168,7 @@ bool HitResolver::TryBackToss() {
 
 bool HitResolver::TryQuickToss() {
     if (!blackboard) return false;
-    AI_Context_QuickAttack& quick = blackboard->quickAttack;
+    AI_Context_QuickAttack& quick = blackboard->AI_Context_QuickAttack();
     const float seconds = quick.quickHitTime - Time::time();
     if (!quick.isAbleQuickHit || seconds <= 0) return false;
 
@@ -209,15 +211,18 @@ eTouchKind HitResolver::Spike() {
     ChargeSkills(false);
 
     // A skill shot, old or just started, moves the ball itself.
-    if (!CarriesSkill() && !isServe) {
+    if (!CarriesSkill() && !(isServe && TryScriptedServe(key, radius, offset))) {
         SetFlight(key, {.radius = radius, .offset = offset, .keepsSpin = false});
         MoveDepth();
-    } else if (!CarriesSkill() && human.spike) {
-        human.spike->StartSpike(mode.isLeftBall, key, radius, offset);
     }
     mode.serveJumpHuman = nullptr;
     CountMission(eMissionType::SPIKE);
     return SpikeKind(isServe);
+}
+
+// False when the flight table has no path for this contact. A player that cannot fly one leaves the ball alone.
+bool HitResolver::TryScriptedServe(Key key, float radius, Vec2 offset) {
+    return !human.spike || human.spike->StartSpike(mode.isLeftBall, key, radius, offset);
 }
 
 // The user's spike depends on where the hand meets the ball, the AI's on chance.

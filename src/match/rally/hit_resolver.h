@@ -45,6 +45,7 @@ private:
     void PlainToss(Key key, float handRadius);
     bool TryBackToss();
     bool TryQuickToss();
+    bool TryScriptedServe(Key key, float radius, Vec2 offset);
     Key JumpTossKey() const;
     Vec2 SpikeOffset(float radius) const;
     eTouchKind SpikeKind(bool isServe) const;

@@ -32,7 +32,7 @@ const MatchInfo& Series() {
 }
 
 const LeaderBoardUserInfo& LadderOpponent() {
-    return NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.at(PlayIdx());
+    return *NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.at(PlayIdx());
 }
 
 void SetTeam(InGameInfo& info, const ByPosition& team, const ByPosition& bonus = {}) {
