@@ -1,0 +1,21 @@
+// The band that shows who strikes a skill shot. It is part of each casting effect, whose own animation slides it across
+// the screen; this puts the striker's illustration on it and makes it come from the striker's side.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Image;
+
+namespace InGame {
+
+class SkillCutIn final : public Component {
+public:
+    void Fields(FieldVisitor& field) override { field("imgIllust", imgIllust); }
+
+private:
+    void OnEnable() override;
+
+    Ref<Image> imgIllust;
+};
+
+}  // namespace InGame
