@@ -14,6 +14,8 @@ public:
 
 private:
     void OnEnable() override;
+    // The effect is put at the ball, while its canvas belongs in the middle of the screen.
+    void OnLateFrame() override { Owner().SetPosition({}); }
 
     Ref<Image> imgIllust;
 };
