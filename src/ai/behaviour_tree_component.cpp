@@ -1,0 +1,9 @@
+#include "ai/behaviour_tree_component.h"
+
+REGISTER_COMPONENT(BehaviourTreeComponent);
+
+void BehaviourTreeComponent::OnCreate() { behaviourTree.subject = &Owner(); }
+
+void BehaviourTreeComponent::OnFrame() {
+    if (isTick) behaviourTree.Execute();
+}
