@@ -28,6 +28,8 @@ struct AI_Context_BackAttack {
 
     // Whether the attacker stands ready behind the setter, and near enough.
     bool IsAble(const Human& buffer, const Human& attacker) const;
+    // Whether this player's next set goes to the back attacker.
+    bool IsPreparedBy(const Human& buffer) const { return isBackToss && backer && IsAble(buffer, *backer); }
     Hit CalcHitProperties(const Human& attacker) const;
 
     bool isBackToss = false;  // A back setter is at work.

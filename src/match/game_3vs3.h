@@ -54,7 +54,8 @@ public:
     ActionSet lastTouchHumanActions;
     float lastTouchHumanActionTime = 0;
 
-    // Distances from the net: where the receiving and the serving side wait (the server last), and where the AI returns.
+    // Distances from the net: where the receiving and the serving side wait (the server last), and where the AI
+    // returns.
     std::vector<float> positions;
     std::vector<float> positions_serve;
     std::vector<float> positions_strategy;

@@ -23,7 +23,9 @@ constexpr float kRestingGap = 0.05f;
 constexpr float kRestingSpeed = 0.5f;
 constexpr int kRestingSteps = 10;
 
-bool MovesTowardsCourtOf(const Ball& ball, const Human& human) { return (ball.rb->Velocity().x < 0) == human.isLeftTeam; }
+bool MovesTowardsCourtOf(const Ball& ball, const Human& human) {
+    return (ball.rb->Velocity().x < 0) == human.isLeftTeam;
+}
 
 bool IsServing(const Human& human) {
     return human.playingActionDic.ContainsAny({SERVE, SERVE_UNDER}) ||

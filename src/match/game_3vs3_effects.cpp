@@ -23,11 +23,11 @@ constexpr float kGroundSeconds = 2;
 constexpr float kTechniqueSeconds = 1.5f;
 constexpr float kLandingMarkSeconds = 3;
 constexpr float kTrailFadeSeconds = 3;
-constexpr float kDugTrailLag = 0.02f;     // A dug ball drags its trail on to the arms.
+constexpr float kDugTrailLag = 0.02f;      // A dug ball drags its trail on to the arms.
 constexpr float kSonicFlightShare = 0.3f;  // How far into the flight the sonic streak shows.
 constexpr int kNoTechnique = -1;
 
-bool NamesEffect(std::string_view name) { return !name.empty() && name != GameData::kNone; }
+bool NamesEffect(std::string_view name) { return !name.empty() && name != kNone; }
 
 // Null when the name names no effect.
 Object* ShowEffect(const std::string& name, Object& parent, float seconds) {
@@ -46,7 +46,7 @@ void DestroyAfter(Object& object, float seconds) {
     Tween::After(&object, seconds, [&object] { object.Destroy(); });
 }
 
-// Where the ball is drawn, which is in its depth lane.
+// What follows the ball into its depth lane.
 Object& VisualOf(const Ball& ball) { return ball.ballYMover ? *ball.ballYMover->target : ball.Owner(); }
 
 Vec2 InLaneOf(const Ball& ball, Vec2 point) { return ball.ballYMover ? Vec2{point.x, ball.ballYMover->yCur()} : point; }
@@ -130,7 +130,7 @@ void Game_3vs3::Fx_SonicOfActionType(eBallPhysicsDataKey actionType) {
     const float flightSeconds = std::max(0.0f, trajectory().GetBallDrop(receivePosY).time - Time::time());
     Tween::After(this, flightSeconds * kSonicFlightShare, [this, name = row->FxSonic] {
         const float heading = AngleOf(Normalized(ball().rb->Velocity()));
-        PlaceEffect(ShowEffect(name, Owner(), kHitSeconds), VisualOf(ball()).Position(), true, heading);
+        PlaceEffect(ShowEffect(name, Owner(), kHitSeconds), VisualPosition(ball()), true, heading);
     });
 }
 
@@ -138,7 +138,7 @@ void Game_3vs3::Fx_StrikeOfActionType(eBallPhysicsDataKey actionType) {
     const BallFxData* row = TouchEffectsOf(ball(), actionType);
     if (!row || !lastTouchHuman) return;
     Object* effect = ShowEffect(row->FxHit, Owner(), kHitSeconds);
-    PlaceEffect(effect, VisualOf(ball()).Position(), lastTouchHuman->isRightDirection);
+    PlaceEffect(effect, VisualPosition(ball()), lastTouchHuman->isRightDirection);
 }
 
 // ---- The trail

@@ -121,8 +121,9 @@ Routine Game_3vs3::Opening() {
     co_await Seconds(kEntranceBeatSeconds);
     while (Time::timeScale() == 0) co_await NextFrame();
 
-    ForEachInTeams(
-        *this, [](Human& human, int index) { Send(human, kFirstWalkInX + kWalkInSpacing * static_cast<float>(index)); });
+    ForEachInTeams(*this, [](Human& human, int index) {
+        Send(human, kFirstWalkInX + kWalkInSpacing * static_cast<float>(index));
+    });
     co_await ShowOpeningBanners();
 
     for (Human* human : Everyone()) human->AddStackAction(MOVE_STOP);

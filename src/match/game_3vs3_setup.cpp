@@ -113,7 +113,8 @@ void Game_3vs3::Setup_Humans(const InGameInfo& info) {
         fielded.emplace_back(human);
     }
     leftTeam = std::move(fielded);
-    std::erase_if(rightTeam, [&](const Human* human) { return info.Team(human->ePositionType) == InGameInfo::kNobody; });
+    std::erase_if(rightTeam,
+                  [&](const Human* human) { return info.Team(human->ePositionType) == InGameInfo::kNobody; });
 
     for (Human* human : Everyone()) human->Owner().SetActive(true);
 

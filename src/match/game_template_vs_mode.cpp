@@ -2,7 +2,6 @@
 
 #include "app/game_manager.h"
 #include "engine/render/camera.h"
-#include "engine/tween/tween.h"
 #include "match/ball/ball.h"
 #include "match/ball/trajectory.h"
 #include "match/player/human.h"
@@ -22,15 +21,8 @@ constexpr float kNetKeeps = 0.2f;  // Of the ball's speed and spin.
 
 constexpr float kShakeStrength = 0.5f;
 constexpr float kShakeSeconds = 0.5f;
-constexpr ShakeStyle kShakeStyle{.vibrato = 100, .randomness = 90, .fadeOut = true};
 
 float ClampHp(float value, float maximum) { return std::max(kMinHp, std::min(value, maximum)); }
-
-void ShakeCamera() {
-    const Camera* camera = Camera::Main();
-    if (!camera || Tween::IsRunningOn(&camera->Owner())) return;
-    Tween::ShakePosition(camera->Owner(), kShakeStrength, kShakeSeconds, kShakeStyle);
-}
 
 }  // namespace
 
@@ -66,7 +58,8 @@ void GameTemplate_VsMode::OnCollisionBall_Court(const CourtContact&) {
     const bool isIn = std::abs(x) < courtEndLinePosX;
     RunScore(isIn ? x >= 0 : !isLeftBall);
 
-    if (isStrikeOne || isStrikeWin) ShakeCamera();
+    Camera* camera = Camera::Main();
+    if (camera && (isStrikeOne || isStrikeWin)) camera->Shake(kShakeStrength, kShakeSeconds);
     ball().SetLayer(false);
     RunIfSet(onCollisionCourt);
 }

@@ -50,20 +50,13 @@ float ValueOf(const BallPhysicsInfo& term, const Contact& contact) {
     const auto court = []() -> const InGame::GameTemplate& { return *GameManager::Instance().game(); };
     const float fromNet = std::abs(contact.ballPos.x);
     switch (term.environmentType) {
-        case RANDOM:
-            return SharedRandom().Range(term.minValue, term.maxValue);
-        case OFFSET_X:
-            return at(KtUtil::InverseLerp(-contact.radius, contact.radius, contact.offset.x));
-        case OFFSET_Y:
-            return at(KtUtil::InverseLerp(-contact.radius, contact.radius, contact.offset.y));
-        case OFFSET_CENTER:
-            return at(KtUtil::InverseLerp(contact.radius, 0, Length(contact.offset)));
-        case OFFSET_ANGLE:
-            return at(KtUtil::InverseLerp(180, 0, AngleToPlusX(contact.offset)));
-        case GLOBAL_X:
-            return at(InverseLerp(court().courtEndLinePosX, 0, fromNet));
-        case GLOBAL_Y:
-            return at(InverseLerp(0, kHighestHit, std::abs(contact.ballPos.y)));
+        case RANDOM: return SharedRandom().Range(term.minValue, term.maxValue);
+        case OFFSET_X: return at(KtUtil::InverseLerp(-contact.radius, contact.radius, contact.offset.x));
+        case OFFSET_Y: return at(KtUtil::InverseLerp(-contact.radius, contact.radius, contact.offset.y));
+        case OFFSET_CENTER: return at(KtUtil::InverseLerp(contact.radius, 0, Length(contact.offset)));
+        case OFFSET_ANGLE: return at(KtUtil::InverseLerp(180, 0, AngleToPlusX(contact.offset)));
+        case GLOBAL_X: return at(InverseLerp(court().courtEndLinePosX, 0, fromNet));
+        case GLOBAL_Y: return at(InverseLerp(0, kHighestHit, std::abs(contact.ballPos.y)));
         case ATTACKLINE_INSIDE: {
             const float line = court().attackLineInsidePosX;
             return at(InverseLerp(line + kAttackLineReach, line - kAttackLineReach, fromNet));
@@ -77,7 +70,8 @@ float ValueOf(const BallPhysicsInfo& term, const Contact& contact) {
 BallLaunch BallPhysicsInfoGroup::CalcVelocity(float radius, Vec2 ballPos, Vec2 offset, float velocity_mag,
                                               float angulerVelocity, bool isLeftTeam) const {
     LaunchTerms sum;
-    for (const BallPhysicsInfo& term : ballPhysicsInfo) sum.Apply(term.physicsType, ValueOf(term, {radius, ballPos, offset}));
+    for (const BallPhysicsInfo& term : ballPhysicsInfo)
+        sum.Apply(term.physicsType, ValueOf(term, {radius, ballPos, offset}));
 
     const bool hasOwnForce = sum.force > 0 || sum.push.x > 0 || sum.push.y > 0;
     const float speed = !hasOwnForce && velocity_mag > 0 ? velocity_mag : sum.force;

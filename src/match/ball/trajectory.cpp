@@ -42,7 +42,8 @@ void Trajectory::PrepareDots() {
 
 void Trajectory::UpdateDots(const Ball& ball, bool isShow, float aimHeight, bool isRevers) {
     const Body& body = *ball.rb;
-    UpdateDots(ball.Owner().LocalPosition(), body.Velocity(), body.AngularVelocity(), body, isShow, aimHeight, isRevers);
+    UpdateDots(ball.Owner().LocalPosition(), body.Velocity(), body.AngularVelocity(), body, isShow, aimHeight,
+               isRevers);
 }
 
 void Trajectory::UpdateDots(Vec2 ballPos, Vec2 velocity, float angularVelocity, const Body& rb, bool isShow,
@@ -59,7 +60,8 @@ void Trajectory::UpdateDots(Vec2 ballPos, Vec2 velocity, float angularVelocity, 
     if (!hasAim || !isShow) StopAimEffects();
     if (!isShow) return;
     sq.Kill();
-    sq = Tween::Sequence(this).Call([this, count = std::ssize(flight), hasAim] { Reveal(static_cast<int>(count), hasAim); });
+    sq = Tween::Sequence(this).Call(
+        [this, count = std::ssize(flight), hasAim] { Reveal(static_cast<int>(count), hasAim); });
 }
 
 void Trajectory::Simulate(Vec2 position, Vec2 velocity, float angularVelocity, Vec2 gravity, const Ball& ball) {
@@ -74,7 +76,8 @@ void Trajectory::Simulate(Vec2 position, Vec2 velocity, float angularVelocity, V
 }
 
 void Trajectory::RecordCrossings() {
-    const auto firstFalling = std::ranges::find_if(flight, [](const FlightPoint& point) { return point.verticalSpeed < 0; });
+    const auto firstFalling =
+        std::ranges::find_if(flight, [](const FlightPoint& point) { return point.verticalSpeed < 0; });
     const int first = std::max(1, static_cast<int>(firstFalling - flight.begin()));
     for (auto& [height, drop] : ballDropList) drop = FallingCrossing(height, first);
 }

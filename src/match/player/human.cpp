@@ -3,13 +3,13 @@
 #include "app/game_manager.h"
 #include "data/data_manager.h"
 #include "match/ball/ball.h"
+#include "match/flight/human_spike.h"
 #include "match/game_3vs3.h"
 #include "match/player/action_step.h"
 #include "match/player/developer_keys.h"
 #include "match/player/human_animation.h"
 #include "match/player/human_collider_controller.h"
 #include "match/skill/human_skill.h"
-#include "match/flight/human_spike.h"
 #include "match/view/human_y_mover.h"
 
 namespace InGame {
@@ -42,7 +42,9 @@ const Row& OrNearest(const Row* exact, int stat) {
 
 }  // namespace
 
-const StatAttackData& Human::AttackRow() const { return OrNearest(DataManager::Instance().GetStatAttackData(atk), atk); }
+const StatAttackData& Human::AttackRow() const {
+    return OrNearest(DataManager::Instance().GetStatAttackData(atk), atk);
+}
 
 const StatDefenseData& Human::DefenseRow() const {
     return OrNearest(DataManager::Instance().GetStatDefenseData(def), def);

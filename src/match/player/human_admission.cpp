@@ -74,32 +74,21 @@ bool Human::Refuses(eHumanAction action) const {
         case RECEIVE_STOP:
         case RECEIVE_END:
         case TOSS_STOP:
-        case TOSS_END:
-            return false;
+        case TOSS_END: return false;
         case RECEIVE:
-        case BLOCKING:
-            return isBlocked;
-        case TOSS:
-            return isBlocked || IsSomeoneServing();
-        case SERVE_UNDER:
-            return isBlocked || IsPlaying(SERVE_CHARGE) || !isServeHuman();
+        case BLOCKING: return isBlocked;
+        case TOSS: return isBlocked || IsSomeoneServing();
+        case SERVE_UNDER: return isBlocked || IsPlaying(SERVE_CHARGE) || !isServeHuman();
         case SERVE_CHARGE:
-        case SERVE:
-            return isBlocked || IsPlaying(SERVE_UNDER) || !isServeHuman();
-        case SLIDING:
-            return isBlocked || IsPlaying(RECEIVE_END);
-        case BLOCKING_CHARGE:
-            return isBlocked || !isBlockingPosition() || IsServeTurn();
-        case JUMP:
-            return isBlocked || isHandBall() || (IsServeTurn() && !isServeHuman());
-        case JUMP_PAINT_ATK:
-            return isBlockedInAir || IsSomeoneServing();
+        case SERVE: return isBlocked || IsPlaying(SERVE_UNDER) || !isServeHuman();
+        case SLIDING: return isBlocked || IsPlaying(RECEIVE_END);
+        case BLOCKING_CHARGE: return isBlocked || !isBlockingPosition() || IsServeTurn();
+        case JUMP: return isBlocked || isHandBall() || (IsServeTurn() && !isServeHuman());
+        case JUMP_PAINT_ATK: return isBlockedInAir || IsSomeoneServing();
         case JUMP_SPIKE_ATK:
             return isBlockedInAir || (IsSomeoneServing() && !playingActionDic.Flag(JUMP, Param::Serve));
-        case JUMP_TOSS:
-            return isBlockedInAir || IsSomeoneServing() || OpponentTouchedLast(*this);
-        case Max:
-            break;
+        case JUMP_TOSS: return isBlockedInAir || IsSomeoneServing() || OpponentTouchedLast(*this);
+        case Max: break;
     }
     return true;
 }
@@ -108,10 +97,8 @@ ActionParams Human::StartingParams(const ActionRequest& request) const {
     const float first = request.values[0];
     ActionParams params;
     switch (request.action) {
-        case MOVE:
-            return params.Set(Param::movePosX, first);
-        case RECEIVE_END:
-            return ReceiveEndParams(static_cast<int>(first));
+        case MOVE: return params.Set(Param::movePosX, first);
+        case RECEIVE_END: return ReceiveEndParams(static_cast<int>(first));
         case TOSS_END:
             if (request.valueCount > 0) params.SetFlag(Param::isBack, first == 1);
             return params.SetFlag(Param::TossStart, true).Set(Param::Delay, tossDelay);
@@ -121,26 +108,21 @@ ActionParams Human::StartingParams(const ActionRequest& request) const {
             params.Set(Param::Force, 0);
             return params.Set(Param::TouchDelay, serveBallTouchDelay).Set(Param::Delay, serveEndDelay);
         case SERVE_CHARGE:
-        case BLOCKING_CHARGE:
-            return params.Set(Param::ChargeTime, 0);
+        case BLOCKING_CHARGE: return params.Set(Param::ChargeTime, 0);
         case SLIDING:
             params.Set(Param::AccelerationX, slidingMoveSpd).Set(Param::AccelerationY, slidingJumpPow);
             return params.SetFlag(Param::JumpStart, true).Set(Param::Delay, slidingDelay);
-        case BLOCKING:
-            return params.Set(Param::AccelerationY, 0).SetFlag(Param::JumpStart, true);
+        case BLOCKING: return params.Set(Param::AccelerationY, 0).SetFlag(Param::JumpStart, true);
         case JUMP:
             if (request.valueCount > 1) params.SetFlag(Param::Toss, true);
             params.Set(Param::Delay, first).Set(Param::AccelerationY, jumpPow());
             return params.SetFlag(Param::JumpStart, true).SetFlag(Param::Serve, false);
-        case JUMP_PAINT_ATK:
-            return JumpAttackParams(jumpPaintAtkDelay);
-        case JUMP_SPIKE_ATK:
-            return JumpAttackParams(jumpSpikeAtkDelay);
+        case JUMP_PAINT_ATK: return JumpAttackParams(jumpPaintAtkDelay);
+        case JUMP_SPIKE_ATK: return JumpAttackParams(jumpSpikeAtkDelay);
         case JUMP_TOSS:
             params = JumpAttackParams(jumpTossDelay);
             return request.valueCount > 0 ? params.Set(Param::Direction, first) : params;
-        default:
-            return params;
+        default: return params;
     }
 }
 
@@ -160,7 +142,9 @@ ActionParams Human::ReceiveEndParams(int level) const {
     params.SetFlag(Param::ReceiveStart, true);
     if (level < 1 || level > std::ssize(levels)) return params;
     const auto [delay, move] = levels[level - 1];
-    return params.Set(Param::defenceLevel, static_cast<float>(level)).Set(Param::Delay, delay).Set(Param::movePosX, move);
+    return params.Set(Param::defenceLevel, static_cast<float>(level))
+        .Set(Param::Delay, delay)
+        .Set(Param::movePosX, move);
 }
 
 }  // namespace InGame

@@ -85,8 +85,9 @@ bool Human_Animation::PlayFlagNode() {
 }
 
 const Human_Animation_Node& Human_Animation::MatchingNode() const {
-    const auto node = std::find_if(aniNodes.rbegin(), aniNodes.rend(),
-                                   [this](const Human_Animation_Node& each) { return AllHold(each.actionInfos, *human); });
+    const auto node = std::find_if(aniNodes.rbegin(), aniNodes.rend(), [this](const Human_Animation_Node& each) {
+        return AllHold(each.actionInfos, *human);
+    });
     return node == aniNodes.rend() ? NullNode : *node;
 }
 

@@ -135,7 +135,8 @@ InGameInfo Ladder(PlayEndInfo& record) {
 InGameInfo SeriesRound(PlayEndInfo& record, const char* category) {
     const int round = Series().round;
     NotePlay(record, category, round);
-    return FromSnapshot(FormatText("Round{0}", round + 1), DataManagerQD::GetTable<UserMatchMapData>().At(round).MapIdx);
+    return FromSnapshot(FormatText("Round{0}", round + 1),
+                        DataManagerQD::GetTable<UserMatchMapData>().At(round).MapIdx);
 }
 
 PvpInfo TeamOfRound(PvpInfo snapshot, int round) {

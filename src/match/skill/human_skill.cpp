@@ -1,6 +1,5 @@
 #include "match/skill/human_skill.h"
 
-#include "ai/ai_context.h"
 #include "app/game_manager.h"
 #include "app/resource_manager.h"
 #include "app/sound_manager.h"
@@ -71,19 +70,10 @@ void FadeCourt(float alpha, float seconds) {
 
 // Tells the AI whether there is a ball to dig and to block.
 void AlertDefence() {
-    const Game_3vs3* match = GameManager::Instance().game_3vs3();
+    Game_3vs3* match = GameManager::Instance().game_3vs3();
     if (!match || !match->lastTouchHuman) return;
 
-    AI_Context& blackboard = *GameManager::Instance().ai_context();
-    const Human& attacker = *match->lastTouchHuman;
-    const bool staysOnOwnHalf = (match->GetBallDrop_Receive() < 0) == attacker.isLeftTeam;
-    if (!staysOnOwnHalf) {
-        blackboard.isReceive = true;
-        blackboard.isBlocking = true;
-    } else if (attacker.playingActionDic.ContainsAny(
-                   {eHumanAction::RECEIVE, eHumanAction::SLIDING, eHumanAction::JUMP_TOSS})) {
-        blackboard.isReceive = false;
-    }
+    match->UpdateReceiveFlags(*match->lastTouchHuman);
 }
 
 bool IsPauseMenuOpen() {

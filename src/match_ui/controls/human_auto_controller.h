@@ -15,7 +15,7 @@ public:
     void FlagReset() { isOnSliding = isOnSpike = isOnFloating = isOnUnderServe = false; }
 
     bool IsOnSliding() const { return isOnSliding; }
-    bool IsOnSpike() const { return isOnSpike; }  // Also the hit of the jump serve.
+    bool IsOnSpike() const { return isOnSpike; }        // Also the hit of the jump serve.
     bool IsOnFloating() const { return isOnFloating; }  // Starts the jump serve.
     bool IsOnUnderServe() const { return isOnUnderServe; }
 

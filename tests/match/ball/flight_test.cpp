@@ -3,8 +3,8 @@
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/render/sprite_view.h"
 #include "engine/skeleton/skeleton_view.h"
-#include "match/player/human_animation.h"
 #include "match/bare_court_test.h"
+#include "match/player/human_animation.h"
 
 namespace InGame {
 namespace {
@@ -17,7 +17,8 @@ protected:
             const Vec2 from = ball->rb->Position();
             Steps();
             const Vec2 to = ball->rb->Position();
-            if (from.y >= height && to.y < height) return {Mix(from.x, to.x, InverseLerp(from.y, to.y, height)), Time::time()};
+            if (from.y >= height && to.y < height)
+                return {Mix(from.x, to.x, InverseLerp(from.y, to.y, height)), Time::time()};
         }
         return {};
     }
@@ -27,7 +28,8 @@ protected:
     }
 
     long VisibleDots() const {
-        return std::ranges::count_if(trajectory->dotsList, [](SpriteView* dot) { return dot->Running() && dot->color.a > 0; });
+        return std::ranges::count_if(trajectory->dotsList,
+                                     [](SpriteView* dot) { return dot->Running() && dot->color.a > 0; });
     }
 };
 

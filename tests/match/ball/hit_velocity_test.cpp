@@ -17,11 +17,20 @@ TEST_F(HitVelocityTest, EachInputMapsTheContactOntoTheTermsRange) {
         float expected;
     };
     const Case cases[] = {
-        {OFFSET_X, {}, {-0.5f, 9}, -30},     {OFFSET_Y, {}, {9, 0.5f}, 30},     {OFFSET_Y, {}, {0, 1}, 60},
-        {OFFSET_CENTER, {}, {}, 30},         {OFFSET_CENTER, {}, {0.6f, 0.8f}, -90},
-        {OFFSET_ANGLE, {}, {}, 30},          {OFFSET_ANGLE, {}, {-1, -1}, -15}, {GLOBAL_X, {-25, 0}, {}, -30},
-        {GLOBAL_X, {4.5f, 0}, {}, 15},       {GLOBAL_Y, {0, 2.5f}, {}, -15},    {GLOBAL_Y, {0, 14}, {}, 30},
-        {ATTACKLINE_INSIDE, {-9, 0}, {}, -30}, {ATTACKLINE_INSIDE, {}, {}, 12}, {{}, {}, {}, 0},
+        {OFFSET_X, {}, {-0.5f, 9}, -30},
+        {OFFSET_Y, {}, {9, 0.5f}, 30},
+        {OFFSET_Y, {}, {0, 1}, 60},
+        {OFFSET_CENTER, {}, {}, 30},
+        {OFFSET_CENTER, {}, {0.6f, 0.8f}, -90},
+        {OFFSET_ANGLE, {}, {}, 30},
+        {OFFSET_ANGLE, {}, {-1, -1}, -15},
+        {GLOBAL_X, {-25, 0}, {}, -30},
+        {GLOBAL_X, {4.5f, 0}, {}, 15},
+        {GLOBAL_Y, {0, 2.5f}, {}, -15},
+        {GLOBAL_Y, {0, 14}, {}, 30},
+        {ATTACKLINE_INSIDE, {-9, 0}, {}, -30},
+        {ATTACKLINE_INSIDE, {}, {}, 12},
+        {{}, {}, {}, 0},
     };
     for (const Case& c : cases) {
         const BallPhysicsInfoGroup group{{{FORCE_X, c.input, -30, 30}}};

@@ -1,8 +1,8 @@
 #include "engine/markup/templates.h"
 #include "engine/skeleton/skeleton_view.h"
+#include "match/bare_court_test.h"
 #include "match/player/human_animation.h"
 #include "match/player/human_emotion.h"
-#include "match/bare_court_test.h"
 
 namespace InGame {
 namespace {

@@ -1,5 +1,5 @@
-#include "match/player/human_collider_controller.h"
 #include "match/bare_court_test.h"
+#include "match/player/human_collider_controller.h"
 
 namespace InGame {
 namespace {
