@@ -3,7 +3,9 @@
 #include "app/game_manager.h"
 #include "app/resource_manager.h"
 #include "data/data_manager_qd.h"
+#include "data/gstring.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "match/ball/ball.h"
 #include "match/game_template.h"
 #include "match/player/human.h"
@@ -12,6 +14,11 @@ namespace InGame {
 
 REGISTER_COMPONENT(SkillCutIn);
 
+void SkillCutIn::Fields(FieldVisitor& field) {
+    field("imgIllust", imgIllust);
+    field("lblName", lblName);
+}
+
 void SkillCutIn::OnEnable() {
     const GameTemplate* game = GameManager::Instance().game();
     const Human* striker = game ? game->ball().skillHuman.Get() : nullptr;
@@ -19,7 +26,11 @@ void SkillCutIn::OnEnable() {
 
     const UnitData& unit = DataManagerQD::GetTable<UnitData>().At(striker->idx);
     imgIllust->sprite = ResourceManager::Instance().LoadSprite("Texture/Unit/Illust/" + unit.Illust);
-    Owner().SetScale({striker->TowardsNet(), 1});
+    lblName->SetText(GString::Get(unit.Name));
+
+    const Vec2 mirror{striker->TowardsNet(), 1};
+    Owner().SetScale(mirror);
+    lblName->Owner().SetScale(mirror);  // Twice mirrored, it stays readable.
 }
 
 }  // namespace InGame

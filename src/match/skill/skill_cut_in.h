@@ -1,16 +1,17 @@
 // The band that shows who strikes a skill shot. It is part of each casting effect, whose own animation slides it across
-// the screen; this puts the striker's illustration on it and makes it come from the striker's side.
+// the screen; this puts the striker's illustration and name on it and makes it come from the striker's side.
 #pragma once
 
 #include "engine/scene/component.h"
 
 class Image;
+class Label;
 
 namespace InGame {
 
 class SkillCutIn final : public Component {
 public:
-    void Fields(FieldVisitor& field) override { field("imgIllust", imgIllust); }
+    void Fields(FieldVisitor& field) override;
 
 private:
     void OnEnable() override;
@@ -18,6 +19,7 @@ private:
     void OnLateFrame() override { Owner().SetPosition({}); }
 
     Ref<Image> imgIllust;
+    Ref<Label> lblName;
 };
 
 }  // namespace InGame

@@ -71,6 +71,14 @@ void CheckResourceNames(Checker& check, const Path& resources) {
     Required(check, OrNone(Files(resources, "Sound/SFX", ".ogg")),
              {&SkillData::LoadOnceSfxName, &SkillData::BlockOutSfxName, &SkillData::ChargeSfxName,
               &SkillData::EmissionSfxName, &SkillData::FlashSfxName, &SkillData::GroundSfxName});
+
+    const Catalogue effects = OrNone(Files(resources, "Templates/Effect/InGame", ".xml"));
+    Required(check, effects,
+             {&BallFxData::FxHit, &BallFxData::FxTrail, &BallFxData::FxSonic, &BallFxData::FxGround,
+              &BallFxData::FxTrail_Def, &BallFxData::FxHit_Def});
+    Required(check, effects,
+             {&SkillData::CastingFxName, &SkillData::TrailFxName, &SkillData::GroundFxName, &SkillData::LoadFxName,
+              &SkillData::LoadOnceFxName});
 }
 
 }  // namespace bake
