@@ -1,0 +1,111 @@
+#include "sim/simulator.h"
+
+#include <ctime>
+
+#include "app/game_manager.h"
+#include "data/data_manager_qd.h"
+#include "engine/scene/scenes.h"
+#include "profile/match_info.h"
+#include "profile/user_info.h"
+#include "sim/scorer.h"
+
+namespace sim {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kFramesToLoad = 600;
+constexpr int kLadderTeams = 3;
+// The game's clock is a float, which grows too coarse for the AI's plans over days of play.
+constexpr int kMatchesPerEngine = 20;
+
+template <class Test>
+void RunUntil(std::string_view what, Test isDone) {
+    for (int frame = 0; !isDone(); ++frame) {
+        if (frame == kFramesToLoad) throw Error("{} did not finish", what);
+        Engine::Get().RunFrame(kFrameSeconds);
+    }
+}
+
+void LoadScene(const char* name) {
+    const Future<> loaded = Service<Scenes>().Load(name);
+    Engine::Get().RunFrame(0);
+    loaded.Get();
+}
+
+void StartUp() {
+    GameManager& manager = GameManager::Instance();
+    manager.StartRoutine(manager.InitDefaultManagerAsync({}));
+    RunUntil("start-up", [&] { return manager.IsInitComplated; });
+    manager.localInfo.SetControll(LocalInfo::kControllAi);
+}
+
+// One unit for each position, from those that can have the grade.
+std::vector<int> DrawTeam(UserInfo& profile, eGrade grade) {
+    std::vector<int> team;
+    for (const ePositionType position : MembersOf<ePositionType>()) {
+        std::vector<int> candidates;
+        for (const UnitData& unit : DataManagerQD::GetTable<UnitData>()) {
+            if (unit.PositionType == position && unit.Grade <= grade) candidates.push_back(unit.idx);
+        }
+        team.push_back(SharedRandom().Pick(candidates));
+        profile.GetUnitInfo(team.back())->SetGrade(grade);
+    }
+    return team;
+}
+
+// A round of the three-team ladder sets any two teams against each other, to five points.
+void PrepareLadderRound(const Options& options) {
+    GameManager& manager = GameManager::Instance();
+    UserInfo& profile = manager.userInfo();
+    manager.PlayInGameType = eInGameType::PVP3;
+    manager.PlayStageIdx = 0;
+
+    profile.multiTeam.assign(kLadderTeams, DrawTeam(profile, options.right));
+    manager.MatchInfo = std::make_shared<MatchInfo>();
+    manager.MatchInfo->otherPvpInfo = profile.GetPvpInfo().value();
+    profile.multiTeam.assign(kLadderTeams, DrawTeam(profile, options.left));
+}
+
+// Practice plays a stage as it is, without the guides that wait for a tap.
+void PrepareStage(const Options& options) {
+    if (!DataManagerQD::GetTable<StageData>().Has(*options.stage)) throw Error("there is no stage {}", *options.stage);
+    GameManager& manager = GameManager::Instance();
+    manager.PlayInGameType = eInGameType::PRACTICE;
+    manager.PlayStageIdx = *options.stage;
+    manager.userInfo().team = DrawTeam(manager.userInfo(), options.left);
+}
+
+void PlayMatch(const Options& options, Tally& tally) {
+    options.stage ? PrepareStage(options) : PrepareLadderRound(options);
+    LoadScene("GameScene");
+
+    Scorer scorer(*GameManager::Instance().game_3vs3(), tally);
+    while (!scorer.IsOver() && !scorer.IsStalled()) {
+        Engine::Get().RunFrame(kFrameSeconds);
+        scorer.Watch(kFrameSeconds);
+    }
+    ++tally.matches;
+    if (scorer.IsOver()) return;
+    ++tally.stalls;
+    Log::Warning("match {} stalled", tally.matches);
+}
+
+}  // namespace
+
+Tally Simulate(const Options& options) {
+    const int errorsBefore = Log::ErrorCount();
+    const std::clock_t start = std::clock();
+    Tally tally;
+    Random seeds(options.seed);
+    while (tally.matches < options.matches) {
+        Engine engine(seeds.Next());
+        StartUp();
+        const int last = std::min(tally.matches + kMatchesPerEngine, options.matches);
+        while (tally.matches < last) PlayMatch(options, tally);
+    }
+    tally.errors = Log::ErrorCount() - errorsBefore;
+    tally.cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    return tally;
+}
+
+}  // namespace sim

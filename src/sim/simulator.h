@@ -1,0 +1,25 @@
+// Plays whole matches of AI against AI in the real match scene, with the shipped tables and trees and without drawing.
+// The same options give the same matches.
+#pragma once
+
+#include <optional>
+
+#include "data/enums/grade.h"
+#include "sim/tally.h"
+
+namespace sim {
+
+struct Options {
+    int matches = 100;
+    uint64_t seed = 0;
+    // Each match draws three units a side and plays them at the grade's base stats.
+    eGrade left = eGrade::B;
+    eGrade right = eGrade::B;
+    // In place of the right team: this stage, with its own opponents and goal.
+    std::optional<int> stage;
+};
+
+// Starts engines of its own, so none may be running. Throws for a stage that does not exist.
+Tally Simulate(const Options& options);
+
+}  // namespace sim

@@ -1,0 +1,56 @@
+#include "sim/tally.h"
+
+#include <bit>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+
+namespace sim {
+namespace {
+
+using InGame::eScoringType;
+using InGame::eTouchKind;
+
+constexpr uint64_t kFnvPrime = 0x100000001B3;
+
+// The touches that play the ball: not a jump server's throw, nor a brush that leaves the flight alone.
+std::vector<eTouchKind> ReportedTouches() {
+    using enum eTouchKind;
+    return {serve_under, serve_jump, receive,     slide, toss,  back_toss, jump_toss,
+            quick,       spike,      back_attack, feint, block, skill};
+}
+
+template <class Kind>
+Json CountsOf(const std::map<Kind, int>& counts, const std::vector<Kind>& kinds) {
+    Json json;
+    for (const Kind kind : kinds) json[NameOf(kind)] = counts.contains(kind) ? counts.at(kind) : 0;
+    return json;
+}
+
+double ToMilliseconds(double seconds) { return std::round(seconds * 1000) / 1000; }
+
+}  // namespace
+
+void Tally::Digest(int value) { digest = (digest ^ static_cast<uint32_t>(value)) * kFnvPrime; }
+
+void Tally::Digest(float value) { Digest(std::bit_cast<int>(value)); }
+
+std::string Tally::Report() const {
+    return PrintJson({
+        {"matches", matches},
+        {"left_wins", leftWins},
+        {"points", points},
+        {"stalls", stalls},
+        {"errors", errors},
+        {"net_crossings", netCrossings},
+        {"game_seconds", ToMilliseconds(gameSeconds)},
+        {"cpu_seconds", ToMilliseconds(cpuSeconds)},
+        {"digest", fmt::format("{:016x}", digest)},
+        {"points_by", CountsOf(pointsBy, MembersOf<eScoringType>())},
+        {"touches", CountsOf(touches, ReportedTouches())},
+    });
+}
+
+}  // namespace sim

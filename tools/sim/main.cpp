@@ -1,0 +1,33 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/value_text.h"
+#include "sim/simulator.h"
+
+int main(int argc, char** argv) try {
+    sim::Options options;
+    std::string left = NameOf(options.left);
+    std::string right = NameOf(options.right);
+    std::vector<std::string> grades;
+    for (const eGrade grade : MembersOf<eGrade>()) grades.push_back(NameOf(grade));
+
+    CLI::App app("Plays Third Touch matches of AI against AI and counts what happens (docs/content.md).",
+                 "thirdtouch-sim");
+    app.add_option("--matches", options.matches, "How many to play")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--seed", options.seed, "The seed of the random numbers");
+    app.add_option("--left", left, "The left team's grade")->check(CLI::IsMember(grades))->capture_default_str();
+    CLI::Option* rightOption = app.add_option("--right", right, "The right team's grade");
+    rightOption->check(CLI::IsMember(grades))->capture_default_str();
+    app.add_option("--stage", options.stage, "Plays this stage, counted from 0, instead")->excludes(rightOption);
+    CLI11_PARSE(app, argc, argv);
+    options.left = Parse<eGrade>(left);
+    options.right = Parse<eGrade>(right);
+
+    const sim::Tally tally = sim::Simulate(options);
+    std::puts(tally.Report().c_str());
+    return tally.stalls == 0 && tally.errors == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "thirdtouch-sim: %s\n", error.what());
+    return 1;
+}
