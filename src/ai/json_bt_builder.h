@@ -1,5 +1,6 @@
 // Gives a player's tree its nodes from a JSON text, in which every object names its class in "$type".
-// A text that cannot be built is logged as an error and leaves the tree without a root, so that the player stands still.
+// A text that cannot be built is logged as an error and leaves the tree without a root, so that the player stands
+// still.
 #pragma once
 
 #include <string>

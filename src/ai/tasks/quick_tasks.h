@@ -1,5 +1,5 @@
-// The quick attack, a play for two: a setter sets in the air, and an attacker who is already up at the net hits at once.
-// They keep in step through the blackboard's `AI_Context_QuickAttack`.
+// The quick attack, a play for two: a setter sets in the air, and an attacker who is already up at the net hits at
+// once. They keep in step through the blackboard's `AI_Context_QuickAttack`.
 #pragma once
 
 #include "ai/tasks/toss_tasks.h"
