@@ -8,7 +8,7 @@
 #include "engine/io/resources.h"
 
 std::optional<std::string> LocalContent::Read(const std::string& path) {
-    const std::string& folder = Service<Configuration>().Text("content.folder");
+    const std::string folder = Service<Configuration>().Path("content.folder");
     try {
         const std::optional<std::string> edited =
             folder.empty() ? std::nullopt : ReadFileIfPresent(folder + "/" + path);

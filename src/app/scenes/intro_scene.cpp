@@ -2,20 +2,60 @@
 
 #include "app/game_manager.h"
 #include "app/scenes/scene_names.h"
+#include "data/gstring.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
+#include "services/consent/consent_manager.h"
+#include "services/promotion/more_manager.h"
+#include "services/terms/agree_manager.h"
 
 REGISTER_COMPONENT(IntroScene);
 
 namespace {
 
 constexpr float kSplashSeconds = 3;
+constexpr const char* kAgreedKey = "isKrAgreeCheck_KT";
+constexpr const char* kWantsMoreKey = "IsMore";
+constexpr const char* kTermsTitle = "Pelmora";
 
 // The gates are free functions because their scenes replace the intro, whose component is then gone.
 void LoadTitle() { Service<Scenes>().Load(kTitleScene); }
 
+void PassMoreGamesGate() {
+    MoreManager& more = MoreManager::Instance();
+    const bool isOffered = more.CheckMoreGame() && Service<Preferences>().GetInt(kWantsMoreKey, 1) == 1 &&
+                           !GameManager::Instance().IsFirstPlay();
+    if (!isOffered || !more.LoadMoreGameScene(LoadTitle, LoadMode::Alone)) LoadTitle();
+}
+
+void PassConsentGate() {
+    ConsentManager::Instance().ShowPrivacyOptions([](bool succeeded) {
+        Log::Debug("The consent check {}", succeeded ? "succeeded" : "failed");
+        PassMoreGamesGate();
+    });
+}
+
+bool HasAgreed() { return Service<Preferences>().GetInt(kAgreedKey) == 1; }
+
+// A second tap on the accept button finds the agreement stored, and does not go on again.
+void Agree() {
+    if (HasAgreed()) return;
+    Service<Preferences>().SetInt(kAgreedKey, 1);
+    PassConsentGate();
+}
+
+void Disagree() { GameManager::Instance().KickOutGame(); }
+
+void PassTermsGate() {
+    if (HasAgreed() || !AgreeManager::Instance().IsAgreeSceneView()) return PassConsentGate();
+    AgreeManager::Instance().LoadAgreeScene(Agree, Disagree, false, kTermsTitle, LoadMode::Alone);
+}
+
 }  // namespace
 
 void IntroScene::OnStart() {
-    GameManager::Instance();
-    After(Seconds(kSplashSeconds), LoadTitle);
+    // The gates' screens come before start-up and need their texts.
+    GString::InitGameLanguage();
+    MoreManager::Instance().Init(GameManager::Instance().packageName);
+    After(Seconds(kSplashSeconds), PassTermsGate);
 }

@@ -83,6 +83,13 @@ double Settings::Number(std::string_view key) const {
     return Parse<double>(Text(key));
 }
 
+std::string Settings::Path(std::string_view key) const {
+    const Entry& entry = Find(key);
+    const size_t folderEnd = entry.origin.rfind('/');
+    if (entry.value.empty() || entry.value.starts_with('/') || folderEnd == std::string::npos) return entry.value;
+    return entry.origin.substr(0, folderEnd + 1) + entry.value;
+}
+
 void Settings::Reject(std::string_view key, std::string_view expected) const {
     throw Error("{}: \"{}\" must be {}", Find(key).origin, key, expected);
 }

@@ -28,6 +28,8 @@ public:
     bool Flag(std::string_view key) const;
     int Integer(std::string_view key) const;
     double Number(std::string_view key) const;
+    // A text that names a file or folder. A relative one counts from the file that gave it.
+    std::string Path(std::string_view key) const;
 
     // For a value that its reader finds wrong: throws, naming where it was given.
     [[noreturn]] void Reject(std::string_view key, std::string_view expected) const;

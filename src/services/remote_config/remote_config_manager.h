@@ -15,7 +15,16 @@ public:
         std::vector<int> Locks;          // the league modes that are closed
     };
 
+    // Does nothing while a fetch is under way. A failed one keeps the old values and may be tried again.
+    Future<> FetchDataAsync();
+
     bool isFetched = false;
     std::optional<std::string> Version;
     std::optional<UserMatchConfig> userMatchConfig;
+
+private:
+    Routine Fetch();
+    void Apply();
+
+    bool isRun = false;
 };

@@ -1,6 +1,9 @@
 #include "ui/popups/exit_popup.h"
 
 #include "app/game_manager.h"
+#include "app/scenes/scene_names.h"
+#include "services/promotion/more_manager.h"
+#include "services/promotion/promo_popup_layout.h"
 #include "data/gstring.h"
 #include "engine/widgets/button.h"
 
@@ -29,4 +32,20 @@ void ExitPopup::Init() {
     lblMore->SetText(GString::Get("UI_MessagePopup_Moregame"));
 }
 
-void ExitPopup::ShowMoreGames() { Close(); }
+// This window never shows the promotional panel.
+void ExitPopup::OnEnable() {
+    if (!std::exchange(_promoResolved, true)) {
+        _promoRoot = Owner().Find("SafeArea/Panel/PromoRoot");
+        if (_promoRoot) _promoBoard = _promoRoot->Find("PromoBoard");
+        _promoLayout = Get<PromoPopupLayout>();
+    }
+    if (_promoRoot) _promoRoot->SetActive(false);
+    if (_promoLayout) _promoLayout->Layout(false);
+}
+
+void ExitPopup::ShowMoreGames() {
+    Close();
+    MoreManager& more = MoreManager::Instance();
+    if (!more.IsMoreViewOk()) return more.OpenMoregameDeveloperPage();
+    more.LoadMoreGameScene([] { Service<Scenes>().Load(kLobbyScene); }, LoadMode::Alone);
+}

@@ -5,6 +5,7 @@
 
 class Button;
 class Label;
+class PromoPopupLayout;
 
 class ExitPopup final : public DismissibleWindow {
 public:
@@ -13,8 +14,12 @@ public:
     void Fields(FieldVisitor& field) override;
 
 private:
+    void OnEnable() override;
     void ShowMoreGames();
 
     Ref<Label> lblTitle, lblDesc, lblYes, lblNo, lblMore;
     Ref<Button> btnYes, btnNo, btnMore;
+    bool _promoResolved = false;
+    Ref<Object> _promoRoot, _promoBoard;
+    Ref<PromoPopupLayout> _promoLayout;
 };
