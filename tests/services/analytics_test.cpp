@@ -2,6 +2,7 @@
 
 #include "app/version.h"
 #include "engine/core/files.h"
+#include "engine/io/window_focus.h"
 #include "engine/core/json.h"
 #include "profile/profile_test.h"
 #include "standins/local_analytics.h"
@@ -66,8 +67,10 @@ TEST_F(AnalyticsTest, LoginDaysCountTheDevicesDaysAndIgnoreAClockSetBack) {
     }
 }
 
-TEST_F(AnalyticsTest, PlayTimeIsStoredOnPauseWithoutCountingAnythingTwice) {
+TEST_F(AnalyticsTest, PlayTimeIsStoredOnPauseAndLostFocusWithoutCountingAnythingTwice) {
     RunSeconds(2);
+    Service<WindowFocus>().onLost.Raise();
+    EXPECT_NEAR(Service<Preferences>().GetFloat("TotalPlayTime"), 2, 0.05);
     manager.LogEvent("funnel", {});
     RunSeconds(1);
     Engine::Get().SetPaused(true);

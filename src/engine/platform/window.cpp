@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include "engine/io/window_focus.h"
 #include "engine/platform/event_translator.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/screen.h"
@@ -41,6 +42,9 @@ void Window::PumpEvents() {
     FitScreen();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Engine::Get().Quit();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            Service<WindowFocus>().onLost.Raise();
+        }
         if (std::optional<InputEvent> input = translator->Translate(event)) Service<Input>().Post(std::move(*input));
     }
 

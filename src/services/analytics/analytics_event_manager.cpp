@@ -6,6 +6,7 @@
 #include "engine/core/text_format.h"
 #include "engine/io/preferences.h"
 #include "engine/io/wall_clock.h"
+#include "engine/io/window_focus.h"
 #include "engine/scene/frame_clock.h"
 #include "online/network_manager.h"
 #include "profile/user_info.h"
@@ -99,6 +100,10 @@ float AnalyticsEventManager::TotalPlayTime() {
 void AnalyticsEventManager::SetTotalPlayTime(float seconds) {
     totalPlayTime = seconds;
     Service<Preferences>().SetFloat(kPlayTimeKey, seconds);
+}
+
+void AnalyticsEventManager::OnCreate() {
+    Service<WindowFocus>().onLost.Add(this, [this] { SetTotalPlayTime(TotalPlayTime()); });
 }
 
 void AnalyticsEventManager::OnAppPause(bool paused) {

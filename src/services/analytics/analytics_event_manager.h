@@ -39,6 +39,7 @@ public:
     std::string reason_detail;
 
 private:
+    void OnCreate() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
