@@ -152,7 +152,8 @@ TEST_F(AdRewardsTest, TheAttendanceBonusRepeatsTodaysRewardOnceThoughItsWindowIs
 }
 
 TEST_F(AdRewardsTest, NoKindOrAMissingOptionGrantsNothing) {
-    for (const eAdsRewardType kind : {Max, PVP_STAMINA, PVP_1000_AUTOMODE, ATTENDANCETIMEREWARD, COSTUME, ATTENDANCEONEMOREAD}) {
+    for (const eAdsRewardType kind :
+         {Max, PVP_STAMINA, PVP_1000_AUTOMODE, ATTENDANCETIMEREWARD, COSTUME, ATTENDANCEONEMOREAD}) {
         const std::string before = Profile().Serialize();
         Game().ShowRewardAd_Free(kind);
         RunFrames(2);

@@ -65,8 +65,9 @@ TEST_F(AdsTest, AFailureToShowIsReportedAndOnlyTheNextRequestLoadsAnother) {
     Set("adverts.fail_to_show", "true");
     ASSERT_TRUE(Request());
     WatchAdvert();
-    EXPECT_THAT(analytics.Take(),
-                ElementsAre("advertisement|Fail||Reward||LocalAds||android/reward||||#2|The advert could not be shown."));
+    EXPECT_THAT(
+        analytics.Take(),
+        ElementsAre("advertisement|Fail||Reward||LocalAds||android/reward||||#2|The advert could not be shown."));
     EXPECT_EQ(Profile().gem, 0);
 
     Set("adverts.no_fill", "true");
@@ -107,7 +108,8 @@ TEST_F(AdsTest, InterstitialsWaitForTheReviewAnswerAndTheStageThreshold) {
     ReachStage(threshold + 1);
     EXPECT_TRUE(showsOne());
     EXPECT_TRUE(showsOne());
-    EXPECT_EQ(analytics.Take().back(), "advertisement|Impression||Interstitial|Max|LocalAds||android/interstitial||4000|||");
+    EXPECT_EQ(analytics.Take().back(),
+              "advertisement|Impression||Interstitial|Max|LocalAds||android/interstitial||4000|||");
     Profile().reviewCount = 0;
     EXPECT_FALSE(showsOne());
 }

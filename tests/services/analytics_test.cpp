@@ -2,8 +2,8 @@
 
 #include "app/version.h"
 #include "engine/core/files.h"
-#include "engine/io/window_focus.h"
 #include "engine/core/json.h"
+#include "engine/io/window_focus.h"
 #include "profile/profile_test.h"
 #include "standins/local_analytics.h"
 

@@ -50,7 +50,8 @@ TEST_F(PromotionTest, AListWithNothingToOfferOrAFaultKeepsTheSceneOutOfReach) {
     const std::pair<std::string, bool> lists[] = {
         {R"({"RATE": "100", "GAMES": []})", false},
         {R"({"RATE": "100", "GAMES": [{"package": "org.example.self"}, {"package": "a", "deny": ["us"]},
-                                      {"package": "b", "allow": ["kr"]}]})", false},
+                                      {"package": "b", "allow": ["kr"]}]})",
+         false},
         {"<html>", true},
         {OneGame("often"), true},
         {R"({"RATE": "100", "GAMES": [{"package": "a&next=elsewhere"}]})", true},

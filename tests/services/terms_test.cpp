@@ -22,7 +22,9 @@ protected:
     }
 
     static void PassDays(double days) { Service<WallClock>().SetUtcNow(Service<WallClock>().UtcNow().AddDays(days)); }
-    static std::pair<int, int> Agreed() { return {Stored().GetInt("TQL_POLICY_VER"), Stored().GetInt("TQL_CDN_CHKDAY")}; }
+    static std::pair<int, int> Agreed() {
+        return {Stored().GetInt("TQL_POLICY_VER"), Stored().GetInt("TQL_CDN_CHKDAY")};
+    }
 
     AgreeManager& terms = AgreeManager::Instance();
 };
@@ -72,7 +74,8 @@ TEST_F(TermsTest, AcceptNeedsBothRowsAndTheLinksNameTheGame) {
     terms.LoadAgreeScene([&] { ++agreed; }, {}, false, "", LoadMode::Alone);
     RunSeconds(0.4f);
     const auto accepts = [&] { return Service<Scenes>().Find("_btnAccept")->Get<Button>()->Interactable(); };
-    for (const auto& [row, isReady] : {std::pair{"btnService", false}, {"btnPersonal", true}, {"btnService", false}, {"btnAgreeAll", true}}) {
+    for (const auto& [row, isReady] :
+         {std::pair{"btnService", false}, {"btnPersonal", true}, {"btnService", false}, {"btnAgreeAll", true}}) {
         Tap(row);
         EXPECT_EQ(accepts(), isReady) << row;
     }

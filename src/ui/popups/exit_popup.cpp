@@ -2,10 +2,10 @@
 
 #include "app/game_manager.h"
 #include "app/scenes/scene_names.h"
-#include "services/promotion/more_manager.h"
-#include "services/promotion/promo_popup_layout.h"
 #include "data/gstring.h"
 #include "engine/widgets/button.h"
+#include "services/promotion/more_manager.h"
+#include "services/promotion/promo_popup_layout.h"
 
 REGISTER_COMPONENT(ExitPopup);
 
