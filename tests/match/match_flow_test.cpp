@@ -55,8 +55,8 @@ TEST_F(MatchFlowTest, ASideRotatesWhenItWinsTheServeBack) {
     Match().positions = {11, 3, 7};
     Match().positions_serve = {4, 9, 25};
     const std::pair<bool, Human*> serversAfterPoint[] = {
-        {true, &Left(WS)},   {false, &Right(WS)}, {true, &Left(MB)},  {true, &Left(MB)}, {false, &Right(MB)},
-        {true, &Left(S)},    {false, &Right(S)},  {true, &Left(WS)},  {false, &Right(WS)}, {true, &Left(MB)},
+        {true, &Left(WS)}, {false, &Right(WS)}, {true, &Left(MB)}, {true, &Left(MB)},   {false, &Right(MB)},
+        {true, &Left(S)},  {false, &Right(S)},  {true, &Left(WS)}, {false, &Right(WS)}, {true, &Left(MB)},
     };
     for (const auto& [isLeft, server] : serversAfterPoint) {
         WinPoint(isLeft);
@@ -73,8 +73,8 @@ TEST_F(MatchFlowTest, ASideRotatesWhenItWinsTheServeBack) {
 }
 
 TEST_F(MatchFlowTest, EachServeRestoresHpByTheSetterAndByWhoServes) {
-    UseTable<AttackTeamHPData>({{.Recovery_win = 10, .Recovery_Lose = 20},
-                                {.SAttackStatus = 900, .Recovery_win = 30, .Recovery_Lose = 999}});
+    UseTable<AttackTeamHPData>(
+        {{.Recovery_win = 10, .Recovery_Lose = 20}, {.SAttackStatus = 900, .Recovery_win = 30, .Recovery_Lose = 999}});
     StartMatch();
     Right(S).atk = 900;
     Match().SetHp(5);

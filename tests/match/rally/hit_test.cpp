@@ -45,9 +45,8 @@ protected:
 
     void JumpHigh(Human& human) {
         human.AddStackAction(JUMP);
-        ASSERT_TRUE(PlayUntil([&] {
-            return human.isJumping() && human.playingActionDic.Number(JUMP, eActionParam::AccelerationY) < 2;
-        }));
+        ASSERT_TRUE(PlayUntil(
+            [&] { return human.isJumping() && human.playingActionDic.Number(JUMP, eActionParam::AccelerationY) < 2; }));
     }
 
     bool AwaitTouch(float seconds = 3) {

@@ -132,7 +132,9 @@ TEST_F(RallyTest, TheNetDeadensTheBallAndThePredictionFollows) {
 TEST_F(RallyTest, ABallWhoseLandingsWereIgnoredScoresOnceItRests) {
     const std::function<void()> reasons[] = {
         [] { Blackboard().skillDefencer = &Right(); },
-        [] { Ball().isUpBall = true, Ball().rb->SetVelocity({0, 0.3f}), Ball().rb->Teleport({15, 0.2f}); },
+        [] {
+            Ball().isUpBall = true, Ball().rb->SetVelocity({0, 0.3f}), Ball().rb->Teleport({15, 0.2f});
+        },
     };
     for (const auto& ignoreLandings : reasons) {
         OpenRally(Left());

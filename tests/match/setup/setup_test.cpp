@@ -170,7 +170,8 @@ TEST_F(SetupTest, QuittingReportsADrawWithTheStagesReplayMark) {
     auto& analytics = Engine::Get().Provide<AnalyticsService>(std::make_unique<RecordedAnalytics>());
     Match().score = 4;
     Engine::Get().Quit();
-    EXPECT_THAT(analytics.Take(), testing::Contains("playend|Playend|" + playId + "|Stage|Draw|#1|#2|Y|#4|#0|#0|#0|Auto"));
+    EXPECT_THAT(analytics.Take(),
+                testing::Contains("playend|Playend|" + playId + "|Stage|Draw|#1|#2|Y|#4|#0|#0|#0|Auto"));
 }
 
 }  // namespace
