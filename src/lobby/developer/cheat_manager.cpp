@@ -4,6 +4,7 @@
 
 #include "app/game_manager.h"
 #include "data/data_manager.h"
+#include "engine/io/configuration.h"
 #include "profile/user_info.h"
 
 namespace {
@@ -19,6 +20,8 @@ std::deque<UserUnitInfo>& Roster() {
 }
 
 }  // namespace
+
+void CheatManager::Init() { isCheatPopupOn = Service<Configuration>().Flag("developer.cheat_button"); }
 
 void CheatManager::AddGold(int value) { Profile().AddGold(value, false); }
 

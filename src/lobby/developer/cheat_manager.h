@@ -6,6 +6,9 @@
 
 class CheatManager final : public Manager<CheatManager> {
 public:
+    // Takes `isCheatPopupOn` from the settings.
+    void Init();
+
     void AddGold(int value);
     void AddGem(int value);
     void OwnUnitAndPiece();
@@ -13,6 +16,8 @@ public:
     void OwnCostume();
     void ClearAllStage();
     void ClearMission();
+
+    bool UnlocksStages() const { return stageFree_Passive || stageClear_Passive; }
 
     bool isCheatPopupOn = false;      // the lobby shows the cheat button
     bool attendance_Passive = false;  // attendance needs no new day

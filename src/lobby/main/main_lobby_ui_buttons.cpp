@@ -1,0 +1,55 @@
+// The lobby's buttons that open a panel or another window.
+#include "engine/widgets/button.h"
+#include "lobby/info/position_info_popup.h"
+#include "lobby/info/sub_content_popup.h"
+#include "lobby/main/main_lobby_ui.h"
+#include "lobby/status/ability_rate_popup.h"
+#include "ui/windows/ui_manager.h"
+
+namespace {
+
+template <class Window>
+void OpenWindow() {
+    UIManager::Instance().Open<Window>();
+}
+
+void OpenAbilityRates() { UIManager::Instance().Open<AbilityRatePopup>()->SetData(ePositionType::WS); }
+
+}  // namespace
+
+void MainLobbyUI::ButtonFields(FieldVisitor& field) {
+    field("btnGold", btnGold);
+    field("btnGem", btnGem);
+    field("btnShop", btnShop);
+    field("btnSubContent", btnSubContent);
+    field("btnReward", btnReward);
+    field("btnRank", btnRank);
+    field("btnCollection", btnCollection);
+    field("btnMission", btnMission);
+    field("btnAttend", btnAttend);
+    field("btnOption", btnOption);
+    field("btnCheat", btnCheat);
+    field("btnHelp", btnHelp);
+    field("btnChallenge", btnChallenge);
+    field("btnGacha", btnGacha);
+    field("btnAbilityRate", btnAbilityRate);
+    field("btnChange", btnChange);
+    field("btnStatus", btnStatus);
+    field("btnCostume", btnCostume);
+    field("btnCloseRightChangeArea", btnCloseRightChangeArea);
+    field("btnCloseRightStatusArea", btnCloseRightStatusArea);
+    field("btnCloseRightCostumeArea", btnCloseRightCostumeArea);
+}
+
+void MainLobbyUI::Init_Button() {
+    btnSubContent->onClick.Add(this, OpenWindow<SubContentPopup>);
+    btnHelp->onClick.Add(this, OpenWindow<PositionInfoPopup>);
+    btnAbilityRate->onClick.Add(this, OpenAbilityRates);
+
+    btnChange->onClick.Add(this, [this] { OnClick_BtnIdx(Panel::Change); });
+    btnStatus->onClick.Add(this, [this] { OnClick_BtnIdx(Panel::Status); });
+    btnCostume->onClick.Add(this, [this] { OnClick_BtnIdx(Panel::Costume); });
+    for (Button* close : {btnCloseRightChangeArea, btnCloseRightStatusArea, btnCloseRightCostumeArea}) {
+        close->onClick.Add(this, &MainLobbyUI::OnClick_Close);
+    }
+}
