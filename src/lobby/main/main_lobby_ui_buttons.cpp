@@ -3,6 +3,8 @@
 #include "lobby/info/position_info_popup.h"
 #include "lobby/info/sub_content_popup.h"
 #include "lobby/main/main_lobby_ui.h"
+#include "lobby/shop/ads_time_reward_popup.h"
+#include "lobby/shop/shop_popup.h"
 #include "lobby/status/ability_rate_popup.h"
 #include "ui/windows/ui_manager.h"
 
@@ -42,6 +44,9 @@ void MainLobbyUI::ButtonFields(FieldVisitor& field) {
 }
 
 void MainLobbyUI::Init_Button() {
+    btnGold->onClick.Add(this, [] { ShopPopup::Show(ShopPopup::kGoldTab); });
+    for (Button* button : {btnGem, btnShop}) button->onClick.Add(this, [] { ShopPopup::Show(ShopPopup::kGemTab); });
+    btnReward->onClick.Add(this, OpenWindow<AdsTimeRewardPopup>);
     btnSubContent->onClick.Add(this, OpenWindow<SubContentPopup>);
     btnHelp->onClick.Add(this, OpenWindow<PositionInfoPopup>);
     btnAbilityRate->onClick.Add(this, OpenAbilityRates);

@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "engine/core/text_format.h"
 #include "engine/widgets/button.h"
+#include "lobby/shop/shop_popup.h"
 #include "lobby/units/grade_up_block.h"
 #include "lobby/units/unit_sprites.h"
 #include "profile/user_info.h"
@@ -28,6 +29,8 @@ void GradeUpPopup::Setup(int idx) {
     unitIdx = idx;
     gradeUp->btnGradeUp->onClick.Set(this, &GradeUpPopup::OnClick_BtnGradeUp);
     btnClose->onClick.Set(this, &GradeUpPopup::Close);
+    btnGold->onClick.Set(this, [] { ShopPopup::Show(ShopPopup::kGoldTab); });
+    btnGem->onClick.Set(this, [] { ShopPopup::Show(ShopPopup::kGemTab); });
     imgIllust->SetSprite(UnitIllustration(GameManager::Instance().userInfo().GetUnitInfo(idx)->unitData()));
     OnRefresh();
 }
