@@ -14,8 +14,9 @@
 
 namespace {
 
-// "block-training" is the scene "Developer/BlockTraining".
+// "block-training" is the scene "Developer/BlockTraining"; "lobby" skips the title and the tutorial.
 std::string DeveloperScene(std::string_view option) {
+    if (option == "lobby") return kLobbyScene;
     std::string scene = "Developer/";
     bool startsWord = true;
     for (const unsigned char letter : option) {

@@ -8,6 +8,7 @@
 #include "engine/core/text_format.h"
 #include "engine/io/wall_clock.h"
 #include "lobby/goods/money_info_popup.h"
+#include "lobby/main/main_lobby_ui.h"
 #include "profile/user_info.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/popups/popup_util.h"
@@ -142,6 +143,7 @@ void GameManager::OnReward_Costume(int costume) {
                                 PopupUtil::kToastSeconds, true);
     SoundManager::Instance().PlaySFX("payment_0");
     Save();
+    if (const auto lobby = UIManager::Instance().GetOpened<MainLobbyUI>()) lobby->isBuyCostume = true;
     RefreshWindows();
 }
 
