@@ -17,9 +17,13 @@ constexpr int kLastPracticeStage = 88;
 
 void Play(const PlayRequest& request) { GameManager::Instance().SceneLoad(eLoadingType::MAINLOBBY_TO_INGAME, request); }
 
-void StartPractice() { Play({eInGameType::PRACTICE, SharedRandom().Range(kFirstPracticeStage, kLastPracticeStage + 1)}); }
+void StartPractice() {
+    Play({eInGameType::PRACTICE, SharedRandom().Range(kFirstPracticeStage, kLastPracticeStage + 1)});
+}
 
-void StartMirror() { Play({eInGameType::MIRROR, SharedRandom().Range(0, DataManagerQD::GetTable<MirrorData>().Count())}); }
+void StartMirror() {
+    Play({eInGameType::MIRROR, SharedRandom().Range(0, DataManagerQD::GetTable<MirrorData>().Count())});
+}
 
 }  // namespace
 

@@ -76,7 +76,8 @@ void AbilityRateItem::SetData(int index, const Options& optionList) {
     ScrollItem::SetData(index, optionList);
     const AbilityRatePopup& window = *Owner().GetInParents<AbilityRatePopup>();
     const UnitAbilityData& ability = *window.GetAbilityDataList().at(index);
-    for (int grade = 0; grade < std::ssize(imgGrades); ++grade) imgGrades[grade]->SetActive(grade == ToInt(ability.Grade));
+    for (int grade = 0; grade < std::ssize(imgGrades); ++grade)
+        imgGrades[grade]->SetActive(grade == ToInt(ability.Grade));
     lblName->SetText(AbilityLine(ability, "F1"));
     lblRate->SetText(window.GetRateList().at(index));
 }
