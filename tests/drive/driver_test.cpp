@@ -4,22 +4,24 @@
 
 #include <gmock/gmock.h>
 
-#include "app/game_manager.h"
-#include "data/data_manager_qd.h"
 #include "drive/sight.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/scene/engine.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 namespace {
 
-// With a stored profile, so that the title leads to the lobby.
+LaunchOptions InLobby() {
+    LaunchOptions options;
+    options.scene = "lobby";
+    options.seed = 7;
+    return options;
+}
+
 void RunScript(drive::Driver& driver, const std::string& text) {
-    DataManagerQD::Load();
-    GameManager::Instance().Load();
-    GameManager::Instance().Save();
     std::istringstream script(text);
     driver.Run(script, "script");
 }
@@ -33,10 +35,10 @@ TEST(Driver, AFailedCommandNamesItsLine) {
         {"tap Nothing", "nothing named Nothing is visible"},
         {"release 3", "finger 3 is not down"},
         {"include missing.drive", "missing.drive"},
-        {"until MainScene\nopen ExitPopup\nexpect lblYes Never", "script:3: expect lblYes Never: it shows"},
+        {"until MainLobbyUI\nopen ExitPopup\nexpect lblYes Never", "script:3: expect lblYes Never: it shows"},
     };
     for (const auto& failure : cases) {
-        drive::Driver driver({});
+        drive::Driver driver({.launch = InLobby()});
         EXPECT_THAT([&] { RunScript(driver, failure.first); }, ThrowsMessage<Error>(HasSubstr(failure.second)));
     }
 }
@@ -51,7 +53,7 @@ TEST(Driver, ALoggedErrorFailsTheScript) {
 
 TEST(Driver, TheSameSeedGivesTheSameRunWithOrWithoutDrawing) {
     const auto play = [](const char* interlude) {
-        drive::Driver driver({.launch = {.seed = 7}, .size = "320x180"});
+        drive::Driver driver({.launch = InLobby(), .size = "320x180"});
         RunScript(driver, fmt::format("wait 5\nmonkey 30\n{}\nmonkey 30", interlude));
         return drive::Dump() + std::to_string(SharedRandom().Next());
     };
