@@ -1,4 +1,5 @@
 #include "app/game_manager.h"
+#include "lobby/goods/money_info_popup.h"
 #include "online/network_manager_start.h"
 #include "online/protocol/server_api.h"
 #include "profile/user_info.h"
@@ -35,6 +36,7 @@ void GrantAndShow(const MoneyInfo& goods) {
     GameManager::Instance().userInfo().AddMoney(goods);
     GameManager::Instance().Save();
     UIManager::Instance().Refresh();
+    MoneyInfoPopup::Show(goods);
 }
 
 }  // namespace

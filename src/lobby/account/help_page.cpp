@@ -2,9 +2,9 @@
 
 #include "data/gstring.h"
 #include "engine/io/configuration.h"
-#include "engine/io/device.h"
+#include "services/support/app_launcher.h"
 
 void OpenHelpPage() {
-    const char* setting = GString::GameLanguage() == Language::KO ? "help.korean_page" : "help.english_page";
-    Service<Device>().OpenAddress(Service<Configuration>().Text(setting));
+    const char* setting = GString::GameLanguage() == Language::KO ? "pages.help_korean" : "pages.help_english";
+    Service<AppLauncher>().Browse(Service<Configuration>().Text(setting));
 }
