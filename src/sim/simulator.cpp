@@ -12,19 +12,11 @@
 namespace sim {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60;
-constexpr int kFramesToLoad = 600;
+constexpr float kStartUpFrameSeconds = 0.02f;
+constexpr int kStartUpFrames = 1000;
 constexpr int kLadderTeams = 3;
 // The game's clock is a float, which grows too coarse for the AI's plans over days of play.
 constexpr int kMatchesPerEngine = 20;
-
-template <class Test>
-void RunUntil(std::string_view what, Test isDone) {
-    for (int frame = 0; !isDone(); ++frame) {
-        if (frame == kFramesToLoad) throw Error("{} did not finish", what);
-        Engine::Get().RunFrame(kFrameSeconds);
-    }
-}
 
 void LoadScene(const char* name) {
     const Future<> loaded = Service<Scenes>().Load(name);
@@ -35,7 +27,10 @@ void LoadScene(const char* name) {
 void StartUp() {
     GameManager& manager = GameManager::Instance();
     manager.StartRoutine(manager.InitDefaultManagerAsync({}));
-    RunUntil("start-up", [&] { return manager.IsInitComplated; });
+    for (int frame = 0; !manager.IsInitComplated; ++frame) {
+        if (frame == kStartUpFrames) throw Error("the game did not start up");
+        Engine::Get().RunFrame(kStartUpFrameSeconds);
+    }
     manager.localInfo.SetControll(LocalInfo::kControllAi);
 }
 
@@ -79,10 +74,11 @@ void PlayMatch(const Options& options, Tally& tally) {
     options.stage ? PrepareStage(options) : PrepareLadderRound(options);
     LoadScene("GameScene");
 
+    const float frameSeconds = 1.0f / static_cast<float>(options.framesPerSecond);
     Scorer scorer(*GameManager::Instance().game_3vs3(), tally);
     while (!scorer.IsOver() && !scorer.IsStalled()) {
-        Engine::Get().RunFrame(kFrameSeconds);
-        scorer.Watch(kFrameSeconds);
+        Engine::Get().RunFrame(frameSeconds);
+        scorer.Watch(frameSeconds);
     }
     ++tally.matches;
     if (scorer.IsOver()) return;

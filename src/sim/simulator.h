@@ -17,6 +17,8 @@ struct Options {
     eGrade right = eGrade::B;
     // In place of the right team: this stage, with its own opponents and goal.
     std::optional<int> stage;
+    // Colliders and scripted flights move by frames, so a change should be tried on a slow device too.
+    int framesPerSecond = 60;
 };
 
 // Starts engines of its own, so none may be running. Throws for a stage that does not exist.

@@ -20,6 +20,9 @@ int main(int argc, char** argv) try {
     CLI::Option* rightOption = app.add_option("--right", right, "The right team's grade");
     rightOption->check(CLI::IsMember(grades))->capture_default_str();
     app.add_option("--stage", options.stage, "Plays this stage, counted from 0, instead")->excludes(rightOption);
+    app.add_option("--fps", options.framesPerSecond, "The device's frame rate")
+        ->check(CLI::Range(10, 1000))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.left = Parse<eGrade>(left);
     options.right = Parse<eGrade>(right);
