@@ -64,7 +64,8 @@ TEST_F(AiContextTest, OpponentsTakeTheirRatesFromTheGameTypesSource) {
     // The table has the jump set before the quick attack; the kinds have them the other way round.
     LoadMatch(eInGameType::PRACTICE, 60);
     const int unit = DataManagerQD::GetTable<StageData>().At(60).Team()[ToInt(S)];
-    const auto& row = DataManagerQD::GetTable<AiRateData>().At(DataManagerQD::GetTable<StageUnitData>().At(unit).AiRateIdx);
+    const auto& row =
+        DataManagerQD::GetTable<AiRateData>().At(DataManagerQD::GetTable<StageUnitData>().At(unit).AiRateIdx);
     EXPECT_EQ(RatesOf(Right(S)),
               (std::vector{row.SpikePer, row.SlidingPer, row.DirectPer, row.BlockingPer, row.PaintPer, row.PaintAtkPer,
                            row.DoubleAtkPer, row.FastAtkPer, row.JumpTossPer, row.BackAtkPer}));
@@ -129,7 +130,9 @@ TEST_F(AiContextTest, ASlideIsPredictedInThePresentFacing) {
     for (const float facing : {1.0f, -1.0f}) {
         human.SetLocalX(15);
         human.isRightDirection = facing > 0;
-        const auto arrival = [&](float ahead) { return AI_Context::CalcSlidingArrivalTime(human, 15 + facing * ahead); };
+        const auto arrival = [&](float ahead) {
+            return AI_Context::CalcSlidingArrivalTime(human, 15 + facing * ahead);
+        };
         EXPECT_EQ(arrival(-8), AI_Context::kAtOnce);
         EXPECT_NEAR(arrival(6.5f), 5 / human.slidingMoveSpd, 0.03f);
         EXPECT_GT(arrival(11), 0.6f);

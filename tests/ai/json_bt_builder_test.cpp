@@ -32,7 +32,8 @@ TEST_F(JsonBTBuilderTest, ReadsListsFieldsAndDefaults) {
         {"$type": "Task_Repeat", "loopCount": 3, "task": {"$type": "Task_Log", "log": "hello"}}]}})");
 
     const auto& childs = dynamic_cast<Task_Selector&>(*tree.root).childs;
-    for (const auto& [index, position] : {std::pair{1, ePositionType::MB}, {2, ePositionType::S}, {3, ePositionType::Max}}) {
+    for (const auto& [index, position] :
+         {std::pair{1, ePositionType::MB}, {2, ePositionType::S}, {3, ePositionType::Max}}) {
         const PlayerCondition& condition = *dynamic_cast<Task_Conditioned&>(*childs[index]).condition;
         EXPECT_EQ(dynamic_cast<const Cnd_LastTouch_Position&>(condition).position, position);
     }
