@@ -44,15 +44,27 @@ Async<std::unique_ptr<UserInfo>> DownloadToCompare() {
     co_return text->empty() ? std::make_unique<UserInfo>() : ParseCloudSave(*text);
 }
 
-Future<SaveChoice> AskWhichSave(const UserInfo& cloud) {
-    const Promise<SaveChoice> choice;
+Ref<UIElement> OpenSaveChoice(const UserInfo& cloud, const Promise<SaveChoice>& choice) {
     const Ref<PreferencesSavePopup> window = UIManager::Instance().Open<PreferencesSavePopup>();
     window->onClick_Load = [choice] { choice.Resolve(SaveChoice::TakeCloud); };
     window->onClick_Save = [choice] { choice.Resolve(SaveChoice::KeepDevice); };
     window->onClick_Cancle = [choice] { choice.Resolve(SaveChoice::Cancel); };
     window->strServerTime = DateTime::Parse(cloud.lastSaveTime) ? cloud.lastSaveTime : kNewSaveText;
     window->OnRefresh();
-    return choice.GetFuture();
+    return window;
+}
+
+// A slow login can ask just as the title leaves. The question then returns in the next scene, since the player would
+// otherwise go on without a valid token.
+Async<SaveChoice> AskWhichSave(const UserInfo* cloud) {
+    const Promise<SaveChoice> choice;
+    const Future<SaveChoice> answer = choice.GetFuture();
+    while (!answer.Done()) {
+        co_await Until([] { return !GameManager::Instance().IsLoading(); });
+        const Ref<UIElement> window = OpenSaveChoice(*cloud, choice);
+        co_await Until([&] { return answer.Done() || !window; });
+    }
+    co_return answer.Get();
 }
 
 void TakeVersion(const ServerValue& value, std::string& version) {
@@ -125,7 +137,7 @@ Routine NetworkManager::SaveLoadPopupFunction(std::unique_ptr<UserInfo> serverUs
     // A game that is closed with the question open signs up, and asks, again.
     const std::string tmpUserToken = UserToken();
     SetUserToken(kAutoLogin);
-    const SaveChoice choice = co_await AskWhichSave(*serverUserInfo);
+    const SaveChoice choice = co_await AskWhichSave(serverUserInfo.get());
     if (choice != SaveChoice::Cancel) SetUserToken(tmpUserToken);
 
     if (choice == SaveChoice::KeepDevice) {

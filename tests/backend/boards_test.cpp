@@ -1,0 +1,114 @@
+#include <set>
+#include <thread>
+
+#include "backend/server_test.h"
+
+namespace {
+
+class BoardsTest : public ServerTest {
+protected:
+    int Score(const std::string& token, const char* board, int score, int round = 1) {
+        return Code(As(token, "leaderboard/v2/save",
+                       {{"lb_code", board}, {"round", std::to_string(round)}, {"score", std::to_string(score)}}));
+    }
+    int Claim(const std::string& token, int rank) {
+        return Code(As(token, "leaderboard/v2/replace",
+                       {{"lb_code", kLadder}, {"round", "1"}, {"user_data", "team"}, {"rank", std::to_string(rank)}}));
+    }
+    Json Read(const std::string& token, const char* board, int last = 1000, const std::string& path = "range") {
+        return As(token, "leaderboard/v2/" + path,
+                  {{"lb_code", board}, {"rank_start", "1"}, {"rank_end", std::to_string(last)}});
+    }
+    // "1 ann, 2 bob", leaving out vacant ranks.
+    static std::string Holders(const Json& answer) {
+        std::string text;
+        for (const Json& entry : answer["rank_data"]["rank_list"]) {
+            const std::string name = entry["nickname"];
+            if (!name.empty()) text += (text.empty() ? "" : ", ") + entry["rank"].dump() + " " + name;
+        }
+        return text;
+    }
+
+    const std::string ann = SignUp("ann"), bob = SignUp("bob"), cy = SignUp("cy");
+};
+
+TEST_F(BoardsTest, AScoreBoardKeepsEachPlayersBestAndRanksTiesByArrival) {
+    Score(bob, kStars, 10);
+    Score(ann, kStars, 10);
+    Score(bob, kStars, 10);
+    Score(bob, kStars, 3);
+    EXPECT_EQ(Holders(Read(cy, kStars)), "1 bob, 2 ann");
+    EXPECT_EQ(Read(cy, kStars)["rank_data"]["rank_info"].dump(), "{}");
+
+    Score(cy, kStars, 4);
+    Score(ann, kStars, 11);
+    EXPECT_EQ(Holders(Read(cy, kStars)), "1 ann, 2 bob, 3 cy");
+    EXPECT_EQ(Read(cy, kStars, 1)["rank_data"]["rank_info"]["rank"], 3);
+
+    // Now the order is read back from the table.
+    server->TurnRound(0);
+    EXPECT_EQ(Holders(Read(cy, kStars, 9, "pre_range")), "1 ann, 2 bob, 3 cy");
+}
+
+TEST_F(BoardsTest, RoundsTurnOnMondayAndOnlyOnceForALongAbsence) {
+    Score(ann, kWeek, 5);
+    Score(ann, kStars, 5);
+    Claim(ann, 5);
+    const auto round = [&](const char* board) { return Read(ann, board, 1)["lb_data"]["round"]; };
+    const int64_t monday = now + 4 * kDay + kDay / 2;
+    EXPECT_EQ(As(ann, "leaderboard/info", {{"lb_code", kWeek}})["lb_data"]["end_time"], monday);
+
+    now = monday - 1;
+    EXPECT_EQ(round(kWeek), 1);
+    now = monday;
+    EXPECT_EQ(Score(ann, kWeek, 6), -3);
+    EXPECT_EQ(round(kWeek), 2);
+    EXPECT_EQ(round(kStars), 1);
+    EXPECT_EQ(Holders(Read(ann, kWeek)), "");
+
+    now += 400 * kDay;
+    const Json previous = Read(ann, kStars, 50, "pre_range");
+    EXPECT_EQ(previous["lb_data"]["round"], 1);
+    EXPECT_EQ(previous["rank_data"]["rank_info"]["rank"], 1);
+    EXPECT_EQ(round(kLadder), 1);
+}
+
+TEST_F(BoardsTest, ALadderHasEveryRankAndSwapsOrPushesOutItsHolders) {
+    EXPECT_EQ(Read(ann, kLadder)["rank_data"]["rank_list"].size(), 1000u);
+    const Json chosen = As(ann, "leaderboard/v2/choose", {{"lb_code", kLadder}, {"rank", "5,5,1001"}});
+    ASSERT_EQ(chosen["rank_data"]["rank_list"].size(), 2u);
+    EXPECT_EQ(chosen["rank_data"]["rank_list"][0].dump(),
+              R"({"rank":5,"score":0,"nickname":"","user_nation":"","user_data":""})");
+    EXPECT_EQ(Code(As(ann, "leaderboard/user_data", {{"lb_code", kLadder}, {"user_data", "unranked"}})), 1);
+
+    Claim(ann, 900);
+    Claim(ann, 800);
+    Claim(bob, 950);
+    EXPECT_EQ(Holders(Read(ann, kLadder)), "800 ann, 950 bob");
+    Claim(bob, 800);
+    EXPECT_EQ(Holders(Read(ann, kLadder)), "800 bob, 950 ann");
+    Claim(cy, 950);
+    EXPECT_EQ(Holders(Read(ann, kLadder)), "800 bob, 950 cy");
+    server->TakeRank(2, As(bob, "user/v2/auth")["user_data"]["user_uuid"], "Rival");
+    EXPECT_EQ(Holders(Read(ann, kLadder)), "800 Rival, 950 cy");
+}
+
+TEST_F(BoardsTest, ConcurrentClaimsLeaveEachRankWithOneHolder) {
+    constexpr int kPlayers = 8;
+    std::vector<std::string> tokens;
+    for (int i = 0; i < kPlayers; ++i) Claim(tokens.emplace_back(SignUp("p" + std::to_string(i))), i + 1);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kPlayers; ++i) {
+            threads.emplace_back([&, i] {
+                for (int claim = 0; claim < 100; ++claim) EXPECT_EQ(Claim(tokens[i], 1 + (claim * 3 + i) % kPlayers), 1);
+            });
+        }
+    }
+    // Swaps lose nobody.
+    std::set<int> ranks;
+    for (const std::string& token : tokens) ranks.insert(Read(token, kLadder, 1)["rank_data"]["rank_info"].value("rank", 0));
+    EXPECT_EQ(ranks, (std::set{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+}  // namespace
