@@ -1,9 +1,9 @@
 #include "app/game_manager.h"
 #include "lobby/goods/money_info_popup.h"
+#include "lobby/main/main_lobby_ui.h"
 #include "online/network_manager_start.h"
 #include "online/protocol/server_api.h"
 #include "profile/user_info.h"
-#include "ui/windows/ui_manager.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ Async<std::optional<MoneyInfo>> Claim(ServerValue reward) {
 void GrantAndShow(const MoneyInfo& goods) {
     GameManager::Instance().userInfo().AddMoney(goods);
     GameManager::Instance().Save();
-    UIManager::Instance().Refresh();
+    MainLobbyUI::RefreshIfOpen();
     MoneyInfoPopup::Show(goods);
 }
 

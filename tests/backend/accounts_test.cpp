@@ -7,9 +7,9 @@ namespace {
 using AccountsTest = ServerTest;
 
 const Fields kEveryField = {
-    {"nickname", "Ann"}, {"delay_day", "30"}, {"game_key", "data"}, {"game_data", "{}"}, {"reward_code", "1"},
-    {"lb_code", kStars}, {"round", "1"},      {"score", "5"},       {"rank_start", "1"}, {"rank_end", "9"},
-    {"user_data", "{}"}, {"rank", "5"},
+    {"nickname", "Ann"},  {"delay_day", "30"}, {"game_key", "data"}, {"game_data", "{}"},
+    {"reward_code", "1"}, {"lb_code", kStars}, {"round", "1"},       {"score", "5"},
+    {"rank_start", "1"},  {"rank_end", "9"},   {"user_data", "{}"},  {"rank", "5"},
 };
 
 TEST_F(AccountsTest, EveryPathWithATokenRefusesUnknownRevokedAndBannedOnes) {
@@ -65,7 +65,8 @@ TEST_F(AccountsTest, MalformedRequestsGetAnErrorCodeAndWriteNothing) {
     As(token, "leaderboard/v2/replace", {{"lb_code", kLadder}, {"round", "1"}, {"user_data", "team"}, {"rank", "7"}});
     for (const auto& [path, fields] : cases) EXPECT_EQ(Code(As(token, path, fields)), -9) << path;
 
-    EXPECT_EQ(As(token, "leaderboard/v2/get", {{"lb_code", kLadder}, {"round", "1"}})["rank_info"]["user_data"], "team");
+    EXPECT_EQ(As(token, "leaderboard/v2/get", {{"lb_code", kLadder}, {"round", "1"}})["rank_info"]["user_data"],
+              "team");
     EXPECT_EQ(Code(ParseJson(server->Handle({"game/data", {{"game_code", "other"}}}).body)), -9);
     EXPECT_EQ(server->Handle({"admin/ban"}).status, 404);
 }

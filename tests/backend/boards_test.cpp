@@ -101,13 +101,15 @@ TEST_F(BoardsTest, ConcurrentClaimsLeaveEachRankWithOneHolder) {
         std::vector<std::jthread> threads;
         for (int i = 0; i < kPlayers; ++i) {
             threads.emplace_back([&, i] {
-                for (int claim = 0; claim < 100; ++claim) EXPECT_EQ(Claim(tokens[i], 1 + (claim * 3 + i) % kPlayers), 1);
+                for (int claim = 0; claim < 100; ++claim)
+                    EXPECT_EQ(Claim(tokens[i], 1 + (claim * 3 + i) % kPlayers), 1);
             });
         }
     }
     // Swaps lose nobody.
     std::set<int> ranks;
-    for (const std::string& token : tokens) ranks.insert(Read(token, kLadder, 1)["rank_data"]["rank_info"].value("rank", 0));
+    for (const std::string& token : tokens)
+        ranks.insert(Read(token, kLadder, 1)["rank_data"]["rank_info"].value("rank", 0));
     EXPECT_EQ(ranks, (std::set{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 

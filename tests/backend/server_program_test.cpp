@@ -56,7 +56,7 @@ TEST_F(ServerProgramTest, EveryAcknowledgedWriteOutlivesAKillUnderLoad) {
         std::atomic<int> acknowledged = 0;
     } writers[4];
     ASSERT_NO_FATAL_FAILURE(Start());
-    for (int i = 0; Writer& writer : writers) {
+    for (int i = 0; Writer & writer : writers) {
         const Fields form = SignUpForm(std::to_string(++i), std::time(nullptr));
         writer.token = Post(*Connect(), "/user/v2/info", form)["user_data"]["user_token"];
     }

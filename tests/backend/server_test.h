@@ -18,7 +18,8 @@ inline constexpr const char* kWeek = "250311iv9d";
 inline constexpr int64_t kDay = 24 * 60 * 60;
 
 inline backend::Config TestConfig(const std::string& folder = {}) {
-    return backend::Config::Read(Settings(), [](const std::string&) { return "darn\n"; }, folder);
+    return backend::Config::Read(
+        Settings(), [](const std::string&) { return "darn\n"; }, folder);
 }
 
 inline std::string ProofOf(int64_t time) {

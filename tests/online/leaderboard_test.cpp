@@ -42,7 +42,9 @@ TEST_F(OnlineTest, OnlyALaddersLaterPagesEscapeTheCoolDown) {
     EXPECT_THAT((std::vector{range(kTotalStars, 1), range(kTotalStars, 21)}), ElementsAre(1, 0));
     EXPECT_EQ(Network().leaderBoardInfoList[kLadder].userInfoList.size(), 40u);
 
-    const auto choose = [&](std::vector<int> ranks) { return Await(Network().Leaderboard_Choose(kLadder, ranks, false)); };
+    const auto choose = [&](std::vector<int> ranks) {
+        return Await(Network().Leaderboard_Choose(kLadder, ranks, false));
+    };
     EXPECT_THAT((std::vector{choose({}), choose({9, 3}), choose({4})}), ElementsAre(0, 1, 0));
     EXPECT_THAT(RanksOf(Network().leaderBoardInfoChooseList[kLadder]), ElementsAre(9, 3));
 }

@@ -147,12 +147,13 @@ TEST_F(OnlineTest, RequestsArriveOverHttpsWithExactlyTheirFields) {
 
     const std::string game = " game_code=com.tanquel.ktro", user = game + " user_token=T";
     forms.pop_back();
-    EXPECT_THAT(forms, ElementsAre("leaderboard/v2/save" + user + " lb_code=250311opjk round=1 score=7",
-                                   "leaderboard/v2/save" + user + " lb_code=250311iv9d round=1 score=7 user_data=팀\r\n--",
-                                   "leaderboard/v2/replace" + user + " lb_code=250805sipr round=1 user_data={} rank=9",
-                                   "leaderboard/v2/choose" + user + " lb_code=250311qpn3 rank=5,5",
-                                   "game/save" + user + " game_key=CurrencyData game_data={}", "ts",
-                                   "user/v2/info" + game + " auth_code=P platform=google user_id=me user_nation=un"));
+    EXPECT_THAT(forms,
+                ElementsAre("leaderboard/v2/save" + user + " lb_code=250311opjk round=1 score=7",
+                            "leaderboard/v2/save" + user + " lb_code=250311iv9d round=1 score=7 user_data=팀\r\n--",
+                            "leaderboard/v2/replace" + user + " lb_code=250805sipr round=1 user_data={} rank=9",
+                            "leaderboard/v2/choose" + user + " lb_code=250311qpn3 rank=5,5",
+                            "game/save" + user + " game_key=CurrencyData game_data={}", "ts",
+                            "user/v2/info" + game + " auth_code=P platform=google user_id=me user_nation=un"));
     EXPECT_NEAR(std::stoll(SecurityManager::Instance().DecryptAES256(proof)), std::time(nullptr), 60);
 }
 

@@ -28,7 +28,9 @@ public:
     }
     void Poll() override { inner->Poll(); }
     // An answer that has just arrived counts: the next request may follow from it.
-    bool IsBusy() { return std::erase_if(answers, [](const auto& answer) { return answer.Done(); }) || !answers.empty(); }
+    bool IsBusy() {
+        return std::erase_if(answers, [](const auto& answer) { return answer.Done(); }) || !answers.empty();
+    }
 
     std::vector<std::string> paths;
 
@@ -59,7 +61,8 @@ void OnlineTest::UseHttps(bool trustsCertificate) {
     https = std::make_unique<Https>();
     Set("server.host", "127.0.0.1:" + std::to_string(https->door.Port()));
     const TemporaryFolder stranger;
-    Set("network.ca_file", backend::OwnCertificate(trustsCertificate ? https->folder.Path() : stranger.Path(), "127.0.0.1").certificate);
+    Set("network.ca_file",
+        backend::OwnCertificate(trustsCertificate ? https->folder.Path() : stranger.Path(), "127.0.0.1").certificate);
     ConnectToNetwork();
     ConnectToGameServer();
     Record();

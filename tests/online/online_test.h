@@ -82,5 +82,6 @@ protected:
     }
 };
 
-#define THROUGH_BOTH_DOORS(Suite) \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values("InProcess", "Https"), [](const auto& door) { return door.param; })
+#define THROUGH_BOTH_DOORS(Suite)                                            \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values("InProcess", "Https"), \
+                             [](const auto& door) { return door.param; })

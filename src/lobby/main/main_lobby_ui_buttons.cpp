@@ -3,6 +3,7 @@
 #include "lobby/info/position_info_popup.h"
 #include "lobby/info/sub_content_popup.h"
 #include "lobby/main/main_lobby_ui.h"
+#include "lobby/settings/option_popup.h"
 #include "lobby/shop/ads_time_reward_popup.h"
 #include "lobby/shop/shop_popup.h"
 #include "lobby/status/ability_rate_popup.h"
@@ -48,6 +49,7 @@ void MainLobbyUI::Init_Button() {
     for (Button* button : {btnGem, btnShop}) button->onClick.Add(this, [] { ShopPopup::Show(ShopPopup::kGemTab); });
     btnReward->onClick.Add(this, OpenWindow<AdsTimeRewardPopup>);
     btnSubContent->onClick.Add(this, OpenWindow<SubContentPopup>);
+    btnOption->onClick.Add(this, OpenWindow<OptionPopup>);
     btnHelp->onClick.Add(this, OpenWindow<PositionInfoPopup>);
     btnAbilityRate->onClick.Add(this, OpenAbilityRates);
 

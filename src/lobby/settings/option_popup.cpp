@@ -12,6 +12,7 @@
 #include "lobby/account/help_page.h"
 #include "lobby/account/leave_popup.h"
 #include "lobby/account/login_popup.h"
+#include "lobby/info/how_to_play_popup.h"
 #include "lobby/settings/data_sync.h"
 #include "online/network_manager.h"
 #include "services/consent/consent_manager.h"
@@ -124,6 +125,7 @@ void OptionPopup::BindBasicArea() {
     btnReview->onClick.Add(this, [] { MoreManager::Instance().OpenMoregameUrl(GameManager::Instance().packageName); });
     btnLanguage->onClick.Add(this, [this] { ShowArea(Area::Language); });
     btnAccount->onClick.Add(this, &OptionPopup::OpenAccount);
+    btnHowToPlay->onClick.Add(this, [] { UIManager::Instance().Open<HowToPlayPopup>(); });
     btnTutorial->onClick.Add(this, ReplayTutorial);
     btnSocial->onClick.Add(this, SupportTools::OpenSocialPage);
     btnSocial->Owner().SetActive(false);
