@@ -50,6 +50,7 @@ private:
     void Skip();
     void SkipAll();
 
+    Ref<Object> missionLine;
     Ref<Label> lblMission, lblNotice;
     Ref<Button> btnExit, btnRetry, BtnArrow1, BtnArrow2, btnSkip, btnSkipAll;
     Ref<AlphaGroup> complate;

@@ -26,6 +26,8 @@ public:
     bool IsDontClose() const { return isDontClose; }
 
 private:
+    void OnLateFrame() override;
+
     void Setup_Button();
     void Setup_ModeButton(Button& button, Object& marker, int controlMode, const char* nameKey);
 
