@@ -4,6 +4,7 @@
 
 #include "bake/art/atlas_packer.h"
 #include "bake/art/svg_renderer.h"
+#include "bake/athletes/illustrations.h"
 #include "bake/athletes/portraits.h"
 #include "bake/pipeline/code_digest.h"
 #include "bake/pipeline/parallel.h"
@@ -92,6 +93,13 @@ void PlanAthletes(Plan& plan) {
     add("athlete attachments", BakeRig);
     add("athlete portraits", BakePortraits);
     add("costume icons", BakeCostumeIcons);
+
+    for (const Path& sheet : FilesUnder(content / "art/illustrations", ".svg")) {
+        Job job{.name = "illustrations " + sheet.stem().string(), .inputs = Studio::Sources(content), .settings = settings};
+        for (const Path& source : ExpandedXml::Sources(sheet)) job.inputs.push_back(source);
+        job.run = [content, sheet] { return BakeIllustrations(Studio(content), sheet); };
+        plan.Add(std::move(job));
+    }
 }
 
 }  // namespace bake
