@@ -6,6 +6,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
+#include "match_ui/pause/in_game_menu_popup.h"
 #include "ui/windows/ui_manager.h"
 
 namespace {
@@ -29,7 +30,13 @@ void GameManager::CountNoticeTime() {
 
 void GameManager::OnAppPause(bool pause) {
     if (pause || !IsInGame) return;
-    if (PlayInGameType == eInGameType::USERMATCH) isKickLobby = true;
+    if (PlayInGameType == eInGameType::USERMATCH) {
+        isKickLobby = true;
+        return;
+    }
+    const Ref<Object> wipes = UIManager::Instance().Loading;
+    const bool isChangingScene = CurLoadingScene || (wipes && wipes->ChildCount() > 0);
+    if (PlayInGameType != eInGameType::Max && !isChangingScene) InGame::InGameMenuPopup::OpenIfPlaying();
 }
 
 // The flag is static, and must not outlive the run that set it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/tasks/tutorial_hints.h"
 #include "match_ui/controls/human_auto_controller.h"
 #include "profile/user_info.h"
 
@@ -108,6 +109,7 @@ HumanTask::Result Task_Human_Action_Receive::Update() {
     if (!context->isReceive) return FAILURE;
 
     _time += kStep;
+    TutorialHints(*game, *human).Receiving(_time, _fallEndTime);
     if (!isStarted) StartDig();
     return RUNNING;
 }

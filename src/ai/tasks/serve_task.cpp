@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "ai/tasks/tutorial_hints.h"
+#include "app/game_manager.h"
 #include "match_ui/controls/human_auto_controller.h"
+#include "match_ui/controls/in_game_ui_controller.h"
+#include "match_ui/hud/in_game_ui.h"
+#include "ui/windows/ui_manager.h"
 
 namespace InGame {
 namespace {
@@ -10,6 +15,13 @@ namespace {
 constexpr float kPauseAtLine = 0.5f;
 // The walk aims past the line and is stopped there.
 constexpr float kFarX = 40;
+
+// Under manual control the user's serve is played the automatic way; this hands the player back.
+void EndServeAssist() {
+    if (GameManager::Instance().localInfo.controll() != LocalInfo::kControllManual) return;
+    const Ref<InGameUI> hud = UIManager::Instance().GetOpened<InGameUI>();
+    if (hud && hud->Controller->isSimple) hud->Controller->Simple(false);
+}
 
 }  // namespace
 
@@ -57,6 +69,7 @@ HumanTask::Result Task_Human_Action_Serve::Update() {
 void Task_Human_Action_Serve::WaitForButton() {
     if (game->playerAutoController->IsOnUnderServe()) return Choose(ServeType::Under);
     if (game->playerAutoController->IsOnFloating()) return Choose(ServeType::Jump);
+    TutorialHints(*game, *human).WaitingToServe();
 }
 
 void Task_Human_Action_Serve::WalkToLine() {
@@ -96,6 +109,7 @@ void Task_Human_Action_Serve::PlanHit() {
 
 void Task_Human_Action_Serve::RunUp() {
     time += kStep;
+    TutorialHints(*game, *human).JumpServing(time, hitWaitTime);
 
     const bool isAuto = IsAutoPlayer(*human);
     if (time >= hitWaitTime && !isAuto && !human->IsPlaying(JUMP_SPIKE_ATK)) {
@@ -119,6 +133,7 @@ void Task_Human_Action_Serve::Ended() {
     Leave(context->attackers);
     if (!IsAutoPlayer(*human)) return;
     isWait = false;
+    EndServeAssist();
 }
 
 }  // namespace InGame

@@ -1,5 +1,6 @@
 #include "ai/tasks/spike_task.h"
 
+#include "ai/tasks/tutorial_hints.h"
 #include "profile/user_info.h"
 
 namespace InGame {
@@ -73,6 +74,7 @@ HumanTask::Result Task_Human_Action_Spike::Update() {
 }
 
 void Task_Human_Action_Spike::HitWhenDue() {
+    TutorialHints(*game, *human).Spiking(time, plan.timeToHit);
     const bool isAuto = IsAutoPlayer(*human);
     if (isAuto ? !IsSpikePressed() : time < plan.timeToHit) return;
 

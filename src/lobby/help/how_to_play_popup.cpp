@@ -60,13 +60,13 @@ int HowToPlayPopup::Category() const {
 }
 
 void HowToPlayPopup::OnRefresh() {
-    const auto& pages = DataManager::Instance().HOWTO(Category());
+    const auto& pages = DataManager::Instance().GetHowToPlayDataDic().at(Category());
     const int pageCount = static_cast<int>(pages.size());
     idx = (pageCount + idx) % pageCount;
     if (data == pages[idx]) return;
 
     data = pages[idx];
-    imgPicture->SetSprite(Sprite::Named("Texture/HowToPlay/" + data->Sprite));
+    imgPicture->SetSprite(Sprite::Load("Texture/HowToPlay/" + data->Sprite));
     lblName->SetText(GString::Get(data->Name));
     lblDesc->SetText(GString::Get(data->Desc));
     ShowDots(pageCount);

@@ -22,8 +22,6 @@ REGISTER_COMPONENT(GameResultPopup);
 
 namespace {
 
-constexpr int kShopGoldTab = 1;
-
 const GameTemplate_VsMode& Game() { return *GameManager::Instance().game_VsMode(); }
 
 MoneyEntry Goods(eMoneyType type, int count) { return {.type = type, .count = count}; }
@@ -159,7 +157,7 @@ void GameResultPopup::RetryWithHeadStart(int price) {
     if (MatchExits::IsSceneChanging()) return;
     UserInfo& user = GameManager::Instance().userInfo();
     if (user.GetGold() < price) {
-        UIManager::Instance().Open<ShopPopup>()->SetData(kShopGoldTab);
+        ShopPopup::Show(ShopPopup::kGoldTab);
         return PopupUtil::Toast("UI_Toast_Gold_Lack");
     }
     user.AddGold(-price, false);

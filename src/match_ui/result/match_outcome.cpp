@@ -130,9 +130,8 @@ void MatchOutcome::WinLadder() {
 // The profile takes the rank at once, whatever the server answers.
 void MatchOutcome::ClaimOpponentsRank() {
     NetworkManager& network = NetworkManager::Instance();
-    const LeaderBoardInfo& ladder = network.leaderBoardInfoList[LeaderBoard::kLadder];
-    if (ladder.myUserInfo.rank == 1) return;
-    const int rank = ladder.choiceUserInfoList.at(manager.PlayStageIdx).rank;
+    if (network.leaderBoardInfoList[LeaderBoard::kLadder].myUserInfo->rank == 1) return;
+    const int rank = network.leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.at(manager.PlayStageIdx)->rank;
     network.Leaderboard_Replace(LeaderBoard::kLadder, rank, manager.userInfo().GetPvpInfo_Str(), 0);
     manager.userInfo().pvpRank = rank;
 }

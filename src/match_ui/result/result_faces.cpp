@@ -18,10 +18,6 @@ constexpr float kButtonsDelay = 0.5f;
 constexpr float kBonusDelay = 0.5f;
 constexpr float kBonusTickDelay = 1;
 
-void Fill(MoneyInfoItem& row, const MoneyEntry& goods, bool isTweening) {
-    row.SetData(goods.type, goods.sub, goods.count, isTweening);
-}
-
 // Both pairs are written, so that nothing is left of a bonus that an earlier win offered.
 void StoreBonus(const std::vector<MoneyEntry>& goods) {
     const MoneyEntry second = goods.size() > 1 ? goods[1] : MoneyEntry{.type = eMoneyType::Max};
@@ -58,7 +54,7 @@ void WinFace::Fields(FieldVisitor& field) {
 
 void WinFace::Offer(std::vector<MoneyEntry> goods) {
     rewards = std::move(goods);
-    for (size_t i = 0; i < rewards.size(); ++i) Fill(*moneyInfos.at(i), rewards[i], false);
+    for (size_t i = 0; i < rewards.size(); ++i) moneyInfos.at(i)->SetData(rewards[i], false);
     StoreBonus(rewards);
     btnTakeReward->onClick.Add(this, &WinFace::TakeReward);
     btnWinBonusAD->onClick.Add(this, &WinFace::AskForBonus);
@@ -85,7 +81,7 @@ Routine WinFace::AddBonusRows(Ref<const MoneyInfoItem> rowTemplate) {
     std::vector<Ref<MoneyInfoItem>> copies;
     for (const MoneyEntry& reward : rewards) {
         const Ref<Object> copy = rowTemplate->Owner().Clone(moneyInfos.front()->Owner().Parent());
-        Fill(*copies.emplace_back(copy->Get<MoneyInfoItem>()), reward, true);
+        copies.emplace_back(copy->Get<MoneyInfoItem>())->SetData(reward, true);
     }
     SoundManager::Instance().PlaySFX("moneyinfo_open");
 
