@@ -68,6 +68,7 @@ void CheckResourceNames(Checker& check, const Path& resources) {
     Required(check, Atlas(resources, "UnitThumbnail"), {&UnitData::Thumbnail});
     Required(check, Atlas(resources, "CostumeIcon"), {&CostumeData::Icon});
     Required(check, Files(resources, "Texture/Unit/Illust", ".png"), {&UnitData::Illust});
+    Required(check, Files(resources, "Texture/HowToPlay", ".png"), {&HowToPlayData::Sprite});
     Required(check, OrNone(Files(resources, "Sound/SFX", ".ogg")),
              {&SkillData::LoadOnceSfxName, &SkillData::BlockOutSfxName, &SkillData::ChargeSfxName,
               &SkillData::EmissionSfxName, &SkillData::FlashSfxName, &SkillData::GroundSfxName});
