@@ -3,12 +3,6 @@
 #include "app/scenes/loading_scene.h"
 #include "match/ball/ball.h"
 
-MatchUiTest::MatchUiTest() {
-    auto recorder = std::make_unique<RecordedAnalytics>();
-    analytics = recorder.get();
-    Engine::Get().Provide<AnalyticsService>(std::move(recorder));
-}
-
 void MatchUiTest::Start(const PlayRequest& request, int controlMode) {
     Game().localInfo.SetControll(controlMode);
     Game().SceneLoad(eLoadingType::MAINLOBBY_TO_INGAME, request);
@@ -45,7 +39,7 @@ void MatchUiTest::End(int left, int right) {
 
 std::vector<std::string> MatchUiTest::TakeEvents(std::string_view name, std::string_view parameter) {
     std::vector<std::string> values;
-    for (const RecordedAnalytics::Event& event : std::exchange(analytics->events, {})) {
+    for (const RecordedAnalytics::Event& event : std::exchange(analytics.events, {})) {
         if (event.name == name) values.push_back(event.Text(parameter));
     }
     return values;

@@ -16,8 +16,6 @@ protected:
     static constexpr int kStage = 5;
     static constexpr float kHudFadeSeconds = 0.6f;
 
-    MatchUiTest();
-
     static InGame::Game_3vs3& Match() { return *Game().game_3vs3(); }
     static InGame::Human& Own() { return *Match().leftTeam.front(); }
     static InGame::InGameUI& Hud() { return *Windows().GetOpened<InGame::InGameUI>(); }
@@ -34,5 +32,5 @@ protected:
     // One parameter of each event of that name since the last call.
     std::vector<std::string> TakeEvents(std::string_view name, std::string_view parameter);
 
-    RecordedAnalytics* analytics = nullptr;
+    RecordedAnalytics& analytics = Engine::Get().Provide<AnalyticsService>(std::make_unique<RecordedAnalytics>());
 };
