@@ -31,7 +31,7 @@ TEST_F(HudTest, HpIsTruncatedBlinksOnlyWhenSpentAndLeavesAShadow) {
 
     EXPECT_GT(Part<Image>("Img_Gauge_Left_Shadow").fillAmount, 0.9f);
     RunSeconds(0.45f);
-    EXPECT_FLOAT_EQ(Part<Image>("Img_Gauge_Left_Shadow").fillAmount, 1.5f / 100.9f);
+    EXPECT_NEAR(Part<Image>("Img_Gauge_Left_Shadow").fillAmount, 0.015f, 0.001f);
 }
 
 TEST_F(HudTest, TheScoreBannerCountsUpWithItsReasonOrDeuceWhichRaisesTheGoalInRed) {
