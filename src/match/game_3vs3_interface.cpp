@@ -12,55 +12,54 @@
 
 namespace InGame {
 
-using enum eInGameProgressType;
-
 namespace {
 
-constexpr int kLastStageWithSpikeGuide = 4;
+constexpr int kLastGuidedStage = 4;
 
-Ref<InGameUI> Hud() { return UIManager::Instance().GetOpened<InGameUI>(); }
-
-Routine Announce(eInGameProgressType step) {
-    return UIManager::Instance().GetOpened<InGameProgress>()->Proc_PlayProgress(step);
+Routine PlayProgress(std::vector<eInGameProgressType> steps) {
+    for (const eInGameProgressType step : steps) {
+        const Ref<InGameProgress> progress = UIManager::Instance().GetOpened<InGameProgress>();
+        if (progress) co_await progress->Proc_PlayProgress(step);
+    }
 }
 
 }  // namespace
 
 void Game_3vs3::OpenInterface() {
-    UIManager::Instance().Open<InGameUI>(UI::InGame)->Hide();
-    if (GameManager::Instance().PlayInGameType == eInGameType::TUTORIAL_AUTO) {
+    UIManager& windows = UIManager::Instance();
+    windows.Open<InGameUI>(UI::InGame)->Hide();
+    if (GameType() == eInGameType::TUTORIAL_AUTO) {
         TutorialProgress = Owner().Add<InGame::TutorialProgress>();
-        StartRoutine(TutorialProgress->Run(this));
+        TutorialProgress->StartRoutine(TutorialProgress->Run(this));
     }
-    UIManager::Instance().Open<InGameProgress>(UI::InGame)->Setup();
+    windows.Open<InGameProgress>(UI::InGame)->Setup();
 }
 
 void Game_3vs3::RefreshHud() {
-    if (const Ref<InGameUI> hud = Hud()) hud->Refresh();
+    if (InGameUI* hud = UIManager::Instance().GetOpened<InGameUI>()) hud->Refresh();
 }
 
 void Game_3vs3::AnnounceServe() {
-    const Ref<InGameUI> hud = Hud();
+    InGameUI* hud = UIManager::Instance().GetOpened<InGameUI>();
     if (!hud) return;
     SoundManager::Instance().PlaySFX("whistle_start");
     hud->Refresh();
+
     const bool isManual = GameManager::Instance().localInfo.controll() == LocalInfo::kControllManual;
-    if (isManual && player && serveHuman == leftTeam.front()) hud->Controller->Simple(true);
+    if (isManual && player && serveHuman == leftTeam.at(0)) hud->Controller->Simple(true);
 }
 
-bool Game_3vs3::HasBanners() { return UIManager::Instance().GetOpened<InGameProgress>(); }
+bool Game_3vs3::HasBanners() { return UIManager::Instance().GetOpened<InGameProgress>() != nullptr; }
 
 Routine Game_3vs3::ShowSpikeGuide() {
-    const GameManager& manager = GameManager::Instance();
-    if (manager.PlayInGameType != eInGameType::STAGE || manager.PlayStageIdx > kLastStageWithSpikeGuide) co_return;
+    if (GameType() != eInGameType::STAGE || GameManager::Instance().PlayStageIdx > kLastGuidedStage) co_return;
     UIManager::Instance().Open<SpikeGuidePopup>();
     while (UIManager::Instance().GetOpened<SpikeGuidePopup>()) co_await NextFrame();
 }
 
 Routine Game_3vs3::ShowOpeningBanners() {
-    co_await Announce(TITLE);
-    co_await Announce(READY);
-    co_await Announce(START);
+    using enum eInGameProgressType;
+    return PlayProgress({TITLE, READY, START});
 }
 
 Routine Game_3vs3::ShowScore(bool isDuce) {
@@ -72,8 +71,8 @@ Routine Game_3vs3::ShowScore(bool isDuce) {
 }
 
 Routine Game_3vs3::ShowEndBanners(bool isWin) {
-    co_await Announce(isWin ? WINNER : LOSE);
-    co_await Announce(isWin ? END_WINNER : END_LOSE);
+    using enum eInGameProgressType;
+    return isWin ? PlayProgress({WINNER, END_WINNER}) : PlayProgress({LOSE, END_LOSE});
 }
 
 }  // namespace InGame

@@ -45,7 +45,8 @@ protected:
 
     static std::vector<eHumanAction> TakeRequests() {
         std::vector<eHumanAction> actions;
-        for (const ActionRequest& request : std::exchange(Own().StackActionList(), {})) actions.push_back(request.action);
+        for (const ActionRequest& request : std::exchange(Own().StackActionList(), {}))
+            actions.push_back(request.action);
         return actions;
     }
 
@@ -68,7 +69,10 @@ TEST_F(ControlsTest, EachButtonShowsWhatItWouldDoAndDoesIt) {
     } cases[] = {
         {{-8, 0}, false, "SLIDING RECEIVE JUMP", {{SLIDING}, {RECEIVE, RECEIVE_STOP}, {JUMP}}},
         {{-0.7f, 0}, false, "SLIDING BLOCKING JUMP", {{SLIDING}, {BLOCKING_CHARGE, BLOCKING, RECEIVE_STOP}, {JUMP}}},
-        {{-8, 1}, false, "JUMP_PAINT_ATK JUMP_TOSS JUMP_SPIKE_ATK", {{JUMP_PAINT_ATK}, {JUMP_TOSS, RECEIVE_STOP}, {JUMP_SPIKE_ATK}}},
+        {{-8, 1},
+         false,
+         "JUMP_PAINT_ATK JUMP_TOSS JUMP_SPIKE_ATK",
+         {{JUMP_PAINT_ATK}, {JUMP_TOSS, RECEIVE_STOP}, {JUMP_SPIKE_ATK}}},
         {{-24, 0}, true, "SERVE_UNDER SERVE", {{SERVE_UNDER}, {SERVE_CHARGE, SERVE, RECEIVE_STOP}}},
     };
     for (const auto& expected : cases) {

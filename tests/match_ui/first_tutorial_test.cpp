@@ -23,8 +23,9 @@ protected:
     static eTutorialType Lesson() { return Match().TutorialProgress->tutorialType; }
 
     void SkipTo(eTutorialType lesson) {
-        while (RunUntil([] { return Lesson() != eTutorialType::Max && !Windows().IsTouchBlock && Shows("lblMission"); }) &&
-               Lesson() != lesson) {
+        while (
+            RunUntil([] { return Lesson() != eTutorialType::Max && !Windows().IsTouchBlock && Shows("lblMission"); }) &&
+            Lesson() != lesson) {
             Tap("btnSkip");
             ASSERT_TRUE(RunUntil([] { return Lesson() == eTutorialType::Max; }));
         }
@@ -35,7 +36,9 @@ TEST_F(FirstTutorialTest, TheLessonsThatAreLeftCanStillBePassedAfterSkippingToAn
     for (const eTutorialType lesson : {eTutorialType::FLOATING, eTutorialType::SPIKE, eTutorialType::SLIDING}) {
         SkipTo(lesson);
         LatePlayer player(0.25f);
-        ASSERT_TRUE(RunUntil([&] { return player.Play(), Match().score == 1 && Lesson() == eTutorialType::Max && Shows("complate"); }, 200))
+        ASSERT_TRUE(RunUntil(
+            [&] { return player.Play(), Match().score == 1 && Lesson() == eTutorialType::Max && Shows("complate"); },
+            200))
             << NameOf(lesson);
         RunSeconds(1);
         Tap("complate/btnRetry");
@@ -47,8 +50,9 @@ TEST_F(FirstTutorialTest, SkippingAllReportsEveryStepThatIsLeftOnceAndLeadsToThe
     SkipTo(eTutorialType::FLOATING);
     EXPECT_THAT(TakeEvents("funnel", "tag"), ElementsAre("Play", "Skip"));
     Tap("btnSkipAll");
-    EXPECT_THAT(TakeEvents("funnel", "funnel_step"), ElementsAre("First_Spike_ServeClear_Auto", "First_SpikeClear_Auto",
-                                                                 "First_SlidingClear_Auto", "First_Tutorial_Complete_Auto"));
+    EXPECT_THAT(TakeEvents("funnel", "funnel_step"),
+                ElementsAre("First_Spike_ServeClear_Auto", "First_SpikeClear_Auto", "First_SlidingClear_Auto",
+                            "First_Tutorial_Complete_Auto"));
     FinishSceneChange();
     EXPECT_EQ(Game().PlayInGameType, eInGameType::STAGE);
 }

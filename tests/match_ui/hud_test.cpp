@@ -57,7 +57,8 @@ TEST_F(HudTest, TheScoreBannerCountsUpWithItsReasonOrDeuceWhichRaisesTheGoalInRe
 
 TEST_F(HudTest, TheGuideSlowsAJumpNearTheBallUntilItStrikesOrIsSwitchedOff) {
     Start({eInGameType::STAGE, kStage});
-    for (Component* still : std::initializer_list<Component*>{&Match(), &Own(), &Match().ball()}) still->SetEnabled(false);
+    for (Component* still : std::initializer_list<Component*>{&Match(), &Own(), &Match().ball()})
+        still->SetEnabled(false);
     const auto scaleAt = [&](float distance, ActionSet actions) {
         Own().playingActionDic.Clear();
         for (const eHumanAction action : MembersOf<eHumanAction>()) {

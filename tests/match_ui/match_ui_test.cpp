@@ -1,7 +1,6 @@
 #include "match_ui/match_ui_test.h"
 
 #include "app/scenes/loading_scene.h"
-#include "match/ball/ball.h"
 
 void MatchUiTest::Start(const PlayRequest& request, int controlMode) {
     Game().localInfo.SetControll(controlMode);
@@ -14,20 +13,15 @@ void MatchUiTest::Start(const PlayRequest& request, int controlMode) {
 
 void MatchUiTest::FinishSceneChange() {
     ASSERT_TRUE(Game().IsLoading());
-    ASSERT_TRUE(RunUntil([] { return !Game().IsLoading() && !Game().CurLoadingScene && Windows().Loading->ChildCount() == 0; }));
+    ASSERT_TRUE(RunUntil(
+        [] { return !Game().IsLoading() && !Game().CurLoadingScene && Windows().Loading->ChildCount() == 0; }));
 }
 
 void MatchUiTest::ScorePoint(int left, int right, bool isLeftScore) {
-    InGame::Game_3vs3& match = Match();
-    match.score = left - (isLeftScore ? 1 : 0);
-    match.score2 = right - (isLeftScore ? 0 : 1);
-    match.serveHuman = nullptr;
-    match.isServeHandBall = false;
-    match.lastTouchHuman = match.TeamOf(isLeftScore).front();
-    const Vec2 landing{isLeftScore ? 9.0f : -9.0f, 0.3f};
-    match.ball().SetLayer(true);
-    match.ball().Owner().SetPosition(landing);
-    match.OnCollisionBall_Court({.point = landing});
+    Match().score = left - (isLeftScore ? 1 : 0);
+    Match().score2 = right - (isLeftScore ? 0 : 1);
+    OpenRally(*Match().TeamOf(isLeftScore).front());
+    Land(isLeftScore ? 15 : -15);
 }
 
 void MatchUiTest::End(int left, int right) {

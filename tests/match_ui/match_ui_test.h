@@ -3,25 +3,22 @@
 
 #include "app/time.h"
 #include "drive/sight.h"
-#include "match/game_3vs3.h"
-#include "match/player/human.h"
 #include "match_ui/hud/in_game_ui.h"
 #include "profile/user_info.h"
-#include "support/game_test.h"
+#include "support/match_test.h"
 #include "support/recorded_analytics.h"
 
-class MatchUiTest : public GameTest {
+class MatchUiTest : public MatchTest {
 protected:
     // Late enough to be without the spike guide.
     static constexpr int kStage = 5;
     static constexpr float kHudFadeSeconds = 0.6f;
 
-    static InGame::Game_3vs3& Match() { return *Game().game_3vs3(); }
     static InGame::Human& Own() { return *Match().leftTeam.front(); }
     static InGame::InGameUI& Hud() { return *Windows().GetOpened<InGame::InGameUI>(); }
     static bool Shows(std::string_view name) { return drive::IsPresent(name); }
 
-    // Runs up to the first serve, with the HUD faded in.
+    // Enters the match as a player does and runs up to the first serve, with the HUD faded in.
     void Start(const PlayRequest& request, int controlMode = LocalInfo::kControllAuto);
     void FinishSceneChange();
     // Lets the next point make that score.

@@ -27,7 +27,8 @@ constexpr std::string_view kRightButton = "btn_Action_Auto_2";
 Object& Hud() { return UIManager::Instance().GetOpened<InGameUI>()->Owner(); }
 
 void Touch(Phase phase, int finger, const Object& object, Vec2 offset = {}) {
-    Service<Input>().Post(FingerEvent{phase, finger, Service<Screen>().CanvasToScreen(object.WorldRect().Centre() + offset)});
+    Service<Input>().Post(
+        FingerEvent{phase, finger, Service<Screen>().CanvasToScreen(object.WorldRect().Centre() + offset)});
 }
 
 float HandToBall(const Game_3vs3& game, const Human& human) {
@@ -59,7 +60,9 @@ void LatePlayer::Play() {
 
 std::string_view LatePlayer::CalledFor(const Game_3vs3& game) const {
     if (const Ref<TutorialProgressUI> tutorial = UIManager::Instance().GetOpened<TutorialProgressUI>()) {
-        if (tutorial->Owner().FindBelow("BtnArrow1")->Active()) return kLeftButton;
+        // A dive that has to be tried again is offered from the serve on, but is only any use as the ball comes down.
+        const bool isTooEarly = Time::timeScale() > 0 && SecondsUntil(game.GetBall_Court()) > lateness + 0.15f;
+        if (tutorial->Owner().FindBelow("BtnArrow1")->Active()) return isTooEarly ? "" : kLeftButton;
         return tutorial->Owner().FindBelow("BtnArrow2")->Active() ? kRightButton : "";
     }
     const Human& human = *game.PlayerAuto;
@@ -94,7 +97,8 @@ ManualPlayer::Grip ManualPlayer::Plan(const Game_3vs3& game, eTouchKind wanted, 
     const bool isComing = game.IsBallLeftTeam() && game.lastTouchHuman && !game.isServe();
     const bool isToDig = isComing && !game.lastTouchHuman->isLeftTeam;
     const BallDrop dig = game.trajectory().GetBallDrop(game.receivePosY);
-    if (wanted == eTouchKind::receive && isToDig) return {Towards(human, dig.x), {false, SecondsUntil(dig) < 0.5f, false}};
+    if (wanted == eTouchKind::receive && isToDig)
+        return {Towards(human, dig.x), {false, SecondsUntil(dig) < 0.5f, false}};
     if (wanted == eTouchKind::slide && isToDig) {
         // From a few steps behind the ball's mark, so that the dive goes forwards.
         if (SecondsUntil(dig) < 0.22f) return tap(0);
@@ -102,7 +106,9 @@ ManualPlayer::Grip ManualPlayer::Plan(const Game_3vs3& game, eTouchKind wanted, 
     }
     if (wanted == eTouchKind::block) {
         if (!human.isBlockingPosition()) return {1};
-        const auto isAttacking = [](const Ref<Human>& other) { return other->IsPlaying(JUMP) && other->LocalPosition().y > 1.5f; };
+        const auto isAttacking = [](const Ref<Human>& other) {
+            return other->IsPlaying(JUMP) && other->LocalPosition().y > 1.5f;
+        };
         const bool isSet = !game.isLeftBall && game.ballCount == 2;
         return {0, {false, isSet && std::ranges::none_of(game.rightTeam, isAttacking), false}};
     }

@@ -99,6 +99,7 @@ TEST_P(ManualPlayTest, ServesDigsDivesBlocksAndSpikesAndPlaysTheMatchOut) {
     EXPECT_TRUE(PlayToResult([&] { player.Play(spike); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, ManualPlayTest, testing::Values(ManualPlayer::Hands::Fingers, ManualPlayer::Hands::Keys));
+INSTANTIATE_TEST_SUITE_P(Hands, ManualPlayTest,
+                         testing::Values(ManualPlayer::Hands::Fingers, ManualPlayer::Hands::Keys));
 
 }  // namespace

@@ -141,8 +141,9 @@ TEST_F(ResultTest, ALadderBonusThatWasPassedUpIsNotPaidWithALaterOne) {
 }
 
 TEST_F(ResultTest, EverySideModeCanBeRetriedAfterALossAndPaysAndLeavesAfterAWin) {
-    const std::tuple<eInGameType, int, std::string> modes[] = {
-        {eInGameType::CHALLENGE, 0, "challenge"}, {eInGameType::PRACTICE, 85, "training"}, {eInGameType::MIRROR, 0, "mirror"}};
+    const std::tuple<eInGameType, int, std::string> modes[] = {{eInGameType::CHALLENGE, 0, "challenge"},
+                                                               {eInGameType::PRACTICE, 85, "training"},
+                                                               {eInGameType::MIRROR, 0, "mirror"}};
     for (const auto& [type, stage, face] : modes) {
         SCOPED_TRACE(face);
         Start({type, stage});

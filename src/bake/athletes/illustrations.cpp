@@ -18,15 +18,16 @@ void DrawAthlete(const Studio& studio, pugi::xml_node element, float pictureScal
     Skeleton figure = studio.Dressed(studio.Sets().rows[row], element.attribute("clip").value());
     figure.Advance(element.attribute("time").as_float());
 
-    const std::string markup = fmt::format(R"svg(<g filter="url(#rim)">{}</g>)svg", studio.Markup(figure.Pieces(false)));
+    const std::string markup =
+        fmt::format(R"svg(<g filter="url(#rim)">{}</g>)svg", studio.Markup(figure.Pieces(false)));
     const Rect box = studio.Drawings().Measure(markup);
     const float size = element.attribute("size").as_float(1);
-    const Sprite sprite =
-        studio.Drawings().Render({.name = "athlete", .size = box.Size()}, markup, box, size * pictureScale * kOversampling);
+    const Sprite sprite = studio.Drawings().Render({.name = "athlete", .size = box.Size()}, markup, box,
+                                                   size * pictureScale * kOversampling);
 
-    const std::string place = fmt::format("translate({} {}) scale({} {})", element.attribute("x").as_float(),
-                                          element.attribute("y").as_float(),
-                                          element.attribute("mirrored").as_bool() ? -size : size, size);
+    const std::string place =
+        fmt::format("translate({} {}) scale({} {})", element.attribute("x").as_float(),
+                    element.attribute("y").as_float(), element.attribute("mirrored").as_bool() ? -size : size, size);
     element.set_name("image");
     element.remove_attributes();
     element.append_attribute("transform") = place.c_str();
@@ -40,7 +41,8 @@ void DrawAthlete(const Studio& studio, pugi::xml_node element, float pictureScal
 Drawing WithAthletes(const Studio& studio, Drawing drawing) try {
     pugi::xml_document document;
     document.load_string(fmt::format("<g>{}</g>", drawing.markup).c_str());
-    for (const pugi::xpath_node& found : document.select_nodes("//athlete")) DrawAthlete(studio, found.node(), drawing.scale);
+    for (const pugi::xpath_node& found : document.select_nodes("//athlete"))
+        DrawAthlete(studio, found.node(), drawing.scale);
     std::ostringstream text;
     document.first_child().print(text, "", pugi::format_raw);
     drawing.markup = text.str();

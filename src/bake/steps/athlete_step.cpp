@@ -95,7 +95,8 @@ void PlanAthletes(Plan& plan) {
     add("costume icons", BakeCostumeIcons);
 
     for (const Path& sheet : FilesUnder(content / "art/illustrations", ".svg")) {
-        Job job{.name = "illustrations " + sheet.stem().string(), .inputs = Studio::Sources(content), .settings = settings};
+        Job job{
+            .name = "illustrations " + sheet.stem().string(), .inputs = Studio::Sources(content), .settings = settings};
         for (const Path& source : ExpandedXml::Sources(sheet)) job.inputs.push_back(source);
         job.run = [content, sheet] { return BakeIllustrations(Studio(content), sheet); };
         plan.Add(std::move(job));

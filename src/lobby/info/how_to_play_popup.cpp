@@ -4,6 +4,7 @@
 #include "data/gstring.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/toggle.h"
+#include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(HowToPlayPopup);
 
@@ -33,6 +34,8 @@ void HowToPlayPopup::Fields(FieldVisitor& field) {
     field("targetColor", targetColor);
     field("targetEase", targetEase);
 }
+
+void HowToPlayPopup::Open() { UIManager::Instance().Open<HowToPlayPopup>(); }
 
 void HowToPlayPopup::Init() {
     for (Toggle* tab : {tabManual, tabAuto, tabRule, tabUnitUpgrade}) {

@@ -13,6 +13,8 @@ struct HowToPlayData;
 
 class HowToPlayPopup final : public DismissibleWindow {
 public:
+    static void Open();
+
     std::string path() const override { return "OutGame/Popup/HowToPlayPopup"; }
     void Init() override;
     void OnRefresh() override;

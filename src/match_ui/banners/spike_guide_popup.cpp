@@ -6,9 +6,7 @@ namespace InGame {
 
 REGISTER_COMPONENT(SpikeGuidePopup);
 
-void SpikeGuidePopup::Fields(FieldVisitor& field) {
-    field("btnClose", btnClose);
-}
+void SpikeGuidePopup::Fields(FieldVisitor& field) { field("btnClose", btnClose); }
 
 void SpikeGuidePopup::Init() { btnClose->onClick.Add(this, &SpikeGuidePopup::Close); }
 

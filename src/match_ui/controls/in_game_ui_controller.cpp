@@ -125,7 +125,8 @@ void InGameUI_Controller::HandOverToAi() {
     Mode()->PlayerAuto = nullptr;
     Owner().GetOrAdd<AlphaGroup>()->alpha = 0;
     Slider_Move->SetInteractable(false);
-    for (const Ref<Btn_Action>& button : Owner().GetAllInChildren<Btn_Action>(Search::All)) button->SetIsInteract(false);
+    for (const Ref<Btn_Action>& button : Owner().GetAllInChildren<Btn_Action>(Search::All))
+        button->SetIsInteract(false);
 }
 
 void InGameUI_Controller::Simple(bool isOn) {

@@ -1,6 +1,6 @@
-// The touch controls of every match HUD (template "InGame/Controls"). They never move a player: a press queues a request
-// on the manually controlled player, or raises a flag for the automatic one. Each physics step the buttons take the
-// icons of what a press would start (in_game_ui_controller_icons.cpp).
+// The touch controls of every match HUD (template "InGame/Controls"). They never move a player: a press queues a
+// request on the manually controlled player, or raises a flag for the automatic one. Each physics step the buttons take
+// the icons of what a press would start (in_game_ui_controller_icons.cpp).
 #pragma once
 
 #include "engine/scene/component.h"

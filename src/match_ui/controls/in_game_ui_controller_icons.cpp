@@ -73,7 +73,8 @@ bool InGameUI_Controller::DimBusyButtons(const Human& human) {
 void InGameUI_Controller::ShowRallyButtons(const Human& human) {
     const auto showIcons = [this](const Image* first, const Image* second, const Image* third) {
         for (const Ref<Image>& icon : {img_SERVE_UNDER, img_SLIDING, img_JUMP_PAINT_ATK}) Show(*icon, icon == first);
-        for (const Ref<Image>& icon : {img_SERVE, img_RECEIVE, img_BLOCKING, img_JUMP_TOSS}) Show(*icon, icon == second);
+        for (const Ref<Image>& icon : {img_SERVE, img_RECEIVE, img_BLOCKING, img_JUMP_TOSS})
+            Show(*icon, icon == second);
         for (const Ref<Image>& icon : {img_JUMP, img_JUMP_SPIKE_ATK}) Show(*icon, icon == third);
     };
     if (human.isServeHuman() && human.isHandBall()) {

@@ -100,8 +100,9 @@ Routine TutorialProgress::Task_Run_Opening() {
 }
 
 Routine TutorialProgress::Run_Under_Serve() {
-    static constexpr Lesson kLesson{eTutorialType::UNDER_SERVE, "Tutorial_Auto_UnderHandServe", "Tutorial_Auto_SERVE_UNDER",
-                                    "Tutorial_Auto_UnderHandServe_End", &TutorialProgress::OnUnderServeTouch};
+    static constexpr Lesson kLesson{eTutorialType::UNDER_SERVE, "Tutorial_Auto_UnderHandServe",
+                                    "Tutorial_Auto_SERVE_UNDER", "Tutorial_Auto_UnderHandServe_End",
+                                    &TutorialProgress::OnUnderServeTouch};
     Announce(kLesson);
     co_await Beats(2);
 

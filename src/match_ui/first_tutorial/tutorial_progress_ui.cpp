@@ -65,7 +65,8 @@ void TutorialProgressUI::OnFrame() {
     if (!progress) return;
     const Input& input = Service<Input>();
     if (actionButton1->IsInteract() && input.KeyDown(Key::J)) actionButton1->onActionDown.Raise();
-    if (actionButton2->IsInteract() && (input.KeyDown(Key::K) || input.KeyDown(Key::L))) actionButton2->onActionDown.Raise();
+    if (actionButton2->IsInteract() && (input.KeyDown(Key::K) || input.KeyDown(Key::L)))
+        actionButton2->onActionDown.Raise();
 }
 
 void TutorialProgressUI::OnRefresh() {

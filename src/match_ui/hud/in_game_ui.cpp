@@ -4,7 +4,7 @@
 #include "app/time.h"
 #include "data/tables/stage_rows.h"
 #include "engine/render/alpha_group.h"
-#include "lobby/help/how_to_play_popup.h"
+#include "lobby/info/how_to_play_popup.h"
 #include "match/ball/ball.h"
 #include "match/ball/trajectory.h"
 #include "match/game_3vs3.h"

@@ -74,7 +74,8 @@ void InGameUI_GameInfo::Setup() {
 void InGameUI_GameInfo::Refresh_Gauge() {
     const GameTemplate_VsMode& game = *GameManager::Instance().game_VsMode();
     HpGauge{*Img_Gauge_Left, *Img_Gauge_Left_Shadow, *Img_Gauge_Left_Blink, lblHpLeft}.Show(game.hp(), game.hpMax());
-    HpGauge{*Img_Gauge_Right, *Img_Gauge_Right_Shadow, *Img_Gauge_Right_Blink, lblHpRight}.Show(game.hp2(), game.hp2Max());
+    HpGauge{*Img_Gauge_Right, *Img_Gauge_Right_Shadow, *Img_Gauge_Right_Blink, lblHpRight}.Show(game.hp2(),
+                                                                                                game.hp2Max());
 }
 
 void InGameUI_GameInfo::Refresh_Score() {

@@ -7,9 +7,7 @@ namespace InGame {
 
 REGISTER_COMPONENT(InGameUI_Notifier);
 
-void InGameUI_Notifier::Fields(FieldVisitor& field) {
-    field("Label_Notifys", Label_Notifys);
-}
+void InGameUI_Notifier::Fields(FieldVisitor& field) { field("Label_Notifys", Label_Notifys); }
 
 void InGameUI_Notifier::Notify_Text(std::string_view text, float seconds, int labelIndex) {
     HideActive();

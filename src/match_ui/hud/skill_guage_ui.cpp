@@ -77,7 +77,9 @@ void SkillGuageUI::SlideTo(float guage) {
     Decorate(!rises, 0);
 
     const float width = imgGuageBar->Size().x;
-    const auto place = [this](float x) { imgGuageBar->SetAnchoredPosition({std::round(x), imgGuageBar->AnchoredPosition().y}); };
+    const auto place = [this](float x) {
+        imgGuageBar->SetAnchoredPosition({std::round(x), imgGuageBar->AnchoredPosition().y});
+    };
     const float seconds = rises ? durationType0 : durationType1;
     _seqUpdate = Tween::Number(this, imgGuageBar->AnchoredPosition().x, width * guage - width, seconds, place)
                      .OnComplete([this, rises] {

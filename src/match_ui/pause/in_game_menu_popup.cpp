@@ -6,7 +6,7 @@
 #include "engine/core/text_format.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
-#include "lobby/help/how_to_play_popup.h"
+#include "lobby/info/how_to_play_popup.h"
 #include "match/game_3vs3.h"
 #include "match_ui/result/game_result_popup.h"
 #include "match_ui/result/match_exits.h"

@@ -131,7 +131,8 @@ void MatchOutcome::WinLadder() {
 void MatchOutcome::ClaimOpponentsRank() {
     NetworkManager& network = NetworkManager::Instance();
     if (network.leaderBoardInfoList[LeaderBoard::kLadder].myUserInfo->rank == 1) return;
-    const int rank = network.leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.at(manager.PlayStageIdx)->rank;
+    const int rank =
+        network.leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.at(manager.PlayStageIdx)->rank;
     network.Leaderboard_Replace(LeaderBoard::kLadder, rank, manager.userInfo().GetPvpInfo_Str(), 0);
     manager.userInfo().pvpRank = rank;
 }

@@ -5,7 +5,7 @@
 #include "engine/tween/animator.h"
 #include "engine/widgets/button.h"
 #include "lobby/goods/money_info_item.h"
-#include "lobby/help/how_to_play_popup.h"
+#include "lobby/info/how_to_play_popup.h"
 
 namespace InGame {
 

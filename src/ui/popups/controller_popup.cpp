@@ -3,7 +3,6 @@
 #include "app/game_manager.h"
 #include "engine/widgets/button.h"
 #include "lobby/info/how_to_play_popup.h"
-#include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(ControllerPopup);
 
@@ -26,5 +25,5 @@ void StartTutorial(int controlMode, eInGameType tutorial) {
 void ControllerPopup::Init() {
     btnManual->onClick.Add(this, [] { StartTutorial(LocalInfo::kControllManual, eInGameType::TUTORIAL); });
     btnAuto->onClick.Add(this, [] { StartTutorial(LocalInfo::kControllAuto, eInGameType::TUTORIAL_AUTO); });
-    btnHowToPlay->onClick.Add(this, [] { UIManager::Instance().Open<HowToPlayPopup>(); });
+    btnHowToPlay->onClick.Add(this, HowToPlayPopup::Open);
 }
