@@ -28,11 +28,11 @@ protected:
 
 TEST_F(MatchFlowTest, TheTeamsWalkInAndAPauseHoldsThem) {
     LoadMatch();
-    Time::SetTimeScale(eTimeScaleType::PauseIngame);
+    PressBack();
     RunSeconds(3);
     EXPECT_THAT(PlacesOf(true), ElementsAre(-18, -19, -20));
 
-    Time::SetTimeScale(eTimeScaleType::Default);
+    PressBack();
     RunSeconds(4);
     ASSERT_TRUE(Match().isOpening());
     EXPECT_THAT(PlacesOf(true), StandAt({-2, -6, -10}));

@@ -55,6 +55,7 @@ void MatchTest::LoadMatch(eInGameType type, int stageIdx, Players players) {
     const Future<> loaded = Service<Scenes>().Load("GameScene");
     RunFrames(2);
     loaded.Get();
+    Windows().SetTouchBlock(false);  // As the end of a scene change does.
 
     touches.clear();
     points.clear();

@@ -57,7 +57,7 @@ TEST_F(ActionStepTest, TheCourtHoldsEachPlayerInItsBand) {
 }
 
 TEST_F(ActionStepTest, AStanceGoesToThePredictionAndPausesTheWalk) {
-    trajectory->SetBallDrop(mode->receivePosY, -8);
+    trajectory->SetBallDrop(mode->receivePosY, -8 + left->receiveOffset.x);
     trajectory->SetBallDrop(mode->tossPosY, 7);
     left->AddStackAction(RECEIVE);
     left->AddStackAction(MOVE, {-2});
