@@ -115,6 +115,8 @@ TEST_F(ActionStepTest, OfTwoMovingActionsTheLaterPlaceWins) {
 }
 
 TEST_F(ActionStepTest, AServeTakesItsForceFromTheCharge) {
+    left->serveMinPow = 15;
+    left->serveMaxPow = 20;
     GiveServe();
     for (const auto& [chargeSteps, force] : {std::pair(0, 0.0f), {25, 17.5f}, {80, 20.0f}}) {
         ball->SetLayer(false);
