@@ -248,6 +248,7 @@ TEST_F(AiTasksTest, ASkillShotIsDivedForByTheGradesChance) {
 }
 
 TEST_F(AiTasksTest, TheAutomaticPlayerWaitsForTheButtons) {
+    Match().isGuideMode = false;
     Match().PlayerAuto = &Left();
     ServeBy(Left());
     RunSeconds(4);
