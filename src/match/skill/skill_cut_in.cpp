@@ -4,6 +4,7 @@
 #include "app/resource_manager.h"
 #include "data/data_manager_qd.h"
 #include "data/gstring.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "match/ball/ball.h"
@@ -13,6 +14,13 @@
 namespace InGame {
 
 REGISTER_COMPONENT(SkillCutIn);
+
+namespace {
+
+// The share of the screen's width that the illustration covers from its side.
+constexpr float kFigureReach = 0.4f;
+
+}  // namespace
 
 void SkillCutIn::Fields(FieldVisitor& field) {
     field("imgIllust", imgIllust);
@@ -28,9 +36,13 @@ void SkillCutIn::OnEnable() {
     imgIllust->sprite = ResourceManager::Instance().LoadSprite("Texture/Unit/Illust/" + unit.Illust);
     lblName->SetText(GString::Get(unit.Name));
 
-    const Vec2 mirror{striker->TowardsNet(), 1};
+    const Camera* camera = Camera::Main();
+    const bool wouldHideBall = camera && camera->WorldToViewport(game->ball().Owner().Position()).x < kFigureReach;
+    const Vec2 mirror{wouldHideBall ? -1 : 1, 1};
     Owner().SetScale(mirror);
-    lblName->Owner().SetScale(mirror);  // Twice mirrored, it stays readable.
+    // Twice mirrored, the name and the shirt's number stay readable.
+    imgIllust->Owner().SetScale(mirror);
+    lblName->Owner().SetScale(mirror);
 }
 
 }  // namespace InGame

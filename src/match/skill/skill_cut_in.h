@@ -1,5 +1,5 @@
 // The band that shows who strikes a skill shot. It is part of each casting effect, whose own animation slides it across
-// the screen; this puts the striker's illustration and name on it and makes it come from the striker's side.
+// the screen; this puts the striker's illustration and name on it and keeps them clear of the ball.
 #pragma once
 
 #include "engine/scene/component.h"
