@@ -15,6 +15,7 @@
 #include "match/game_3vs3.h"
 #include "match/player/human.h"
 #include "match/view/ball_y_mover.h"
+#include "match_ui/pause/in_game_menu_popup.h"
 #include "ui/windows/ui_manager.h"
 
 namespace InGame {
@@ -26,7 +27,6 @@ namespace {
 constexpr std::string_view kBackdropTag = "Skill_BackGround";
 constexpr std::string_view kCourtTag = "Skill_Court";
 constexpr std::string_view kHudTag = "Skill_CanvasUI";
-constexpr const char* kPauseMenu = "InGameMenuPopup";
 constexpr float kCastingSeconds = 1;
 
 GameTemplate& Game() { return *GameManager::Instance().game(); }
@@ -76,15 +76,9 @@ void AlertDefence() {
     match->UpdateReceiveFlags(*match->lastTouchHuman);
 }
 
-bool IsPauseMenuOpen() {
-    const std::vector<Ref<UIElement>> windows = UIManager::Instance().OpenWindows();
-    return std::any_of(windows.begin(), windows.end(),
-                       [](const Ref<UIElement>& window) { return window->Owner().Name() == kPauseMenu; });
-}
-
 // A pause menu that opened during the freeze puts the freeze back when it closes, so time starts only after that.
 Routine ResumeMatch() {
-    co_await Until([] { return !IsPauseMenuOpen(); });
+    co_await Until([] { return !UIManager::Instance().GetOpened<InGameMenuPopup>(); });
     Time::SetTimeScale(eTimeScaleType::Default);
 }
 

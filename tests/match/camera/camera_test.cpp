@@ -1,0 +1,89 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/screen.h"
+#include "match/camera/statable_camera.h"
+#include "support/match_test.h"
+
+namespace {
+
+using namespace InGame;
+
+class MatchCameraTest : public MatchTest {
+protected:
+    static constexpr float kCorrection = 1.4235104f * 1.12f;
+
+    static Camera& View() { return *Camera::Main(); }
+
+    // Holds the ball there until the camera has come to rest.
+    void Settle(Vec2 ball) {
+        Throw(ball, {});
+        Ball().SetScripted(true);
+        RunSeconds(3, 0.1f);
+    }
+};
+
+TEST_F(MatchCameraTest, ZoomsWithThePhaseOfTheRally) {
+    struct Phase {
+        int touches;
+        bool isSpike, isStrikeOne, isHardBlock;
+        float size;
+    };
+    StartMatch();
+    for (const Phase& phase : {Phase{0, false, false, false, 8.5f}, {1, false, false, false, 7},
+                               {2, false, false, false, 9}, {3, false, false, false, 10}, {3, true, true, false, 6},
+                               {4, true, true, false, 6}, {1, false, true, false, 10}, {2, false, true, true, 5}}) {
+        OpenRally(Left(), phase.touches);
+        Match().isSpike = phase.isSpike;
+        Match().isStrikeOne = phase.isStrikeOne;
+        Match().isBlockingLv3 = phase.isHardBlock;
+        Settle({-5, 6});
+        EXPECT_FLOAT_EQ(View().halfHeight, phase.size * kCorrection) << phase.touches << " touches";
+    }
+}
+
+TEST_F(MatchCameraTest, AtItsWidestAndFarthestItStaysWithinTheStadiumOnEveryScreen) {
+    StartMatch();
+    OpenRally(Left(), 3);
+    for (const int width : {1440, 1920, 2520}) {
+        Service<Screen>().Resize(width, 1080);
+        for (const float side : {-1.0f, 1.0f}) {
+            Settle({45 * side, 30});
+            EXPECT_NEAR(View().Owner().Position().x, 20 * side, 0.01f);
+            EXPECT_NEAR(View().WorldToViewport({}).y, 0.2f, 0.001f);
+            const Rect stadium{{-50, -10}, {50, 44}};
+            EXPECT_TRUE(stadium.Contains(View().ScreenToWorld({})));
+            EXPECT_TRUE(stadium.Contains(View().ScreenToWorld({width, 1080})));
+        }
+    }
+}
+
+TEST_F(MatchCameraTest, StandsStillInTheOpeningAndThenShowsTheServerAndTheNet) {
+    LoadMatch();
+    RunSeconds(1);
+    ASSERT_TRUE(Match().isOpening());
+    EXPECT_EQ(View().Owner().Position().x, 0);
+
+    AwaitServe();
+    for (const bool isLeft : {true, false}) {
+        Match().Serve(isLeft);
+        RunSeconds(3, 0.1f);
+        const Rect screen{{}, {1, 1}};
+        EXPECT_TRUE(screen.Contains(View().WorldToViewport(Match().serveHuman->Owner().Position())));
+        EXPECT_TRUE(screen.Contains(View().WorldToViewport({isLeft ? 10 : -10, 0})));
+    }
+}
+
+TEST_F(MatchCameraTest, TheFollowStatePinsTheCameraToItsTarget) {
+    const Ref<Object> rig = Build(R"(<object><Camera/><StatableCamera camera="."/><CameraStateInitializer camera="."/></object>)");
+    StatableCamera& camera = *rig->Get<StatableCamera>();
+    camera.Context().Target = Build(R"(<object pos="3,4"/>)");
+    camera.Transition(eCameraState::FOLLOW_PLAYER);
+    EXPECT_EQ(camera.State(), eCameraState::NONE) << "the state is registered only at the start";
+
+    RunFrames(1);
+    camera.Transition(eCameraState::FOLLOW_PLAYER);
+    RunFrames(1);
+    EXPECT_EQ(rig->Position(), Vec2(3, 4));
+}
+
+}  // namespace
