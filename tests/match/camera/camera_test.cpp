@@ -29,9 +29,14 @@ TEST_F(MatchCameraTest, ZoomsWithThePhaseOfTheRally) {
         float size;
     };
     StartMatch();
-    for (const Phase& phase : {Phase{0, false, false, false, 8.5f}, {1, false, false, false, 7},
-                               {2, false, false, false, 9}, {3, false, false, false, 10}, {3, true, true, false, 6},
-                               {4, true, true, false, 6}, {1, false, true, false, 10}, {2, false, true, true, 5}}) {
+    for (const Phase& phase : {Phase{0, false, false, false, 8.5f},
+                               {1, false, false, false, 7},
+                               {2, false, false, false, 9},
+                               {3, false, false, false, 10},
+                               {3, true, true, false, 6},
+                               {4, true, true, false, 6},
+                               {1, false, true, false, 10},
+                               {2, false, true, true, 5}}) {
         OpenRally(Left(), phase.touches);
         Match().isSpike = phase.isSpike;
         Match().isStrikeOne = phase.isStrikeOne;
@@ -74,7 +79,8 @@ TEST_F(MatchCameraTest, StandsStillInTheOpeningAndThenShowsTheServerAndTheNet) {
 }
 
 TEST_F(MatchCameraTest, TheFollowStatePinsTheCameraToItsTarget) {
-    const Ref<Object> rig = Build(R"(<object><Camera/><StatableCamera camera="."/><CameraStateInitializer camera="."/></object>)");
+    const Ref<Object> rig =
+        Build(R"(<object><Camera/><StatableCamera camera="."/><CameraStateInitializer camera="."/></object>)");
     StatableCamera& camera = *rig->Get<StatableCamera>();
     camera.Context().Target = Build(R"(<object pos="3,4"/>)");
     camera.Transition(eCameraState::FOLLOW_PLAYER);

@@ -45,8 +45,14 @@ TEST_F(HumanSpikeTest, TheContactTypeFollowsTheDistanceFromTheCentreAndThenTheSi
         int type;
     };
     const Human_Spike spike;
-    for (const Case& contact : {Case{true, 2, {}, 1}, {true, 2, {0, 1}, 2}, {false, 2, {1.2f, 0}, 3}, {true, 2, {2, 0}, 4},
-                                {true, 2, {-3, 0}, 5}, {false, 2, {-2, 0}, 4}, {false, 2, {0, 2}, 5}, {true, 0, {}, 5}}) {
+    for (const Case& contact : {Case{true, 2, {}, 1},
+                                {true, 2, {0, 1}, 2},
+                                {false, 2, {1.2f, 0}, 3},
+                                {true, 2, {2, 0}, 4},
+                                {true, 2, {-3, 0}, 5},
+                                {false, 2, {-2, 0}, 4},
+                                {false, 2, {0, 2}, 5},
+                                {true, 0, {}, 5}}) {
         EXPECT_EQ(spike.ContactType(contact.isLeft, contact.radius, contact.offset), contact.type);
     }
 }
