@@ -1,0 +1,62 @@
+#include "data/gstring.h"
+#include "engine/io/wall_clock.h"
+#include "lobby/main/main_lobby_test.h"
+#include "match/costume/costume.h"
+#include "online/network_manager.h"
+
+namespace {
+
+class LobbyWardrobe : public MainLobbyTest {
+protected:
+    void OpenTab(const char* tab) {
+        OpenLobby();
+        Press("btnCostume");
+        Press(tab);
+    }
+    const std::vector<const CostumeData*>& Rows() const { return lobby->SelectedCostumeTable(); }
+    void PressCell(const CostumeData& costume) {
+        for (const Label* name : lobby->Owner().FindBelow("scrCostumes")->GetAllInChildren<Label>()) {
+            if (name->Text() == GString::Get(costume.Name)) name->Owner().GetInParents<Button>()->Owner().SetName("Wanted");
+        }
+        const Ref<Object> cell = lobby->Owner().FindBelow("Wanted");
+        Press("Wanted");
+        cell->SetName("btnCostume");
+    }
+    const WearingCostumeInfo& OnModel() const { return *lobby->Owner().FindBelow("WS")->Get<Costume>()->CurCosInfo; }
+};
+
+TEST_F(LobbyWardrobe, AnOwnedCostumeIsListedAheadWornAndReset) {
+    const auto onePieces = DataManager::Instance().GetCostumeDataList_MainPart(eCostumeMainPartsType::MAIN_OUTFIT_ONE);
+    const CostumeData& first = *std::next(onePieces.begin())->second;
+    const CostumeData& last = *onePieces.rbegin()->second;
+    for (const CostumeData* costume : {&first, &last}) Profile().SetCostumeOwned(costume->idx, true);
+    OpenTab("tabOutfitOne");
+    EXPECT_EQ(Rows()[0], &first);
+    EXPECT_EQ(Rows()[1], &last);
+
+    PressCell(last);
+    EXPECT_EQ(Rows()[0], &last);
+    EXPECT_EQ(OnModel().Cos_Outfit_One, last.Key);
+    Game().Load();
+    EXPECT_EQ(Spiker().cosInfo().Cos_Outfit_One, last.Key);
+
+    Press("btnCostumeReset");
+    EXPECT_EQ(OnModel().Cos_Outfit_Top, Spiker().cosBaseInfo().Cos_Outfit_Top);
+}
+
+TEST_F(LobbyWardrobe, TheFreeCostumeCountsDownWhileSomeAreMissing) {
+    ASSERT_TRUE(RunUntil([] { return NetworkManager::Instance().isLogin; }));
+    Profile().lastCostumeAdDate = Service<WallClock>().LocalNow().AddSeconds(-55).ToString();
+    OpenTab("tabAccFace");
+    EXPECT_THAT(TextOf("lblCostumeAddTimer"), testing::MatchesRegex("09:0[345]"));
+    EXPECT_FALSE(Shows("costumeAdTimerOn"));
+
+    Service<WallClock>().Move(TimeSpan::FromSeconds(545));
+    RunFrames(3);
+    EXPECT_TRUE(Shows("costumeAdTimerOn") && Shows("imgReddotCostume"));
+    Cheats().OwnCostume();
+    RunFrames(3);
+    EXPECT_FALSE(Shows("costumeAdTimerOn") || Shows("costumeAdTimerOff") || Shows("imgReddotCostume"));
+}
+
+}  // namespace
