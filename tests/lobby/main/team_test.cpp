@@ -38,7 +38,7 @@ TEST_F(LobbyTeam, TheRosterListsThePositionsOthersBestFirstAndSwapsOneIn) {
     EXPECT_EQ(Spiker().idx, best);
 }
 
-TEST_F(LobbyTeam, ALockedUnitOnlyPrompts_UnlessTheSwitchGivesItAway) {
+TEST_F(LobbyTeam, ALockedUnitOnlyPromptsUnlessTheSwitchGivesItAway) {
     OpenLobby();
     Press("btnWS");
     Press("Roster/btnLock");
