@@ -48,6 +48,7 @@ void MainLobbyUI::Init_Button() {
     btnGold->onClick.Add(this, [] { ShopPopup::Show(ShopPopup::kGoldTab); });
     for (Button* button : {btnGem, btnShop}) button->onClick.Add(this, [] { ShopPopup::Show(ShopPopup::kGemTab); });
     btnReward->onClick.Add(this, OpenWindow<AdsTimeRewardPopup>);
+    btnOption->onClick.Add(this, OpenWindow<OptionPopup>);
     btnSubContent->onClick.Add(this, OpenWindow<SubContentPopup>);
     btnOption->onClick.Add(this, OpenWindow<OptionPopup>);
     btnHelp->onClick.Add(this, OpenWindow<PositionInfoPopup>);
