@@ -50,7 +50,6 @@ void MainLobbyUI::Init_Button() {
     btnReward->onClick.Add(this, OpenWindow<AdsTimeRewardPopup>);
     btnOption->onClick.Add(this, OpenWindow<OptionPopup>);
     btnSubContent->onClick.Add(this, OpenWindow<SubContentPopup>);
-    btnOption->onClick.Add(this, OpenWindow<OptionPopup>);
     btnHelp->onClick.Add(this, OpenWindow<PositionInfoPopup>);
     btnAbilityRate->onClick.Add(this, OpenAbilityRates);
 

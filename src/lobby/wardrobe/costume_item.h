@@ -14,6 +14,9 @@ public:
     void SetData(int index, const Options& optionList) override;
     void Fields(FieldVisitor& field) override;
 
+    // What the purchase window's buy button does. When money is short it opens the shop.
+    static void Buy(int idx);
+
 private:
     // The lobby's selected member, or null.
     UserUnitInfo* unitInfo() const;

@@ -28,7 +28,8 @@ TEST_F(LobbyStatus, APlanCostsNothingUntilConfirmedAndThenFlashesOnce) {
     OpenStatus();
     Press("tabPlan");
     EXPECT_FALSE(IsEnabled("btnStatusUpConfirm") || IsEnabled("btnDown_Attack"));
-    for (const char* button : {"btnUp_Attack", "btnUp_Attack", "btnUp_Speed", "btnUp_Jump", "btnDown_Jump"}) Tap(button);
+    for (const char* button : {"btnUp_Attack", "btnUp_Attack", "btnUp_Speed", "btnUp_Jump", "btnDown_Jump"})
+        Tap(button);
     PressBack();
     Press("btnStatus");
     EXPECT_EQ(TextOf("Plan/lblPoint_Attack"), fmt::format("{}/{}", base + 10, grade.Stat_max));

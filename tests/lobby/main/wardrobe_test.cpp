@@ -1,6 +1,7 @@
 #include "data/gstring.h"
 #include "engine/io/wall_clock.h"
 #include "lobby/main/main_lobby_test.h"
+#include "lobby/wardrobe/costume_item.h"
 #include "match/costume/costume.h"
 #include "online/network_manager.h"
 
@@ -16,7 +17,8 @@ protected:
     const std::vector<const CostumeData*>& Rows() const { return lobby->SelectedCostumeTable(); }
     void PressCell(const CostumeData& costume) {
         for (const Label* name : lobby->Owner().FindBelow("scrCostumes")->GetAllInChildren<Label>()) {
-            if (name->Text() == GString::Get(costume.Name)) name->Owner().GetInParents<Button>()->Owner().SetName("Wanted");
+            if (name->Text() == GString::Get(costume.Name))
+                name->Owner().GetInParents<Button>()->Owner().SetName("Wanted");
         }
         const Ref<Object> cell = lobby->Owner().FindBelow("Wanted");
         Press("Wanted");
@@ -42,6 +44,24 @@ TEST_F(LobbyWardrobe, AnOwnedCostumeIsListedAheadWornAndReset) {
 
     Press("btnCostumeReset");
     EXPECT_EQ(OnModel().Cos_Outfit_Top, Spiker().cosBaseInfo().Cos_Outfit_Top);
+}
+
+TEST_F(LobbyWardrobe, APurchasePaysOnceAndMovesTheCostumeUpOrLeadsToTheShop) {
+    OpenTab("tabOutfitTop");
+    const CostumeData& costume =
+        **std::ranges::find(Rows().rbegin(), Rows().rend(), eMoneyType::GOLD, &CostumeData::BuyMoneyType);
+    SetGold(costume.BuyMoneyValue - 1);
+    CostumeItem::Buy(costume.idx);
+    EXPECT_TRUE(Shows("ShopPopup"));
+    EXPECT_FALSE(Profile().GetCostumeOwned(costume.idx));
+
+    SetGold(costume.BuyMoneyValue * 2);
+    CostumeItem::Buy(costume.idx);
+    EXPECT_EQ(Rows()[1], &costume);
+    CostumeItem::Buy(costume.idx);
+    Game().Load();
+    EXPECT_TRUE(Profile().GetCostumeOwned(costume.idx));
+    EXPECT_EQ(Profile().GetGold(), costume.BuyMoneyValue);
 }
 
 TEST_F(LobbyWardrobe, TheFreeCostumeCountsDownWhileSomeAreMissing) {
