@@ -1,5 +1,5 @@
 #include "app/game_manager.h"
-#include "lobby/goods/money_info_popup.h"
+#include "lobby/draw/gacha_result_popup.h"
 #include "lobby/main/main_lobby_ui.h"
 #include "online/network_manager_start.h"
 #include "online/protocol/server_api.h"
@@ -33,10 +33,10 @@ Async<std::optional<MoneyInfo>> Claim(ServerValue reward) {
 }
 
 void GrantAndShow(const MoneyInfo& goods) {
-    GameManager::Instance().userInfo().AddMoney(goods);
+    const Reward reward{goods, GameManager::Instance().userInfo().AddMoney(goods)};
     GameManager::Instance().Save();
     MainLobbyUI::RefreshIfOpen();
-    MoneyInfoPopup::Show(goods);
+    GachaResultPopup::ShowReward(reward);
 }
 
 }  // namespace

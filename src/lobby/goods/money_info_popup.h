@@ -11,7 +11,7 @@ class Button;
 class Label;
 class MoneyInfoItem;
 
-class MoneyInfoPopup final : public DismissibleWindow {
+class MoneyInfoPopup : public DismissibleWindow {
 public:
     // Opens the window and fills it.
     static void Show(const MoneyInfo& bundle, Callback onClose = {});

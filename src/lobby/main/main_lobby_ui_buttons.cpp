@@ -1,8 +1,12 @@
 // The lobby's buttons that open a panel or another window.
 #include "engine/widgets/button.h"
+#include "lobby/attendance/attendance_popup.h"
+#include "lobby/collection/collection_popup.h"
+#include "lobby/draw/gacha_popup.h"
 #include "lobby/info/position_info_popup.h"
 #include "lobby/info/sub_content_popup.h"
 #include "lobby/main/main_lobby_ui.h"
+#include "lobby/mission/mission_popup.h"
 #include "lobby/settings/option_popup.h"
 #include "lobby/shop/ads_time_reward_popup.h"
 #include "lobby/shop/shop_popup.h"
@@ -48,6 +52,10 @@ void MainLobbyUI::Init_Button() {
     btnGold->onClick.Add(this, [] { ShopPopup::Show(ShopPopup::kGoldTab); });
     for (Button* button : {btnGem, btnShop}) button->onClick.Add(this, [] { ShopPopup::Show(ShopPopup::kGemTab); });
     btnReward->onClick.Add(this, OpenWindow<AdsTimeRewardPopup>);
+    btnGacha->onClick.Add(this, OpenWindow<GachaPopup>);
+    btnAttend->onClick.Add(this, OpenWindow<AttendancePopup>);
+    btnMission->onClick.Add(this, OpenWindow<MissionPopup>);
+    btnCollection->onClick.Add(this, OpenWindow<CollectionPopup>);
     btnOption->onClick.Add(this, OpenWindow<OptionPopup>);
     btnSubContent->onClick.Add(this, OpenWindow<SubContentPopup>);
     btnHelp->onClick.Add(this, OpenWindow<PositionInfoPopup>);

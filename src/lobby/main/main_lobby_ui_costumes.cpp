@@ -4,22 +4,15 @@
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "data/data_manager.h"
-#include "engine/core/text_format.h"
 #include "engine/io/wall_clock.h"
 #include "engine/widgets/toggle.h"
+#include "lobby/costume_shop/costume_buy_popup.h"
 #include "lobby/main/main_lobby_ui.h"
 #include "match/costume/costume.h"
 #include "online/network_manager.h"
-#include "profile/date_text.h"
+#include "profile/device_countdown.h"
 #include "profile/user_info.h"
 #include "ui/list/scroll_area.h"
-
-namespace {
-
-constexpr int kCostumeAdSeconds = 600;
-constexpr int kSecondsPerMinute = 60;
-
-}  // namespace
 
 void MainLobbyUI::CostumeFields(FieldVisitor& field) {
     field("costumeTabs", costumeTabs);
@@ -90,18 +83,15 @@ void MainLobbyUI::Refresh_CostumeAdTimer() {
     UserInfo& profile = userInfo();
     const DateTime now = Service<WallClock>().LocalNow();
     if (profile.lastCostumeAdDate.empty()) {
-        profile.lastCostumeAdDate = now.AddSeconds(-kCostumeAdSeconds).ToString();
+        profile.lastCostumeAdDate = now.AddSeconds(-CostumeBuyPopup::kAdvertSeconds).ToString();
         GameManager::Instance().Save();
     }
 
-    const double elapsed = (now - FromDateText(profile.lastCostumeAdDate)).TotalSeconds();
+    const int secondsLeft = SecondsLeft(profile.lastCostumeAdDate, CostumeBuyPopup::kAdvertSeconds);
     const bool isOffered = std::ranges::count(profile.costume, 0) > 0;
-    const bool isReady = elapsed >= kCostumeAdSeconds;
+    const bool isReady = secondsLeft == 0;
     imgReddotCostume->SetActive(isOffered);
     costumeAdTimerOn->SetActive(isOffered && isReady);
     costumeAdTimerOff->SetActive(isOffered && !isReady);
-    if (!isOffered || isReady) return;
-
-    const int64_t left = kCostumeAdSeconds - static_cast<int64_t>(elapsed);
-    lblCostumeAddTimer->SetText(FormatText("{0:D2}:{1:D2}", left / kSecondsPerMinute, left % kSecondsPerMinute));
+    if (isOffered && !isReady) lblCostumeAddTimer->SetText(CountdownText(secondsLeft));
 }

@@ -5,6 +5,8 @@
 #include "data/data_manager.h"
 #include "engine/core/text_format.h"
 #include "engine/widgets/button.h"
+#include "lobby/odds/costume_rate_popup.h"
+#include "lobby/odds/gacha_rate_popup.h"
 #include "lobby/shop/ads_time_reward_item.h"
 #include "profile/user_info.h"
 #include "ui/windows/ui_manager.h"
@@ -32,6 +34,9 @@ void AdsTimeRewardPopup::Fields(FieldVisitor& field) {
 
 void AdsTimeRewardPopup::Init() {
     btnClose->onClick.Add(this, &AdsTimeRewardPopup::Close);
+    btnTicket1->onClick.Add(this, [] { GachaRatePopup::Show(eGachaType::NORMAL); });
+    btnTicket2->onClick.Add(this, [] { GachaRatePopup::Show(eGachaType::SPECIAL); });
+    btnCostumeInfo->onClick.Add(this, [] { UIManager::Instance().Open<CostumeRatePopup>(); });
     OnRefresh();
 }
 

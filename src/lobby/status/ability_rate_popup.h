@@ -1,12 +1,11 @@
 // Lists every ability that a position can roll with its odds, and the odds of each grade.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "data/enums/grade.h"
 #include "data/enums/position_type.h"
+#include "lobby/odds/odds_table.h"
 #include "ui/list/scroll_item.h"
 #include "ui/windows/ui_element.h"
 
@@ -25,7 +24,7 @@ public:
 
     void SetData(ePositionType position);
     const std::vector<const UnitAbilityData*>& GetAbilityDataList() const { return abilityDataList; }
-    const std::vector<std::string>& GetRateList() const { return rateList; }
+    const OddsTable& Odds() const { return odds; }
 
 private:
     std::vector<Ref<Toggle>> tabs;  // by `ePositionType`
@@ -34,8 +33,7 @@ private:
     Ref<Object> pnlGradeRate;
     ePositionType positionType = ePositionType::Max;
     std::vector<const UnitAbilityData*> abilityDataList;
-    std::vector<std::string> rateList;
-    std::map<eGrade, std::string> gradeRateDic;
+    OddsTable odds;
 };
 
 class AbilityRateItem final : public ScrollItem {

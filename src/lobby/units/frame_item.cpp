@@ -28,6 +28,12 @@ void FrameItem::OnCreate() {
     if (btnThis) btnThis->onClick.Add(this, [this] { OpenGradeUp(); });
 }
 
+void FrameItem::SetData(int unitIdx, eGrade grade, bool active) {
+    UserUnitInfo unit(unitIdx);
+    unit.grade = grade;
+    Refresh(unit, active);
+}
+
 void FrameItem::Refresh(const UserUnitInfo& unit, bool active) {
     const UnitData* row = DataManagerQD::GetTable<UnitData>().Find(unit.idx);
     const std::string name = row ? GString::Get(row->Name) : "";

@@ -17,6 +17,8 @@ public:
 
     // Shows the record's own grade, whatever the player has of that unit. An inactive card is dimmed.
     void SetData(const UserUnitInfo& unit, bool active) { Refresh(unit, active); }
+    // The same for a unit that is only being named, at some grade.
+    void SetData(int unitIdx, eGrade grade, bool active);
     void Refresh(const UserUnitInfo& unit, bool active);
 
     // Whether the grade-up window that it opens may act.

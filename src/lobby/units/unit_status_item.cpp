@@ -6,6 +6,7 @@
 #include "data/gstring.h"
 #include "engine/widgets/button.h"
 #include "lobby/developer/cheat_manager.h"
+#include "lobby/draw/gacha_popup.h"
 #include "lobby/main/main_lobby_ui.h"
 #include "lobby/units/frame_item.h"
 #include "lobby/units/unit_grade.h"
@@ -77,5 +78,5 @@ void UnitStatusItem::OnClick_btn_Lock() {
         UIManager::Instance().Refresh();
         return;
     }
-    PopupUtil::Ask(GString::Get("UI_GetUnit_Exception"), {});
+    PopupUtil::Ask(GString::Get("UI_GetUnit_Exception"), [] { UIManager::Instance().Open<GachaPopup>(); });
 }

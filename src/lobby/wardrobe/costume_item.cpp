@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "app/game_manager.h"
-#include "app/sound_manager.h"
 #include "data/data_manager_qd.h"
 #include "data/gstring.h"
-#include "engine/core/text_format.h"
 #include "engine/widgets/button.h"
+#include "lobby/costume_shop/costume_buy_popup.h"
 #include "lobby/main/main_lobby_ui.h"
 #include "lobby/shop/shop_popup.h"
 #include "profile/user_info.h"
-#include "ui/popups/popup_util.h"
 #include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(CostumeItem);
@@ -65,7 +63,9 @@ void CostumeItem::OnClick_btnItem() {
     if (Profile().EquipCostume(unit->idx, costumeIdx, Holds(unit->WornCostumes(), costumeIdx))) {
         GameManager::Instance().Save();
         MainLobbyUI::RefreshIfOpen();
+        return;
     }
+    UIManager::Instance().Open<CostumeBuyPopup>()->SetData(costumeIdx, [costume = costumeIdx] { Buy(costume); });
 }
 
 void CostumeItem::Buy(int idx) {
@@ -74,12 +74,6 @@ void CostumeItem::Buy(int idx) {
         ShopPopup::Show(costume.BuyMoneyType == eMoneyType::GOLD ? ShopPopup::kGoldTab : ShopPopup::kGemTab);
         return;
     }
-    const std::string message = FormatText(GString::Get("UI_CostumeItem_PaymentSuccess"), GString::Get(costume.Name));
-    PopupUtil::CreateToastPopup(message, PopupUtil::kToastSeconds, true);
-    SoundManager::Instance().PlaySFX("payment_0");
-    GameManager::Instance().Save();
-    if (const auto lobby = UIManager::Instance().GetOpened<MainLobbyUI>()) {
-        lobby->isBuyCostume = true;
-        lobby->OnRefresh();
-    }
+    CostumeBuyPopup::Conclude(idx);
+    MainLobbyUI::RefreshIfOpen();
 }

@@ -1,14 +1,11 @@
 // What each kind of rewarded advert grants. An advert takes a while, so the window that asked for it may be gone.
 #include "app/game_manager.h"
-#include "app/sound_manager.h"
-#include "data/data_manager_qd.h"
-#include "data/gstring.h"
-#include "data/tables/costume_rows.h"
-#include "data/tables/reward_rows.h"
-#include "engine/core/text_format.h"
-#include "engine/io/wall_clock.h"
+#include "lobby/attendance/attendance_popup.h"
+#include "lobby/attendance/attendance_time_util.h"
+#include "lobby/costume_shop/costume_buy_popup.h"
+#include "lobby/draw/gacha_result_popup.h"
 #include "lobby/goods/money_info_popup.h"
-#include "lobby/main/main_lobby_ui.h"
+#include "profile/device_countdown.h"
 #include "profile/user_info.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/popups/popup_util.h"
@@ -16,20 +13,7 @@
 
 namespace {
 
-constexpr int kWeekCalendar = 7;
-constexpr int kMonthCalendar = 28;
-
-std::string DeviceDateText() { return Service<WallClock>().LocalNow().ToString(); }
-
 void RefreshWindows() { UIManager::Instance().Refresh(); }
-
-void ShowDraws(const MoneyList& drawn) { MoneyInfoPopup::Show(drawn); }
-
-bool HoldsTicket(const Reward& reward) { return reward.goods.Find(eMoneyType::TICKET) != nullptr; }
-
-void ShowTicketThenDraws(const Reward& reward) {
-    MoneyInfoPopup::Show(reward.goods, [drawn = reward.granted.value()] { ShowDraws(drawn); });
-}
 
 }  // namespace
 
@@ -67,18 +51,19 @@ void GameManager::GrantPendingReward() {
 void GameManager::OnReward_AdsTimeReward(int slot) {
     const std::optional<Reward> reward = userInfo().RunAdsTimeReward_Callback(slot, Now());
     if (!reward) return;
-    HoldsTicket(*reward) ? ShowTicketThenDraws(*reward) : MoneyInfoPopup::Show(reward->granted.value());
+    const bool holdsTicket = reward->goods.Find(eMoneyType::TICKET) != nullptr;
+    holdsTicket ? GachaResultPopup::ShowReward(*reward) : MoneyInfoPopup::Show(reward->granted.value());
     Save();
     RefreshWindows();
 }
 
 void GameManager::OnReward_GachaAdsTimeReward() {
-    ShowDraws(userInfo().RunGachaTimeReward_Ads_Callback(Now()));
+    GachaResultPopup::Show(userInfo().RunGachaTimeReward_Ads_Callback(Now()));
     Save();
 }
 
 void GameManager::OnReward_GachaSpecialAdsTimeReward() {
-    ShowDraws(userInfo().RunGachaSpecialTimeReward_Ads_Callback(Now()));
+    GachaResultPopup::Show(userInfo().RunGachaSpecialTimeReward_Ads_Callback(Now()));
     Save();
 }
 
@@ -125,41 +110,22 @@ void GameManager::OnReward_WinBonus() {
     OnWinBonus = {};
 }
 
-void GameManager::OnReward_AttendanceTime(int step) {
-    const auto& row = DataManagerQD::GetTable<AttendanceTimeData>().At(step);
-    userInfo().addedAttenTimeList.push_back({step, DeviceDateText()});
-    const MoneyInfo bundle(row.MoneyType, row.Value);
-    userInfo().AddMoney(bundle);
-    MoneyInfoPopup::Show(bundle);
-    RefreshWindows();
-    Save();
-}
+void GameManager::OnReward_AttendanceTime(int step) { AttendanceTimeUtil::Take(step); }
 
 void GameManager::OnReward_Costume(int costume) {
-    const std::string name = GString::Get(DataManagerQD::GetTable<CostumeData>().At(costume).Name);
     userInfo().AddMoney({eMoneyType::COSTUME, costume}, 1);
     userInfo().lastCostumeAdDate = DeviceDateText();
-    PopupUtil::CreateToastPopup(FormatText(GString::Get("UI_CostumeItem_PaymentSuccess"), name),
-                                PopupUtil::kToastSeconds, true);
-    SoundManager::Instance().PlaySFX("payment_0");
-    Save();
-    if (const auto lobby = UIManager::Instance().GetOpened<MainLobbyUI>()) lobby->isBuyCostume = true;
+    UIManager::Instance().Close<CostumeBuyPopup>();
+    CostumeBuyPopup::Conclude(costume);
     RefreshWindows();
 }
 
 void GameManager::OnReward_AttendanceOnMoreAd(int dayType) {
-    const DateTime date = Now();
+    const Ref<AttendancePopup> window = UIManager::Instance().GetOpened<AttendancePopup>();
+    const DateTime date = window ? window->openDate : Now();
     std::optional<Reward> reward;
-    if (dayType == kWeekCalendar || dayType == kMonthCalendar) {
-        UserInfo& profile = userInfo();
-        reward =
-            dayType == kWeekCalendar ? profile.RunAttendance7Ad(date, false) : profile.RunAttendance28Ad(date, false);
-        Save();
-    }
-    if (!reward) {
-        PopupUtil::CreateToastPopup(FormatText(GString::Get("UI_RemainTime"), RemainTomorrow(date)),
-                                    PopupUtil::kToastSeconds, true);
-        return;
-    }
-    HoldsTicket(*reward) ? ShowTicketThenDraws(*reward) : MoneyInfoPopup::Show(reward->goods);
+    if (dayType == AttendancePopup::kWeekCalendar) reward = userInfo().RunAttendance7Ad(date, false);
+    if (dayType == AttendancePopup::kMonthCalendar) reward = userInfo().RunAttendance28Ad(date, false);
+    Save();
+    AttendancePopup::ShowClaim(reward, date);
 }

@@ -1,0 +1,29 @@
+#include "lobby/mission/mission_item.h"
+
+#include "data/gstring.h"
+#include "data/tables/reward_rows.h"
+#include "engine/core/text_format.h"
+#include "engine/widgets/button.h"
+
+REGISTER_COMPONENT(MissionItem);
+
+void MissionItem::Fields(FieldVisitor& field) {
+    field("lblDesc", lblDesc);
+    field("lblReward", lblReward);
+    field("imgGold", imgGold);
+    field("imgGem", imgGem);
+    field("imgProcessing", imgProcessing);
+    field("pnlComplate", pnlComplate);
+    field("btnGetReward", btnGetReward);
+}
+
+void MissionItem::SetItem(const MissionData& data, int count, MissionState state, Callback getRewardAction) {
+    btnGetReward->onClick.Set(this, std::move(getRewardAction));
+    imgGold->SetActive(data.RewardType == eMoneyType::GOLD);
+    imgGem->SetActive(data.RewardType == eMoneyType::GEM);
+    lblDesc->SetText(GString::Get(data.Desc) + FormatText(" ({1}/{0})", data.MissionCount, count));
+    lblReward->SetText(FormatNumber(data.RewardValue, "N0"));
+    imgProcessing->SetActive(state == MissionState::InProgress);
+    btnGetReward->Owner().SetActive(state == MissionState::Claimable);
+    pnlComplate->SetActive(state == MissionState::Claimed);
+}
