@@ -10,6 +10,8 @@ namespace {
 
 // Figures are drawn finer than their picture, because they are placed between its pixels.
 constexpr float kOversampling = 2;
+// A mirrored figure goes without its number, which would read backwards.
+constexpr std::string_view kNumberSlot = "ribbon_0";
 
 // The athletes have a style sheet of their own, so a figure enters the picture as an image.
 void DrawAthlete(const Studio& studio, pugi::xml_node element, float pictureScale) {
@@ -17,6 +19,8 @@ void DrawAthlete(const Studio& studio, pugi::xml_node element, float pictureScal
     if (row >= studio.Sets().rows.size()) throw Error("there is no costume set {}", row);
     Skeleton figure = studio.Dressed(studio.Sets().rows[row], element.attribute("clip").value());
     figure.Advance(element.attribute("time").as_float());
+    const bool isMirrored = element.attribute("mirrored").as_bool();
+    if (isMirrored) figure.ClearSlot(kNumberSlot);
 
     const std::string markup =
         fmt::format(R"svg(<g filter="url(#rim)">{}</g>)svg", studio.Markup(figure.Pieces(false)));
@@ -27,7 +31,7 @@ void DrawAthlete(const Studio& studio, pugi::xml_node element, float pictureScal
 
     const std::string place =
         fmt::format("translate({} {}) scale({} {})", element.attribute("x").as_float(),
-                    element.attribute("y").as_float(), element.attribute("mirrored").as_bool() ? -size : size, size);
+                    element.attribute("y").as_float(), isMirrored ? -size : size, size);
     element.set_name("image");
     element.remove_attributes();
     element.append_attribute("transform") = place.c_str();

@@ -41,8 +41,6 @@ void TutorialProgressUI::Fields(FieldVisitor& field) {
     field("timeStop", timeStop);
 }
 
-void TutorialProgressUI::OnEnable() { UIManager::Instance().BackKeyActionUIs.emplace_back(this); }
-void TutorialProgressUI::OnDisable() { std::erase(UIManager::Instance().BackKeyActionUIs, this); }
 
 void TutorialProgressUI::Init() {
     const InGameUI_Controller& controls = *UIManager::Instance().GetOpened<InGameUI>()->Controller;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/tween/tween.h"
-#include "ui/windows/ui_element.h"
+#include "ui/windows/back_key_window.h"
 
 class Button;
 class Label;
@@ -15,7 +15,7 @@ namespace InGame {
 class Btn_Action;
 class TutorialProgress;
 
-class TutorialProgressUI final : public UIElement {
+class TutorialProgressUI final : public BackKeyWindow {
 public:
     std::string path() const override { return "InGame/TutorialProgressUI"; }
     void Init() override;
@@ -37,8 +37,6 @@ public:
     bool isAbleShow = false;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
 
     void ShowHint(Button& arrow, Btn_Action& button, bool isTimeStop);

@@ -78,8 +78,6 @@ void InGameUI::Fields(FieldVisitor& field) {
     field("guideScales", guideScales);
 }
 
-void InGameUI::OnEnable() { UIManager::Instance().BackKeyActionUIs.emplace_back(this); }
-void InGameUI::OnDisable() { std::erase(UIManager::Instance().BackKeyActionUIs, this); }
 
 void InGameUI::Setup() {
     if (IsTutorial()) {

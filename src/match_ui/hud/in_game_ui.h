@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
-#include "ui/windows/ui_element.h"
+#include "ui/windows/back_key_window.h"
 
 class Button;
 class Image;
@@ -18,7 +18,7 @@ class InGameUI_Controller;
 class InGameUI_GameInfo;
 class InGameUI_Notifier;
 
-class InGameUI final : public UIElement {
+class InGameUI final : public BackKeyWindow {
 public:
     std::string path() const override { return "InGame/InGameUI"; }
     void OnOpen() override { Setup(); }
@@ -42,8 +42,6 @@ public:
     Ref<Button> Btn_Menu;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
 
     void FadeTo(float alpha);
