@@ -10,8 +10,6 @@ namespace {
 
 // Figures are drawn finer than their picture, because they are placed between its pixels.
 constexpr float kOversampling = 2;
-// A mirrored figure goes without its number, which would read backwards.
-constexpr std::string_view kNumberSlot = "ribbon_0";
 
 // The athletes have a style sheet of their own, so a figure enters the picture as an image.
 void DrawAthlete(const Studio& studio, pugi::xml_node element, float pictureScale) {
@@ -20,18 +18,16 @@ void DrawAthlete(const Studio& studio, pugi::xml_node element, float pictureScal
     Skeleton figure = studio.Dressed(studio.Sets().rows[row], element.attribute("clip").value());
     figure.Advance(element.attribute("time").as_float());
     const bool isMirrored = element.attribute("mirrored").as_bool();
-    if (isMirrored) figure.ClearSlot(kNumberSlot);
 
     const std::string markup =
-        fmt::format(R"svg(<g filter="url(#rim)">{}</g>)svg", studio.Markup(figure.Pieces(false)));
+        fmt::format(R"svg(<g filter="url(#rim)">{}</g>)svg", studio.Markup(figure.Pieces(isMirrored)));
     const Rect box = studio.Drawings().Measure(markup);
     const float size = element.attribute("size").as_float(1);
     const Sprite sprite = studio.Drawings().Render({.name = "athlete", .size = box.Size()}, markup, box,
                                                    size * pictureScale * kOversampling);
 
-    const std::string place =
-        fmt::format("translate({} {}) scale({} {})", element.attribute("x").as_float(),
-                    element.attribute("y").as_float(), isMirrored ? -size : size, size);
+    const std::string place = fmt::format("translate({} {}) scale({} {})", element.attribute("x").as_float(),
+                                          element.attribute("y").as_float(), isMirrored ? -size : size, size);
     element.set_name("image");
     element.remove_attributes();
     element.append_attribute("transform") = place.c_str();

@@ -41,7 +41,6 @@ void TutorialProgressUI::Fields(FieldVisitor& field) {
     field("timeStop", timeStop);
 }
 
-
 void TutorialProgressUI::Init() {
     const InGameUI_Controller& controls = *UIManager::Instance().GetOpened<InGameUI>()->Controller;
     actionButton1 = controls.btn_Action_Auto_1;

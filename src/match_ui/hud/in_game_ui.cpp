@@ -78,7 +78,6 @@ void InGameUI::Fields(FieldVisitor& field) {
     field("guideScales", guideScales);
 }
 
-
 void InGameUI::Setup() {
     if (IsTutorial()) {
         GameInfo->Owner().SetActive(false);
