@@ -64,6 +64,23 @@ TEST_F(LobbyWardrobe, APurchasePaysOnceAndMovesTheCostumeUpOrLeadsToTheShop) {
     EXPECT_EQ(Profile().GetGold(), costume.BuyMoneyValue);
 }
 
+TEST_F(LobbyWardrobe, WhatIsWornGoesOnCourt) {
+    Cheats().OwnCostume();
+    OpenTab("tabOutfitOne");
+    const CostumeData& costume = *Rows().front();
+    PressCell(costume);
+    ChangeScene(eLoadingType::MAINLOBBY_TO_INGAME, {eInGameType::STAGE, 0});
+    RunSeconds(1);
+
+    int wearers = 0;
+    Service<Scenes>().Walk(Search::Active, [&](Object& object) {
+        const Costume* model = object.Get<Costume>();
+        wearers += model && model->IsSkeletonAnim && model->CurCosInfo->Cos_Outfit_One == costume.Key;
+        return true;
+    });
+    EXPECT_EQ(wearers, 1);
+}
+
 TEST_F(LobbyWardrobe, TheFreeCostumeCountsDownWhileSomeAreMissing) {
     ASSERT_TRUE(RunUntil([] { return NetworkManager::Instance().isLogin; }));
     Profile().lastCostumeAdDate = Service<WallClock>().LocalNow().AddSeconds(-55).ToString();
