@@ -23,13 +23,24 @@ bool IsRow(int position) {
     return DataManagerQD::GetTable<Row>().Has(position);
 }
 
+// A ladder or league team, which may have empty slots.
 bool IsTeam(const std::vector<int>& team) {
-    return std::ranges::all_of(team, [](int idx) { return idx == UserInfo::kNoUnit || IsRow<UnitData>(idx); });
+    const auto isSlot = [](int idx) { return idx == UserInfo::kNoUnit || IsRow<UnitData>(idx); };
+    return team.size() <= kPositionCount && std::ranges::all_of(team, isSlot);
+}
+
+// The main team fields one unit at each position. A short one is replaced by the starting team when it is first read.
+bool IsMainTeam(const std::vector<int>& team) {
+    const auto positionOf = [](int idx) {
+        const UnitData* unit = DataManagerQD::GetTable<UnitData>().Find(idx);
+        return unit ? unit->PositionType : ePositionType::Max;
+    };
+    return team.size() < kPositionCount || std::ranges::equal(team, MembersOf<ePositionType>(), {}, positionOf);
 }
 
 void CheckUnit(const UserUnitInfo& unit, int position) {
     Require(unit.idx == position && IsRow<UnitData>(unit.idx), "idx");
-    Require(unit.grade >= eGrade::D && unit.grade <= eGrade::Max, "grade");
+    Require(IsRow<UnitGradeData>(ToInt(unit.grade)), "grade");
     Require(unit.status.size() == kStatusCount, "status");
     Require(WearingCostumeInfo::IsValidIdxList(unit.costume), "costume");
     Require(std::ranges::all_of(unit.ability, IsRow<UnitAbilityData>, &AbilitySlot::idx), "ability");
@@ -39,7 +50,7 @@ void CheckUnit(const UserUnitInfo& unit, int position) {
 void CheckIndices(const UserInfo& profile) {
     int position = 0;
     for (const UserUnitInfo& unit : profile.userUnitInfos) CheckUnit(unit, position++);
-    Require(IsTeam(profile.team), "team");
+    Require(IsMainTeam(profile.team), "team");
     Require(std::ranges::all_of(profile.multiTeam, IsTeam), "multiTeam");
     Require(std::ranges::all_of(profile.matchTeams, IsTeam), "matchTeams");
     Require(IsRow<Attendance7Data>(profile.attend7_idx), "attend7_idx");

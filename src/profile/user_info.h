@@ -58,7 +58,7 @@ public:
     // A new player's profile.
     UserInfo();
     // A new profile overwritten with the members that the text has; null for an empty text or "null".
-    // Throws when the text is not JSON, is wrongly typed or names rows that do not exist.
+    // Throws when the text is not JSON, is wrongly typed or does not fit the tables.
     static std::unique_ptr<UserInfo> Parse(std::string_view json);
     std::string Serialize() const;
 

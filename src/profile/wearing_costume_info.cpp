@@ -57,6 +57,9 @@ void WearingCostumeInfo::SetCostume_IdxList(const std::vector<int>& idxList) {
 }
 
 bool WearingCostumeInfo::IsValidIdxList(const std::vector<int>& idxList) {
-    const auto isValid = [](int idx) { return idx == kNoCostume || DataManagerQD::GetTable<CostumeData>().Has(idx); };
-    return (idxList.empty() || idxList.size() == kParts.size()) && std::ranges::all_of(idxList, isValid);
+    const auto fits = [](int idx, eCostumePartsType part) {
+        const CostumeData* costume = DataManagerQD::GetTable<CostumeData>().Find(idx);
+        return costume ? costume->Part() == part : idx == kNoCostume;
+    };
+    return idxList.empty() || std::ranges::equal(idxList, MembersOf<eCostumePartsType>(), fits);
 }

@@ -20,7 +20,7 @@ struct WearingCostumeInfo {
     // `CostumeData` rows in part order, `kNoCostume` for a bare part.
     std::vector<int> GetCostume_IdxList() const;
     void SetCostume_IdxList(const std::vector<int>& idxList);
-    // Whether a list from outside is either empty or complete, and names only costumes that exist.
+    // Whether a list from outside is either empty or complete, and puts each costume on its own part.
     static bool IsValidIdxList(const std::vector<int>& idxList);
 
     WearingCostumeInfo Clone() const { return *this; }

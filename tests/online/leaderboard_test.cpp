@@ -116,4 +116,28 @@ TEST_F(OnlineTest, ProgressReachesTheBoardsAndTheCloud) {
     EXPECT_EQ(score(kMiniGame), 450);
 }
 
+TEST_F(OnlineTest, OnlyAnEarnedImprovementIsPosted) {
+    Profile().stage = {2};
+    Profile().extraScore = {450};
+    Profile().ClearStageStar(0, 2, false);
+    Profile().ClearStageStar(1, 3, true);
+    Profile().ClearMiniGame(450);
+    Settle();
+    EXPECT_THAT(TakePaths(), IsEmpty());
+    EXPECT_EQ(Profile().weekStageCount, 0);
+}
+
+TEST_F(OnlineTest, WeeklyStarsAreTheGainAndGoToTheProfileThatIsCurrentAfterTheWait) {
+    Profile().ClearStageStar(0, 1, false);
+    Settle();
+    Profile().ClearStageStar(0, 3, false);
+    ASSERT_EQ(Profile().weekStageCount, 1) << "the board has not answered yet";
+
+    Profile().weekStageCount = 10;
+    Game().Save();
+    Game().Load();
+    Settle();
+    EXPECT_EQ(Profile().weekStageCount, 12);
+}
+
 }  // namespace

@@ -136,4 +136,11 @@ TEST_F(CalendarTest, DailyGoodsReopenAtMidnightHoweverLateTheyWereTaken) {
     EXPECT_FALSE(profile.RunNickName(midnight, true)) << "a later change needs a ready advert";
 }
 
+TEST_F(CalendarTest, OnlyTheFirstNicknameChangeDoesWithoutAReadyAdvert) {
+    ASSERT_FALSE(Game().isRewardReady());
+    EXPECT_TRUE(Profile().RunNickName(Game().Now(), true));
+    Profile().RunNickName_Callback(Game().Now());
+    EXPECT_FALSE(Profile().RunNickName(At("03/05/2025 12:00:00"), true));
+}
+
 }  // namespace

@@ -54,9 +54,14 @@ TEST_F(PersistenceTest, ADamagedProfileNeverBlocksTheStartAndIsNeverDestroyed) {
         R"({"gold":77777777777})",
         R"({"gold":77,"stage":{"0":3}})",
         R"({"gold":77,"team":[0,1,9999]})",
+        R"({"gold":77,"team":[-1,1,2]})",
+        R"({"gold":77,"team":[1,1,2]})",
+        R"({"gold":77,"team":[0,1,2,3]})",
+        R"({"gold":77,"multiTeam":[[0,1,2,3]]})",
         R"({"gold":77,"attend28_idx":28})",
-        R"({"gold":77,"userUnitInfos":[{"idx":0,"status":[1]}]})",
-        R"({"gold":77,"userUnitInfos":[{"idx":0,"ability":[{"Item1":-1}]}]})",
+        R"({"gold":77,"userUnitInfos":[{"idx":0,"grade":7}]})",
+        R"({"gold":77,"userUnitInfos":[{"idx":0,"grade":0,"status":[1]}]})",
+        R"({"gold":77,"userUnitInfos":[{"idx":0,"grade":0,"ability":[{"Item1":-1}]}]})",
     };
     for (const char* text : damaged) {
         StartWith(text);

@@ -149,10 +149,15 @@ TEST_F(TeamsTest, TheLeagueSnapshotCutsTeamsAtAGapAndLeavesCollectionsOutOfPower
 TEST_F(TeamsTest, AForeignSnapshotThatCouldNotBePlayedCountsAsNone) {
     const PvpInfo sound = Profile().GetPvpInfo().value();
     void (*const faults[])(PvpUnitInfo&) = {
-        [](PvpUnitInfo& unit) { unit.unitIdx = -1; },        [](PvpUnitInfo& unit) { unit.unitIdx = 9999; },
-        [](PvpUnitInfo& unit) { unit.grade = eGrade::Max; }, [](PvpUnitInfo& unit) { unit.status.pop_back(); },
-        [](PvpUnitInfo& unit) { unit.status[2] = -400; },    [](PvpUnitInfo& unit) { unit.rate.pop_back(); },
-        [](PvpUnitInfo& unit) { unit.costume.pop_back(); },  [](PvpUnitInfo& unit) { unit.costume[16] = 9999; },
+        [](PvpUnitInfo& unit) { unit.unitIdx = -1; },
+        [](PvpUnitInfo& unit) { unit.unitIdx = 9999; },
+        [](PvpUnitInfo& unit) { unit.grade = eGrade::Max; },
+        [](PvpUnitInfo& unit) { unit.status.pop_back(); },
+        [](PvpUnitInfo& unit) { unit.status[2] = -400; },
+        [](PvpUnitInfo& unit) { unit.rate.pop_back(); },
+        [](PvpUnitInfo& unit) { unit.costume.pop_back(); },
+        [](PvpUnitInfo& unit) { unit.costume[16] = 9999; },
+        [](PvpUnitInfo& unit) { unit.costume[5] = unit.costume[0]; },
     };
     for (const auto fault : faults) {
         PvpInfo snapshot = sound;

@@ -73,6 +73,33 @@ TEST_F(AdRewardsTest, TheFirstNicknameChangeIsFreeAndTheNextDaysNeedsAnAdvert) {
     EXPECT_NE(Profile().nickName_Date, firstDate);
 }
 
+TEST_F(AdRewardsTest, EachDailyRequestStartsItsOwnAdvertAndClosesOnlyItsOwnDay) {
+    const DateTime now = Game().Now();
+    const std::function<bool(bool isOnlyCheck)> requests[] = {
+        [&](bool check) { return Profile().RunGachaTimeReward_Ads(now, check); },
+        [&](bool check) { return Profile().RunGachaSpecialTimeReward_Ads(now, check); },
+        [&](bool check) { return Profile().RunAdsTimeReward_Ads(5, now, check); },
+        [&](bool check) { return Profile().RunAdsTimeReward_Ads(0, now, check); },
+    };
+    for (const auto& request : requests) {
+        ASSERT_TRUE(request(true));
+        ASSERT_TRUE(request(false));
+        WatchAdvert();
+        ASSERT_TRUE(Game().isRewardReady());
+        EXPECT_FALSE(request(false));
+        Windows().CloseAll();
+    }
+}
+
+TEST_F(AdRewardsTest, AStaminaAdvertIsOfferedOnlyWithRoomInThePoolAndARefillLeft) {
+    const DateTime now = Game().Now();
+    EXPECT_EQ(Profile().BuyStamina_Ads(1, now, true), StaminaPurchase::PoolFull);
+    Profile().AddStamina(1, -1, now);
+    EXPECT_EQ(Profile().BuyStamina_Ads(1, now, true), StaminaPurchase::Ok);
+    Profile().SetStamina_AdsCount(1, 0);
+    EXPECT_EQ(Profile().BuyStamina_Ads(1, now, false), StaminaPurchase::NoRefillLeft);
+}
+
 TEST_F(AdRewardsTest, AStaminaAdvertTradesARefillForAPointOfItsOwnPool) {
     const int refills = Profile().GetStaminaAdsCount(3, Game().Now());
     for (const int pool : {1, 3}) Profile().AddStamina(pool, -Profile().GetStamina(pool, Game().Now()), Game().Now());
