@@ -5,6 +5,7 @@
 #include "match/ball/trajectory.h"
 #include "match/flight/human_spike.h"
 #include "match/player/human_collider_controller.h"
+#include "match/view/human_y_mover.h"
 #include "match_ui/controls/human_auto_controller.h"
 #include "support/match_test.h"
 
@@ -215,7 +216,7 @@ TEST_F(AiTasksTest, PlayersGoHomeAndAPointReleasesEveryRole) {
 
     Land(-16);
     EXPECT_TRUE(Board().attackers.empty() && Board().buffers.empty() && Board().defencers.empty());
-    EXPECT_FALSE(play.quicker || play.isJumpToss || play.isAbleQuickHit);
+    EXPECT_FALSE(play.quicker || play.isJumpToss || play.isAbleQuickHit || Left(MB).yMover->isTrackingBall);
 }
 
 TEST_F(AiTasksTest, AQuickAttackerWhoseSetIsTakenByAnotherStandsDownUnharmed) {
@@ -227,6 +228,7 @@ TEST_F(AiTasksTest, AQuickAttackerWhoseSetIsTakenByAnotherStandsDownUnharmed) {
     RunFrames(3);
     EXPECT_FALSE(play.quicker);
     EXPECT_EQ(Left(MB).colliderController->spikeCollider->Owner().Scale(), Vec2(1, 1));
+    EXPECT_TRUE(Left(MB).yMover->isTrackingBall);
 }
 
 TEST_F(AiTasksTest, ASkillShotIsDivedForByTheGradesChance) {

@@ -99,7 +99,11 @@ bool Task_Human_Action_Quick::PlanHit() {
 }
 
 HumanTask::Result Task_Human_Action_Quick::Update() {
-    if (WasSetByOther()) return SUCCESS;
+    if (WasSetByOther()) {
+        // The player goes on following the ball's lane, until a later quick attack of its own ends.
+        StandDown();
+        return SUCCESS;
+    }
 
     MoveTo(BlockingLine());
     const float now = Time::time();
@@ -137,11 +141,15 @@ void Task_Human_Action_Quick::ForceHit() const {
     human->colliderController->SetDelayMini();
 }
 
-void Task_Human_Action_Quick::Ended() {
+void Task_Human_Action_Quick::StandDown() const {
     if (Play().quicker != human) return;
     Play().quicker = nullptr;
     Play().isAbleQuickHit = Play().isQuickToss = false;
-    TrackBall(false);
+}
+
+void Task_Human_Action_Quick::Ended() {
+    if (Play().quicker == human) TrackBall(false);
+    StandDown();
 }
 
 }  // namespace InGame

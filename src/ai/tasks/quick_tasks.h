@@ -40,6 +40,8 @@ private:
     bool PlanHit();
     bool WasSetByOther() const;
     void ForceHit() const;
+    // Gives up the role, if this player holds it.
+    void StandDown() const;
     AI_Context_QuickAttack& Play() const { return context->AI_Context_QuickAttack(); }
     float JumpTime() const { return Play().tossJumpTime + 2 * jump_delay; }
 

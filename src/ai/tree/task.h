@@ -3,6 +3,7 @@
 // `Context` through the tree that they are handed.
 #pragma once
 
+#include <any>
 #include <memory>
 
 #include "ai/tree/context.h"
@@ -50,6 +51,9 @@ public:
             OnEnd(tree);
         }
     }
+
+    // For handing a node data from outside its tree. A node that wants none ignores it.
+    virtual void Take(const std::any& /*data*/) {}
 
     bool IsRunning() const { return isRunning; }
     bool IsAborting() const { return isAborting; }
