@@ -89,8 +89,8 @@ void Skeleton::SetBoneScale(int bone, Vec2 scale) {
     isPosed = false;
 }
 
-std::vector<Skeleton::Piece> Skeleton::Pieces(bool mirrored) const {
-    EnsurePosed();
+std::vector<Skeleton::Piece> Skeleton::Pieces(bool mirrored, float lead) const {
+    EnsurePosed(lead);
     const std::optional<int> orderSwitch = rig->FindSwitch(Rig::kOrderSwitch);
     if (!orderSwitch) return {};
 
@@ -149,14 +149,16 @@ const Skeleton::Attachment* Skeleton::Shown(int index) const {
     return state.shown;
 }
 
-void Skeleton::EnsurePosed() const {
-    if (isPosed) return;
+void Skeleton::EnsurePosed(float lead) const {
+    if (isPosed && lead == posedLead) return;
     isPosed = true;
+    posedLead = lead;
 
     pose = rig->restPose;
     switches.clear();
     for (const RigSwitch& choice : rig->switches) switches.emplace_back(choice.initial);
-    for (const ClipTrack& track : tracks) {
+    for (ClipTrack track : tracks) {
+        if (lead > 0) track.Advance(lead);
         track.Pose(pose);
         track.Choose(switches);
     }

@@ -55,8 +55,8 @@ public:
     void SetBoneRotation(int bone, float degrees);
     void SetBoneScale(int bone, Vec2 scale);
 
-    // What is to be drawn, from back to front.
-    std::vector<Piece> Pieces(bool mirrored) const;
+    // What is to be drawn, from back to front, as it will be once the clips have run `lead` seconds more.
+    std::vector<Piece> Pieces(bool mirrored, float lead = 0) const;
 
 private:
     using Attachment = decltype(Skin::attachments)::value_type;
@@ -78,7 +78,7 @@ private:
     ClipTrack& EditTrack(int track);
     const Attachment* FindVariant(std::string_view name, std::string_view variant) const;
     const Attachment* Shown(int slot) const;
-    void EnsurePosed() const;
+    void EnsurePosed(float lead = 0) const;
     void SolveReach(int upper, const Bone::Reach& reach, const Affine& parent) const;
 
     std::shared_ptr<const Rig> rig;
@@ -88,6 +88,7 @@ private:
     std::vector<BoneOverride> overrides;
 
     mutable bool isPosed = false;
+    mutable float posedLead = 0;
     mutable std::vector<BonePose> pose;
     mutable std::vector<Affine> transforms;
     mutable std::vector<std::string_view> switches;

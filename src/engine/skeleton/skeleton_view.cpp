@@ -51,7 +51,7 @@ void SkeletonView::OnFrame() {
 
 void SkeletonView::Draw(DrawContext& context) {
     const bool mirrored = context.Where().toPixels.Determinant() * context.Where().view.Determinant() < 0;
-    const std::vector<Skeleton::Piece> pieces = GetSkeleton().Pieces(mirrored);
+    const std::vector<Skeleton::Piece> pieces = GetSkeleton().Pieces(mirrored, drawnLead);
     const std::vector<Sprite>& sprites = Service<RigLibrary>().Sprites(rig, atlas);
     const Vec2 scale = Vec2{1, 1} / pixelsPerUnit;
 

@@ -31,6 +31,8 @@ public:
     float rim = 0;  // The width of a white rim round the figure, in the rig's pixels.
     // Leaves calling `Skeleton::Advance` to its owner.
     bool steppedByHand = false;
+    // Seconds that its owner has yet to step. Only the picture runs ahead by them, and so moves between the steps.
+    float drawnLead = 0;
     bool unscaledTime = false;
 
 protected:

@@ -42,10 +42,13 @@ void Human_Animation::SetLowQualMode() { anim->steppedByHand = true; }
 
 void Human_Animation::ManualUpdate() {
     deltaTime += Time::deltaTime();
-    if (deltaTime < interval) return;
-    anim->GetSkeleton().Advance(interval);
-    deltaTime -= interval;
-    interval = std::max(Time::deltaTime(), kMinInterval);
+    if (deltaTime >= interval) {
+        anim->GetSkeleton().Advance(interval);
+        deltaTime -= interval;
+        interval = std::max(Time::deltaTime(), kMinInterval);
+    }
+    // In slow motion a step comes only five times a second.
+    anim->drawnLead = std::min(deltaTime, kMinInterval);
 }
 
 void Human_Animation::OnStep() {

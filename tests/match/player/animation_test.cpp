@@ -1,3 +1,4 @@
+#include "app/time.h"
 #include "engine/markup/templates.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "match/bare_court_test.h"
@@ -89,6 +90,25 @@ TEST_F(HumanAnimationTest, ClipsKeepTimeAtAnyFrameRate) {
         RunSeconds(1, 1 / rate);
         EXPECT_NEAR(Figure().Playing()->time - before, 1, 0.05f) << rate;
     }
+}
+
+TEST_F(HumanAnimationTest, InSlowMotionThePictureMovesInEveryFrameAndTheBonesOnlyInSteps) {
+    left->AddStackAction(MOVE, {-40});
+    Steps(20);
+    SkeletonView& view = *left->animation->anim;
+    const auto drawn = [&] { return Figure().Pieces(false, view.drawnLead).back().transform.origin; };
+    const auto stepped = [&] { return Figure().BoneTransform(*Figure().FindBone("ball")).origin; };
+
+    Time::SetCustomTimeScale(0.1f);
+    int boneMoves = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        const Vec2 wasDrawn = drawn();
+        const Vec2 wasStepped = stepped();
+        RunFrames(1);
+        EXPECT_NE(drawn(), wasDrawn) << frame;
+        boneMoves += stepped() != wasStepped;
+    }
+    EXPECT_NEAR(boneMoves, 2, 1);
 }
 
 }  // namespace
