@@ -103,12 +103,23 @@ TEST_F(HumanSpikeTest, ATouchTakesTheBallOffItsPath) {
     EXPECT_GT(Ball().Owner().Position().y, touchHeight);
 }
 
-TEST_F(HumanSpikeTest, AContactWithoutAFlightLeavesTheBallToPhysics) {
-    StartWithFlight(8);
-    EXPECT_FALSE(Serve(Left(), {0.4f, 0}));
-    EXPECT_FALSE(Left().spike->IsRun());
+TEST_F(HumanSpikeTest, AJumpServeWithoutAFlightIsHitByPhysics) {
+    UseTable<BezierTrajectoryData>({});
+    StartMatch();
+    Human& server = Left();
+    OpenRally(server, 0);
+    Throw({-22, 5}, {});
+    server.playingActionDic.Set(eHumanAction::JUMP, ActionParams().SetFlag(eActionParam::Serve, true));
+    server.playingActionDic.Set(eHumanAction::JUMP_SPIKE_ATK, {});
+    Match().OnCollisionBall_Human(server, {});
+
+    EXPECT_EQ(Match().lastActionType, server.AttackRow().JumpSpikeServe_ActionType);
+    EXPECT_FALSE(warnings.empty());
+    EXPECT_FALSE(server.spike->IsRun());
     EXPECT_FALSE(Ball().rb->IsKinematic());
     EXPECT_FALSE(Match().onCollisionCourt);
+    EXPECT_GT(Match().GetBallDrop_Receive(), 0);
+    EXPECT_TRUE(PlayUntil([] { return Match().isScoreCheck(); }));
 }
 
 }  // namespace

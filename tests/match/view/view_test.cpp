@@ -1,3 +1,4 @@
+#include "app/resource_manager.h"
 #include "app/time.h"
 #include "engine/markup/templates.h"
 #include "engine/render/sprite_view.h"
@@ -92,6 +93,34 @@ TEST_F(MatchViewTest, AFullGaugeIsAnnouncedOncePerFillingAndOnlyForAUnitWithASki
         RunFrames(1);
         EXPECT_FALSE(glow->Active());
     }
+}
+
+TEST_F(MatchViewTest, AMatchPlaysOnWhenNoEffectCanBeFound) {
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.UnLoadInGameFxPool();
+    Templates& templates = Service<Templates>();
+    for (const std::string& path : templates.List("Effect/InGame")) templates.Find(path)->SetName("Misspelt");
+    ASSERT_FALSE(resources.ShowInGameFx("Fx_Skill_Spike", Match().Owner(), 1));
+
+    // Dust and an emote, then a slide, a spike with a technique and a skill shot, each with its landing.
+    Right().AddStackAction(eHumanAction::RECEIVE_END, {2});
+    OpenRally(Right());
+    Left().AddStackAction(eHumanAction::SLIDING);
+    RunSeconds(0.1f);
+    Throw(Left().Owner().Position() + Vec2{0, 0.6f}, {});
+    ASSERT_TRUE(PlayUntil([&] { return !points.empty(); }));
+    Left().techniqueIdx = Left().idx = 0;
+    Left().grade = eGrade::SSS;
+    Match().endScore = 99;
+    for (const float gauge : {0.0f, 1.0f}) {
+        Left().skillGuage = gauge;
+        AwaitServe();
+        OpenRally(Left(ePositionType::S), 2);
+        Throw({-3, 5.5f}, {});
+        Touch(Left(), eHumanAction::JUMP_SPIKE_ATK);
+        ASSERT_TRUE(PlayUntil([] { return Match().isScoreCheck(); }));
+    }
+    EXPECT_EQ(touches, (std::vector{eTouchKind::slide, eTouchKind::spike, eTouchKind::skill}));
 }
 
 TEST_F(MatchViewTest, ThePointerKeepsToTheDots) {
