@@ -66,7 +66,7 @@ void ResourceManager::LoadInGameFxPool(std::string_view name) {
     const Ref<Object> original = LoadInGameFx(name);
     if (!original) return;
 
-    // Switched off before it can wake: waking would play its sounds and jolt the camera.
+    // Switched off before it can wake: waking would play its sounds.
     original->SetActive(false);
     fxPool[std::string(name)].push_back(original->Clone(&Owner()));
     original->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "match/ball/ball.h"
 #include "match/ball/trajectory.h"
 #include "match/player/human.h"
@@ -21,8 +22,16 @@ constexpr float kNetKeeps = 0.2f;  // Of the ball's speed and spin.
 
 constexpr float kShakeStrength = 0.5f;
 constexpr float kShakeSeconds = 0.5f;
+constexpr ShakeStyle kShakeStyle{.vibrato = 100, .randomness = 90};
 
 float ClampHp(float value, float maximum) { return std::max(kMinHp, std::min(value, maximum)); }
+
+// A second shake would take the first one's offset for the place to come back to.
+void ShakeCamera() {
+    const Camera* camera = Camera::Main();
+    if (!camera || Tween::IsRunningOn(&camera->Owner())) return;
+    Tween::ShakePosition(camera->Owner(), kShakeStrength, kShakeSeconds, kShakeStyle);
+}
 
 }  // namespace
 
@@ -58,8 +67,7 @@ void GameTemplate_VsMode::OnCollisionBall_Court(const CourtContact&) {
     const bool isIn = std::abs(x) < courtEndLinePosX;
     RunScore(isIn ? x >= 0 : !isLeftBall);
 
-    Camera* camera = Camera::Main();
-    if (camera && (isStrikeOne || isStrikeWin)) camera->Shake(kShakeStrength, kShakeSeconds);
+    if (isStrikeOne || isStrikeWin) ShakeCamera();
     ball().SetLayer(false);
     RunIfSet(onCollisionCourt);
 }

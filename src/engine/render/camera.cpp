@@ -3,14 +3,10 @@
 #include <vector>
 
 #include "engine/render/screen.h"
-#include "engine/scene/frame_clock.h"
 
 REGISTER_COMPONENT(Camera);
 
 namespace {
-
-// Radians a second. The two differ so that the jolts never line up.
-constexpr Vec2 kShakeSpeed{97, 131};
 
 struct Cameras final : System {
     std::vector<Camera*> enabled;
@@ -34,10 +30,7 @@ Camera* Camera::Main() {
 Affine Camera::DrawnView() {
     const Camera* camera = Main();
     if (!camera) return ViewFrom({}, 0, kDefaultHalfHeight);
-    Affine eye = camera->Owner().DrawnTransform();
-    const Vec2 phase = kShakeSpeed * camera->shakeLeft;
-    eye.origin += Vec2{std::sin(phase.x), std::cos(phase.y)} * camera->ShakeReach();
-    return ViewFrom(eye, camera->roll, camera->halfHeight);
+    return ViewFrom(camera->Owner().DrawnTransform(), camera->roll, camera->halfHeight);
 }
 
 void Camera::Fields(FieldVisitor& field) {
@@ -50,16 +43,6 @@ void Camera::OnEnable() { Service<Cameras>().enabled.push_back(this); }
 
 void Camera::OnDisable() { std::erase(Service<Cameras>().enabled, this); }
 
-void Camera::OnLateFrame() { shakeLeft = std::max(shakeLeft - Service<FrameClock>().UnscaledDeltaTime(), 0.0f); }
-
 Vec2 Camera::WorldToViewport(Vec2 point) const { return WorldToScreen(point) / Service<Screen>().Size(); }
 
-void Camera::Shake(float strength, float seconds) {
-    if (strength < ShakeReach()) return;
-    shakeStrength = strength;
-    shakeSeconds = shakeLeft = seconds;
-}
-
 Affine Camera::View() const { return ViewFrom(Owner().WorldTransform(), roll, halfHeight); }
-
-float Camera::ShakeReach() const { return shakeLeft > 0 ? shakeStrength * shakeLeft / shakeSeconds : 0; }

@@ -13,21 +13,17 @@ public:
 
     // Null when no camera is switched on.
     static Camera* Main();
-    // From the world to the screen as it is drawn: between physics steps, and shaken.
+    // From the world to the screen as it is drawn: between physics steps.
     static Affine DrawnView();
 
     void Fields(FieldVisitor& field) override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateFrame() override;
 
     Vec2 WorldToScreen(Vec2 point) const { return View().Point(point); }
     Vec2 ScreenToWorld(Vec2 point) const { return View().Inverse().Point(point); }
     // (0, 0) is the bottom left of the view and (1, 1) its top right.
     Vec2 WorldToViewport(Vec2 point) const;
-
-    // Jolts the picture by up to `strength` units, dying away in real time. The conversions above do not notice.
-    void Shake(float strength, float seconds);
 
     // Of the view, in world units.
     float halfHeight = kDefaultHalfHeight;
@@ -37,9 +33,4 @@ public:
 
 private:
     Affine View() const;
-    float ShakeReach() const;
-
-    float shakeStrength = 0;
-    float shakeSeconds = 0;
-    float shakeLeft = 0;
 };

@@ -59,7 +59,7 @@ void SmoothCameraFollowWithSizeAdjustment::Fields(FieldVisitor& field) {
 
 // The scene's own size, which holds through the opening, is meant for 16:9.
 void SmoothCameraFollowWithSizeAdjustment::OnCreate() {
-    camera = Get<Camera>();
+    camera = Owner().GetInChildren<Camera>();
     camera->halfHeight = FitToScreen(camera->halfHeight);
     Owner().SetPosition({Owner().Position().x, camera->halfHeight * screenHeightPercentage});
 }

@@ -1,5 +1,6 @@
 // The match camera. It follows its target sideways, keeps the floor at one height of the view, and zooms with the
 // phase of the rally: wide for the serve, close on the set, wider for the attack, closest on a hard block.
+// It sits on the camera's parent, so that the camera itself is free to shake.
 #pragma once
 
 #include "engine/scene/component.h"

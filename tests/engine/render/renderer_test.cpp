@@ -135,12 +135,6 @@ TEST_F(RendererTest, TheCameraDrawsWhereItConverts) {
     EXPECT_LT(Distance(lens.ScreenToWorld({96, 34}), {110, 0}), 0.01f);
     EXPECT_TRUE(Shows(Screenshot(), {0, -20}, kRed));
 
-    lens.Shake(20, 0.5f);
-    EXPECT_FALSE(Shows(Screenshot(), {0, -20}, kRed));
-    EXPECT_LT(Distance(lens.WorldToScreen({110, 0}), {96, 34}), 0.01f);
-    RunSeconds(0.6f);
-    EXPECT_TRUE(Shows(Screenshot(), {0, -20}, kRed));
-
     const Ref<Object> second = Build("<object><Camera/></object>");
     EXPECT_EQ(&Camera::Main()->Owner(), second.Get());
     second->Destroy();

@@ -78,6 +78,27 @@ TEST_F(MatchCameraTest, StandsStillInTheOpeningAndThenShowsTheServerAndTheNet) {
     }
 }
 
+TEST_F(MatchCameraTest, OnlyTheLandingOfAStrikeShakesAndTheCameraComesBack) {
+    StartMatch();
+    for (const eHumanAction attack : {eHumanAction::JUMP_PAINT_ATK, eHumanAction::JUMP_SPIKE_ATK}) {
+        OpenRally(Left(ePositionType::S), 2);
+        Throw({-3, 5}, {});
+        Touch(Left(), attack);
+        Land(19);
+
+        Vec2 reach{};
+        for (int frame = 0; frame < 33; ++frame) {
+            RunFrames(1);
+            const Vec2 offset = View().Owner().LocalPosition();
+            reach = {std::max(reach.x, std::abs(offset.x)), std::max(reach.y, std::abs(offset.y))};
+        }
+        EXPECT_EQ(std::min(reach.x, reach.y) > 0.05f, attack == eHumanAction::JUMP_SPIKE_ATK);
+        EXPECT_LE(std::max(reach.x, reach.y), 0.5f);
+        EXPECT_EQ(View().Owner().LocalPosition(), Vec2());
+        AwaitServe();
+    }
+}
+
 TEST_F(MatchCameraTest, TheFollowStatePinsTheCameraToItsTarget) {
     const Ref<Object> rig =
         Build(R"(<object><Camera/><StatableCamera camera="."/><CameraStateInitializer camera="."/></object>)");

@@ -1,4 +1,4 @@
-// What an effect does besides being seen, each time it is switched on.
+// Gives an effect a sound, which plays each time the effect is switched on.
 #pragma once
 
 #include "engine/audio/sound_name.h"
@@ -11,17 +11,6 @@ public:
     void Fields(FieldVisitor& field) override { field("sfx", sfx); }
 
     SoundName sfx;
-
-private:
-    void OnEnable() override;
-};
-
-class CameraJolt final : public Component {
-public:
-    void Fields(FieldVisitor& field) override;
-
-    float strength = 0;  // World units.
-    float seconds = 0;
 
 private:
     void OnEnable() override;
