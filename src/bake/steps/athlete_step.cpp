@@ -19,7 +19,7 @@ struct AtlasStyle {
     float outline;
 };
 
-constexpr float kMatchOutline = 9;
+constexpr float kMatchOutline = 10;
 constexpr AtlasStyle kAtlases[] = {{"Athlete", 1.25F, Wardrobe::kOutline}, {"AthleteMatch", 0.5F, kMatchOutline}};
 
 // Whole multiples of 4, as measured boxes are, which come to whole pixels at both scales.

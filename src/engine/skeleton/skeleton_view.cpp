@@ -25,6 +25,7 @@ void SkeletonView::Fields(FieldVisitor& field) {
     field("atlas", atlas);
     field("skin", skin);
     field("clip", clip);
+    field("clipTime", clipTime);
     field("pixelsPerUnit", pixelsPerUnit);
     field("rim", rim);
     field("steppedByHand", steppedByHand);
@@ -36,6 +37,7 @@ Skeleton& SkeletonView::GetSkeleton() {
     skeleton.emplace(Service<RigLibrary>().Load(rig));
     if (!skin.empty()) skeleton->SetSkin(skin);
     if (!clip.empty()) skeleton->Play(clip, true);
+    skeleton->Advance(clipTime);
     return *skeleton;
 }
 

@@ -27,6 +27,7 @@ public:
     std::string atlas;  // Holds the rig's pictures. Several atlases may draw one rig, each for its own size.
     std::string skin;
     std::string clip;
+    float clipTime = 0;  // Where `clip` starts, so that figures side by side do not move in step.
     float pixelsPerUnit = 1;
     float rim = 0;  // The width of a white rim round the figure, in the rig's pixels.
     // Leaves calling `Skeleton::Advance` to its owner.

@@ -24,10 +24,7 @@ void MemberView::Fields(FieldVisitor& field) {
     field("lblPoint", lblPoint);
     field("lblName", lblName);
     field("dimTint", dimTint);
-    field("idlePhase", idlePhase);
 }
-
-void MemberView::OnStart() { model->GetSkeleton().Advance(idlePhase); }
 
 void MemberView::Show(UserUnitInfo& unit, int power, bool canGradeUp) {
     lblPoint->SetText(std::to_string(power));

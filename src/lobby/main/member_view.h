@@ -24,11 +24,8 @@ public:
     Ref<Costume> model;
 
 private:
-    void OnStart() override;
-
     Ref<Object> imgSelect, imgLock, pnlFxUpgrade;
     Ref<Image> imgGrade, imgPosition, imgFace, imgFaceBg;
     Ref<Label> lblPoint, lblName;
     Color dimTint;
-    float idlePhase = 0;  // seconds, so that the three do not breathe in step
 };

@@ -27,14 +27,17 @@ TEST_F(AthleteModelTest, HandsAreAtTheHitColliderAtTheMomentOfContact) {
         float time;
         Vec2 collider;
     };
-    const Case cases[] = {{"receive_ready", 0, {0, 1}},  {"receive_1", 0, {0, 1}},       {"toss_ready", 0, {0, 2.4f}},
-                          {"toss", 0.05f, {0, 2.4f}},    {"jump_toss", 0.1f, {0, 2.4f}}, {"spike", 0.05f, {0.7f, 2.4f}},
-                          {"spike", 0.1f, {0.7f, 2.4f}}, {"feint", 0.1f, {0.7f, 2.4f}},  {"feint", 0.3f, {0.7f, 2.4f}}};
+    const Case cases[] = {
+        {"receive_ready", 0, {0.25f, 1}}, {"receive_1", 0, {0.25f, 1}},   {"toss_ready", 0, {0, 2.4f}},
+        {"toss", 0.05f, {0, 2.4f}},       {"jump_toss", 0.1f, {0, 2.4f}}, {"spike", 0.05f, {0.7f, 2.4f}},
+        {"spike", 0.1f, {0.7f, 2.4f}},    {"feint", 0.1f, {0.7f, 2.4f}},  {"feint", 0.3f, {0.7f, 2.4f}}};
     for (const Case& contact : cases) {
         PoseAt(contact.clip, contact.time);
         EXPECT_LT(Distance(*view->BonePosition("hand_r"), contact.collider), kHitRadius) << contact.clip;
     }
 
+    PoseAt("serve_under", 0.5f);
+    EXPECT_LT(Distance(*view->BonePosition("ball"), {0.84f, 1.24f}), 0.05f);
     PoseAt("serve", 0.5f);
     EXPECT_LT(Distance(*view->BonePosition("ball"), {1.09f, 1.83f}), 0.05f);
     model->SetTurn({0, 180});
