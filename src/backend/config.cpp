@@ -24,6 +24,8 @@ Config Config::Read(const Settings& settings, const ResourceReader& readResource
         .proofIv = BytesOf(settings, "server.proof_iv", 16),
         .minimumVersion = settings.Text("backend.minimum_version"),
         .seasonWeeks = settings.Integer("backend.season_weeks"),
+        .computerWaitSeconds = settings.Integer("rooms.computer_wait_seconds"),
+        .computerOpponents = readResource("Server/LeagueOpponents.json"),
         .now = [] { return int64_t{std::time(nullptr)}; },
     };
     if (config.seasonWeeks < 1) settings.Reject("backend.season_weeks", "1 or more");

@@ -25,6 +25,9 @@ struct Config {
     std::string minimumVersion;
     int seasonWeeks = 1;
     std::vector<std::string> forbiddenWords;
+    // How long a player waits alone in a room before a computer opponent joins, and the baked JSON of those.
+    int computerWaitSeconds = 0;
+    std::string computerOpponents;
     // Unix seconds; the system's clock unless it is replaced.
     std::function<int64_t()> now;
 };

@@ -7,6 +7,7 @@
 #include "backend/accounts.h"
 #include "backend/belongings.h"
 #include "backend/boards/boards.h"
+#include "backend/rooms/rooms.h"
 #include "backend/storage/schema.h"
 #include "engine/core/log.h"
 
@@ -74,6 +75,7 @@ struct GameServer::State {
     Accounts accounts{db, config};
     Belongings belongings{db};
     Boards boards{db, config};
+    Rooms rooms{config};
 
     const std::map<std::string_view, Route> routes = {
         {"user/v2/info", To(accounts, &Accounts::SignUp, Access::Anyone)},
@@ -94,6 +96,13 @@ struct GameServer::State {
         {"leaderboard/v2/choose", To(boards, &Boards::Choose)},
         {"leaderboard/v2/save", To(boards, &Boards::SaveScore)},
         {"leaderboard/v2/replace", To(boards, &Boards::ClaimRank)},
+        {"room/connect", To(rooms, &Rooms::Connect)},
+        {"room/disconnect", To(rooms, &Rooms::Disconnect)},
+        {"room/join", To(rooms, &Rooms::Join)},
+        {"room/create", To(rooms, &Rooms::Create)},
+        {"room/publish", To(rooms, &Rooms::Publish)},
+        {"room/poll", To(rooms, &Rooms::Poll)},
+        {"room/leave", To(rooms, &Rooms::Leave)},
     };
 };
 

@@ -52,7 +52,9 @@ void Serve(const ServeOptions& options) {
 
     CreatePrivateFolder(options.dataDir);
     const FolderLock lock(options.dataDir);
-    GameServer server(Config::Read(settings, ReadResource, options.dataDir));
+    Config config = Config::Read(settings, ReadResource, options.dataDir);
+    config.computerWaitSeconds = settings.Integer("rooms.shared_computer_wait_seconds");
+    GameServer server(std::move(config));
     const CertificateFiles files =
         options.files.certificate.empty() ? OwnCertificate(options.dataDir, address.host) : options.files;
 

@@ -2,6 +2,7 @@
 
 #include "bake/tables/checks/name_checks.h"
 #include "bake/tables/checks/table_checks.h"
+#include "bake/tables/league_opponents.h"
 #include "data/tables/encryptor.h"
 #include "data/tables/table_format.h"
 
@@ -15,6 +16,7 @@ Outputs BakeTables(const Path& folder) {
         const std::string text = FormatTableText(table, *sources.Tables().Find(table));
         outputs[Encryptor::ResourcePath(NameOf(table))] = Encryptor::Encrypt(text);
     }
+    outputs["Server/LeagueOpponents.json"] = MakeLeagueOpponents(sources);
     return outputs;
 }
 

@@ -40,9 +40,12 @@ public:
     int result = MatchInfo::kNotPlayed;
 
 private:
+    // After the middle column has moved, so that the sides keep up with it.
+    int Order() const override { return 1; }
+    void OnLateFrame() override;
+
     void SetupNewSeries();
     void SetupAfterRound(MatchInfo& series);
-    void BindControls();
     void ShowOpponent(bool isKnown);
 
     void StartSearch();
@@ -77,5 +80,5 @@ private:
     SoundName _sfxEnter{"sound_rugbyball"};
 
     PvpInfo _pvpInfo;
-    RoutineHandle disconnectTimer;
+    RoutineHandle disconnectTimer, startButtonTimer;
 };
