@@ -28,11 +28,6 @@ struct Mascot {
     std::string name;
 };
 
-int PowerOf(const StageUnitData& player, const UnitPowerScaleData& scale) {
-    return static_cast<int>(scale.AtkRatio * player.Stat_atk + scale.DefRatio * player.Stat_def +
-                            scale.JmpRatio * player.Stat_jmp + scale.SpdRatio * player.Stat_spd);
-}
-
 eGrade GradeOf(const StageUnitData& player, const Table<UnitGradeData>& grades) {
     const int meanStat = (player.Stat_atk + player.Stat_def + player.Stat_jmp + player.Stat_spd) / kStatusCount;
     eGrade reached = eGrade::D;
@@ -50,7 +45,7 @@ std::vector<PvpDummyTeamData> StageTeams(const TableSources& sources) {
         int* const powers[] = {&team.PowerWS, &team.PowerMB, &team.PowerS};
         for (int position = 0; const int row : sources.Get<StageData>().At(stage).Team()) {
             const StageUnitData& player = sources.Get<StageUnitData>().At(row);
-            *powers[position] = PowerOf(player, sources.Get<UnitPowerScaleData>().At(position));
+            *powers[position] = PowerOf({player.Stat_atk, player.Stat_def, player.Stat_jmp, player.Stat_spd}, sources.Get<UnitPowerScaleData>().At(position));
             team.UnitGrade[position++] = GradeOf(player, sources.Get<UnitGradeData>());
         }
         teams.push_back(team);
@@ -74,6 +69,12 @@ int PickUnit(const TableSources& sources, ePositionType position, eGrade grade, 
 }
 
 }  // namespace
+
+int PowerOf(const std::array<int, kStatusCount>& stats, const UnitPowerScaleData& scale) {
+    const auto [attack, defence, jump, speed] = stats;
+    return static_cast<int>(scale.AtkRatio * attack + scale.DefRatio * defence + scale.JmpRatio * jump +
+                            scale.SpdRatio * speed);
+}
 
 void MakeLadderTeams(TableSources& sources) {
     const auto towns = ReadCsv<Town>(sources.RuleFile("LadderTowns.csv"));

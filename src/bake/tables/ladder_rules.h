@@ -6,6 +6,9 @@
 
 namespace bake {
 
+// What the game would show for a unit with these stats and no abilities.
+int PowerOf(const std::array<int, kStatusCount>& stats, const UnitPowerScaleData& scale);
+
 // Needs the stages.
 void MakeLadderTeams(TableSources& sources);
 

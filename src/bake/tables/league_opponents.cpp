@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "bake/tables/ladder_rules.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 
@@ -86,7 +87,7 @@ private:
         const auto& costumes = sources.Get<CostumeData>();
         std::vector<int> rows;
         for (const std::string& key : set.Keys()) {
-            const auto found = std::ranges::find(costumes, key, &CostumeData::COSKEY);
+            const auto found = std::ranges::find(costumes, key, &CostumeData::Key);
             rows.push_back(found == costumes.end() ? -1 : found->idx);
         }
         return rows;

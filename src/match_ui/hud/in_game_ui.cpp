@@ -5,6 +5,8 @@
 #include "data/tables/stage_rows.h"
 #include "engine/render/alpha_group.h"
 #include "lobby/info/how_to_play_popup.h"
+#include "ladder/league/series/user_match_result_popup.h"
+#include "ladder/league/series/user_matching_popup.h"
 #include "match/ball/ball.h"
 #include "match/ball/trajectory.h"
 #include "match/game_3vs3.h"
@@ -57,6 +59,10 @@ void StartTutorial(int controlMode, eInGameType tutorial) {
     if (manager.IsLoading()) return;
     manager.localInfo.SetControll(controlMode);
     manager.SceneLoad(eLoadingType::INGAME_TO_INGAME, {tutorial});
+}
+
+bool IsBetweenRounds() {
+    return UIManager::Instance().GetOpened<UserMatchingPopup>() || UIManager::Instance().GetOpened<UserMatchResultPopup>();
 }
 
 }  // namespace
@@ -167,6 +173,7 @@ void InGameUI::OnFrame() {
         if (IsStagingSkill(game->leftTeam) || IsStagingSkill(game->rightTeam)) return;
         UpdateGuide(*game);
     }
+    if (manager.PlayInGameType == eInGameType::PVP3) Btn_Menu->Owner().SetActive(!IsBetweenRounds());
 }
 
 void InGameUI::UpdateGuide(const Game_3vs3& game) {

@@ -5,6 +5,8 @@
 #include "data/data_manager_qd.h"
 #include "data/tables/stage_rows.h"
 #include "match/game_template_vs_mode.h"
+#include "ladder/league/league_rules.h"
+#include "ladder/league/series/user_matching_popup.h"
 #include "match_ui/result/game_result_popup.h"
 #include "online/network_manager.h"
 #include "profile/match_info.h"
@@ -145,17 +147,22 @@ void MatchOutcome::LoseLadder() {
 
 void MatchOutcome::WinRound() {
     const int opponentsRank = manager.MatchInfo->otherPvpInfo.rank;
-    EndRound(MatchInfo::kWon);
+    const int seriesResult = EndRound(MatchInfo::kWon);
     if (manager.PlayInGameType == eInGameType::PVP3) {
         record.get_gem = DataManager::Instance().GetPvpMatchReward(opponentsRank, kThreeTeams);
         record.get_gold = DataManager::Instance().GetPvpMatchReward2(opponentsRank, kThreeTeams);
+    } else if (seriesResult == MatchInfo::kWon) {
+        const UserMatchData& league = League::Row(manager.MatchInfo->roundMax);
+        record.get_gem = league.WinGem;
+        record.get_gold = league.WinGold;
     }
     record.score = game.score;
 }
 
-void MatchOutcome::EndRound(int result) {
+int MatchOutcome::EndRound(int result) {
     MatchInfo& series = *manager.MatchInfo;
     series.results.at(series.round) = result;
+    return UserMatchingPopup::Show(series.roundMax)->result;
 }
 
 void MatchOutcome::SendRecord(const char* result) {

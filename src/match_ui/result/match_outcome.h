@@ -30,7 +30,8 @@ private:
     void ClaimOpponentsRank();
     void LoseLadder();
     void WinRound();
-    void EndRound(int result);
+    // Hands over to the series hub, and answers how the series stands.
+    int EndRound(int result);
     void SendRecord(const char* result);
 
     GameTemplate_VsMode& game;

@@ -29,7 +29,7 @@ bool IsGameOutdated() {
     const RemoteConfigManager& remote = RemoteConfigManager::Instance();
     if (!remote.isFetched || !remote.Version) return false;
     try {
-        return KtUtil::CompareVersions(kGameVersion, *remote.Version) < 0;
+        return KtUtil::CompareVersions(kAppVersion, *remote.Version) < 0;
     } catch (const std::exception& error) {
         Log::Warning("Ignoring the remote version: {}", error.what());
         return false;

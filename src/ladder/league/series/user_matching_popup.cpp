@@ -64,6 +64,7 @@ void ReturnToLobby() {
 }  // namespace
 
 Ref<UserMatchingPopup> UserMatchingPopup::Show(int roundCount, std::optional<PvpInfo> opponent) {
+    if (const Ref<UserMatchingPopup> open = UIManager::Instance().GetOpened<UserMatchingPopup>()) return open;
     const Ref<UserMatchingPopup> hub = UIManager::Instance().Open<UserMatchingPopup>();
     hub->roundCount = roundCount;
     hub->otherPvpInfo = std::move(opponent);
