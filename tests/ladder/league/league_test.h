@@ -14,12 +14,10 @@ protected:
     LeagueTest() { Prepare(); }
 
     void Prepare() {
-        Await(RemoteConfigManager::Instance().FetchDataAsync());
+        RemoteConfigManager::Instance().FetchDataAsync();
         RunUntil([] { return RemoteConfigManager::Instance().isFetched; });
-        for (UserUnitInfo& unit : Profile().userUnitInfos) {
-            unit.isOwned = true;
-            unit.SetGrade(unit.originGrade());
-        }
+        Profile().InitUnitInfo();
+        for (UserUnitInfo& unit : Profile().userUnitInfos) unit.isOwned = true;
     }
 
     // The roster goes WS, MB, S, so that team t is the units 3t to 3t + 2.

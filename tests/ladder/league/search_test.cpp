@@ -100,6 +100,7 @@ TEST_F(SearchTest, AHostWaitsOutAGuestWhoLeavesAndPlaysTheNext) {
     RivalPublishes({{"pvpInfo", RivalsTeams().Serialize()}});
     Rival("room/disconnect");
     ASSERT_TRUE(SearchEnds());
+    ASSERT_TRUE(Game().MatchInfo);
     EXPECT_EQ(Game().MatchInfo->otherPvpInfo.name, "Rival");
 }
 
@@ -108,6 +109,7 @@ TEST_F(SearchTest, APlayerAloneMeetsAComputerOfTheRoomsGradeAndPaysWithATicket) 
     StartSearch(9);
     EXPECT_FALSE(SearchEnds(2.5f));
     ASSERT_TRUE(SearchEnds());
+    ASSERT_TRUE(Game().MatchInfo);
     EXPECT_EQ(Game().MatchInfo->otherPvpInfo.unitInfos.size(), 27u);
     EXPECT_EQ(Saved()->userMatch9vs9Ticket, 1);
     EXPECT_THAT(TakeToast(), HasSubstr("UserMatchGoods/3> -1"));
