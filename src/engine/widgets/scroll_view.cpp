@@ -111,7 +111,11 @@ float ScrollView::Range() const { return std::max(std::abs(Along(content->Size()
 float ScrollView::Offset() const {
     const Rect view = Owner().LocalRect();
     const Rect area = content->LocalRect();
-    return Along(content->LocalPosition() + Vec2{area.min.x - view.min.x, area.max.y - view.max.y});
+    Vec2 pivot{};
+    for (const Object* inner = content.Get(); inner && inner != &Owner(); inner = inner->Parent()) {
+        pivot += inner->LocalPosition();
+    }
+    return Along(pivot + Vec2{area.min.x - view.min.x, area.max.y - view.max.y});
 }
 
 void ScrollView::SetOffset(float offset) {

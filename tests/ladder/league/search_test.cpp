@@ -202,7 +202,7 @@ TEST_F(SearchTest, ASilentServerIsWaitedForUntilItReturnsOrTheSearchTimesOut) {
         SCOPED_TRACE(path);
         Answer(path, {.status = 503});
         StartSearch();
-        RunSeconds(598, 2);
+        RunSeconds(598, 0.25f);
         ASSERT_TRUE(IsOpen<UserMatchingPopup>());
         ASSERT_TRUE(SearchEnds(4));
         ExpectNothingBegan(Text("UI_MatchingFailed"));
