@@ -15,7 +15,8 @@ protected:
         backend::Config config = TestConfig();
         config.now = [this] { return now; };
         config.computerWaitSeconds = 30;
-        config.computerOpponents = R"({"C":{"rank":1,"clubs":[{"name":"Gulls","unitInfos":[1,2,3,4,5,6,7,8,9,10,11,12]}]}})";
+        config.computerOpponents =
+            R"({"C":{"rank":1,"clubs":[{"name":"Gulls","unitInfos":[1,2,3,4,5,6,7,8,9,10,11,12]}]}})";
         server.emplace(config);
     }
 
@@ -116,7 +117,8 @@ TEST_F(RoomsTest, RefusesWhatIsMalformedOrNotTheCallers) {
     EXPECT_EQ(Code(Send({"forged", host.connection}, "poll", {{"seen", "0"}})), -21);
     EXPECT_EQ(Code(Send(other, "poll", {{"seen", "0"}})), -4);
     EXPECT_EQ(Code(Send(host, "poll", {{"seen", "2"}})), -9);
-    for (const std::string& properties : {std::string("[1]"), std::string("{"), Json{{"a", std::string(40000, 'x')}}.dump()}) {
+    for (const std::string& properties :
+         {std::string("[1]"), std::string("{"), Json{{"a", std::string(40000, 'x')}}.dump()}) {
         EXPECT_EQ(Code(Send(host, "publish", {{"properties", properties}})), -9);
     }
 

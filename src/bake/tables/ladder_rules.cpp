@@ -45,7 +45,8 @@ std::vector<PvpDummyTeamData> StageTeams(const TableSources& sources) {
         int* const powers[] = {&team.PowerWS, &team.PowerMB, &team.PowerS};
         for (int position = 0; const int row : sources.Get<StageData>().At(stage).Team()) {
             const StageUnitData& player = sources.Get<StageUnitData>().At(row);
-            *powers[position] = PowerOf({player.Stat_atk, player.Stat_def, player.Stat_jmp, player.Stat_spd}, sources.Get<UnitPowerScaleData>().At(position));
+            *powers[position] = PowerOf({player.Stat_atk, player.Stat_def, player.Stat_jmp, player.Stat_spd},
+                                        sources.Get<UnitPowerScaleData>().At(position));
             team.UnitGrade[position++] = GradeOf(player, sources.Get<UnitGradeData>());
         }
         teams.push_back(team);

@@ -1,6 +1,7 @@
 #include "bake/tables/league_opponents.h"
 
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "bake/tables/ladder_rules.h"
@@ -23,7 +24,8 @@ public:
     Json Make(eGrade room) {
         const auto& standIns = sources.Get<PvpDummyTeamData>();
         const PvpDummyTeamData& model = standIns.At(random.Range(0, standIns.Count()));
-        const StageUnitData& wearer = sources.Get<StageUnitData>().At(sources.Get<StageData>().At(model.StageIdx).Team()[0]);
+        const StageUnitData& wearer =
+            sources.Get<StageUnitData>().At(sources.Get<StageData>().At(model.StageIdx).Team()[0]);
         const CostumeSetData& kit = sources.Get<CostumeSetData>().At(wearer.CostumeSet);
 
         std::array<std::vector<const UnitData*>, kPositionCount> rosters;
@@ -47,7 +49,8 @@ private:
         for (const UnitData& unit : sources.Get<UnitData>()) {
             if (unit.PositionType == position) roster.push_back(&unit);
         }
-        if (roster.empty()) throw ContentError(sources.Where(GameTable::UnitData, -1), "no unit is a {}", NameOf(position));
+        if (roster.empty())
+            throw ContentError(sources.Where(GameTable::UnitData, -1), "no unit is a {}", NameOf(position));
         random.Shuffle(roster);
         std::ranges::stable_sort(roster, {}, [room](const UnitData* unit) { return std::max(unit->Grade, room); });
         return roster;
@@ -60,9 +63,12 @@ private:
 
     Json Member(const UnitData& unit, eGrade grade, const CostumeSetData& kit) {
         const std::array<int, kStatusCount> stats = TrainedStats(grade);
-        return {{"unitIdx", unit.idx},        {"grade", ToInt(grade)},
-                {"costume", Costume(unit, kit)}, {"status", stats},
-                {"rate", Rates(unit, grade)}, {"power", PowerOf(stats, sources.Get<UnitPowerScaleData>().At(ToInt(unit.PositionType)))}};
+        return {{"unitIdx", unit.idx},
+                {"grade", ToInt(grade)},
+                {"costume", Costume(unit, kit)},
+                {"status", stats},
+                {"rate", Rates(unit, grade)},
+                {"power", PowerOf(stats, sources.Get<UnitPowerScaleData>().At(ToInt(unit.PositionType)))}};
     }
 
     // Up to half of the grade's levels.

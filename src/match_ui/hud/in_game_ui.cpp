@@ -4,9 +4,9 @@
 #include "app/time.h"
 #include "data/tables/stage_rows.h"
 #include "engine/render/alpha_group.h"
-#include "lobby/info/how_to_play_popup.h"
 #include "ladder/league/series/user_match_result_popup.h"
 #include "ladder/league/series/user_matching_popup.h"
+#include "lobby/info/how_to_play_popup.h"
 #include "match/ball/ball.h"
 #include "match/ball/trajectory.h"
 #include "match/game_3vs3.h"
@@ -62,7 +62,8 @@ void StartTutorial(int controlMode, eInGameType tutorial) {
 }
 
 bool IsBetweenRounds() {
-    return UIManager::Instance().GetOpened<UserMatchingPopup>() || UIManager::Instance().GetOpened<UserMatchResultPopup>();
+    return UIManager::Instance().GetOpened<UserMatchingPopup>() ||
+           UIManager::Instance().GetOpened<UserMatchResultPopup>();
 }
 
 }  // namespace

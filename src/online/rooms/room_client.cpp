@@ -21,9 +21,7 @@ struct ConnectionLost {
 RoomPlayer ReadPlayer(const ServerValue& player) { return {player["nickname"].Text(), player["properties"]}; }
 
 // Nobody waits for it: a service that misses it notices the silence.
-Routine Farewell(Async<ServerAnswer> request) try {
-    co_await request;
-} catch (const RequestError& error) {
+Routine Farewell(Async<ServerAnswer> request) try { co_await request; } catch (const RequestError& error) {
     Log::Warning("The room service was left without notice: {}", error.what());
 }
 

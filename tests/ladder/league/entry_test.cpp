@@ -51,7 +51,8 @@ TEST_F(LeagueEntryTest, ATileIsCoveredUntilTheRemoteValuesOpenItsTypeToThePlayer
 }
 
 TEST_F(LeagueEntryTest, OnlyAReadableNewerVersionAsksForAnUpdate) {
-    for (const auto& [version, isNewer] : {std::pair{"1.0.1", true}, {"0.10.10", false}, {"1.0.0", false}, {"soon", false}}) {
+    for (const auto& [version, isNewer] :
+         {std::pair{"1.0.1", true}, {"0.10.10", false}, {"1.0.0", false}, {"soon", false}}) {
         Remote().Version = version;
         PlaceTile(3);
         Press("btnThis");

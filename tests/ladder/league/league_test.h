@@ -39,7 +39,5 @@ protected:
     static bool Shows(std::string_view name) { return drive::IsPresent(name); }
     static std::string Text(std::string_view key) { return GString::Get(key); }
     static DateTime UtcNow() { return Service<WallClock>().UtcNow(); }
-    static std::unique_ptr<UserInfo> Saved() {
-        return UserInfo::Parse(Stored().GetString("UserInfo_New"));
-    }
+    static std::unique_ptr<UserInfo> Saved() { return UserInfo::Parse(Stored().GetString("UserInfo_New")); }
 };

@@ -1,7 +1,7 @@
-#include <unistd.h>
+#include <set>
 
 #include <nlohmann/json.hpp>
-#include <set>
+#include <unistd.h>
 
 #include "engine/core/json.h"
 #include "engine/io/resources.h"
@@ -23,10 +23,12 @@ protected:
     }
     // In steps that leave a server on another thread its time.
     bool SearchEnds(float seconds = 10) {
-        return RunUntil([this] {
-            if (isOverHttps) usleep(2000);
-            return Game().MatchInfo || !IsOpen<UserMatchingPopup>();
-        }, seconds);
+        return RunUntil(
+            [this] {
+                if (isOverHttps) usleep(2000);
+                return Game().MatchInfo || !IsOpen<UserMatchingPopup>();
+            },
+            seconds);
     }
     void ExpectNothingBegan(const std::string& toast) {
         EXPECT_FALSE(Game().MatchInfo);
@@ -46,7 +48,10 @@ protected:
     Json RivalTakesASeat() {
         rival = {{"game_code", ServerApi::gameCode}};
         const int64_t now = std::stoll(Server().Handle({"ts"}).body);
-        const Json account = Rival("user/v2/info", {{"auth_code", ServerApi::ClientProof(now)}, {"platform", "google"}, {"user_id", "rival"}, {"user_nation", "br"}});
+        const Json account = Rival("user/v2/info", {{"auth_code", ServerApi::ClientProof(now)},
+                                                    {"platform", "google"},
+                                                    {"user_id", "rival"},
+                                                    {"user_nation", "br"}});
         rival.emplace_back("user_token", account["user_data"]["user_token"]);
         rival.emplace_back("connection", Rival("room/connect")["connection"].dump());
         const Json room = {{"rank", NameOf(Profile().MatchRank())}, {"type", "3"}};
@@ -87,7 +92,8 @@ TEST_P(SearchThroughBothDoorsTest, AGuestReadsTheHostsTeamsAndLeavesItsOwn) {
 
     const Json published = Rival("room/poll", {{"seen", "1"}})["changes"].at(0);
     EXPECT_EQ(published["nickname"], Network().NickName());
-    EXPECT_EQ(published["properties"], (Json{{"rank", ToInt(Profile().MatchRank())}, {"pvpInfo", Game().MatchInfo->myPvpInfo.Serialize()}}));
+    EXPECT_EQ(published["properties"],
+              (Json{{"rank", ToInt(Profile().MatchRank())}, {"pvpInfo", Game().MatchInfo->myPvpInfo.Serialize()}}));
 }
 
 TEST_F(SearchTest, AHostWaitsOutAGuestWhoLeavesAndPlaysTheNext) {
@@ -167,8 +173,9 @@ TEST_F(SearchTest, AnOpponentWithoutAPlayableSnapshotFailsTheSearchUnpaid) {
     tooFew.unitInfos.pop_back();
     PvpInfo unknownUnit = RivalsTeams();
     unknownUnit.unitInfos[4].unitIdx = 9999;
-    for (const Json& properties : {Json{{"rank", 0}}, Json{{"pvpInfo", "{"}}, Json{{"pvpInfo", 7}}, Json{{"pvpInfo", nullptr}},
-                                   Json{{"pvpInfo", tooFew.Serialize()}}, Json{{"pvpInfo", unknownUnit.Serialize()}}}) {
+    for (const Json& properties :
+         {Json{{"rank", 0}}, Json{{"pvpInfo", "{"}}, Json{{"pvpInfo", 7}}, Json{{"pvpInfo", nullptr}},
+          Json{{"pvpInfo", tooFew.Serialize()}}, Json{{"pvpInfo", unknownUnit.Serialize()}}}) {
         SCOPED_TRACE(properties.dump().substr(0, 40));
         RivalTakesASeat();
         RivalPublishes(properties);

@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "engine/core/text_format.h"
+#include "engine/widgets/input.h"
 #include "ladder/league/league_rules.h"
 #include "ladder/league/league_test.h"
 #include "ladder/league/series/series_rewards.h"
@@ -18,7 +19,8 @@ protected:
         FillTeams(Profile().matchTeams, rounds);
         FillTeams(Profile().multiTeam, 3);
         Game().PlayInGameType = eInGameType::USERMATCH;
-        MatchInfo series{Profile().GetUserMatchPvpInfo(), Profile().GetUserMatchPvpInfo(), static_cast<int>(played.size()) - 1, rounds, played};
+        MatchInfo series{Profile().GetUserMatchPvpInfo(), Profile().GetUserMatchPvpInfo(),
+                         static_cast<int>(played.size()) - 1, rounds, played};
         series.otherPvpInfo.rank = kRank;
         series.results.resize(rounds);
         Game().PlayInGameType = type;
@@ -62,12 +64,23 @@ TEST_F(SeriesTest, TheNextRoundStartsByItselfAndALongSeriesUnderTheAi) {
     Record(eInGameType::USERMATCH, 5, {kLost, kWon});
     UserMatchingPopup::Show(5);
     RunSeconds(3.1f);
-    EXPECT_TRUE(Shows("_myPanel/_losePanel_Force") && Shows("_myPanel/_winPanel") && Shows("_otherPanel/_losePanel"));
+    EXPECT_TRUE(Shows("_myPanel/_winPanel") && Shows("_otherPanel/_losePanel"));
     EXPECT_FALSE(Game().IsLoading());
     RunSeconds(0.3f);
     EXPECT_TRUE(Game().IsLoading());
     EXPECT_EQ(Game().PlayStageIdx, 2);
     EXPECT_TRUE(Game().isAIMode);
+}
+
+TEST_F(SeriesTest, ADecidedSeriesCanBeScrolledBackToItsFirstRound) {
+    Record(eInGameType::USERMATCH, 9, {kLost, kWon, kWon, kWon, kWon, kWon});
+    UserMatchingPopup::Show(9);
+    RunSeconds(3);
+    EXPECT_FALSE(Shows("_myPanel/_losePanel_Force"));
+    const Vec2 from = drive::PointOf("_myPanel/Rounds");
+    Service<Input>().Post(WheelEvent{from, {0, 20}});
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("_myPanel/_losePanel_Force") && Shows("_otherPanel/_winPanel_Force"));
 }
 
 TEST_F(SeriesTest, TheLadderNeedsNoSearchAndPaysNoEntry) {

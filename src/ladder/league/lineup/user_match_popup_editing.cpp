@@ -106,9 +106,10 @@ void UserMatchPopup::Ask(std::string_view textKey, Callback onYes) {
         .type = eCommonPopupType::COMMON,
         .title = GString::Get("UI_Notify"),
         .message = GString::Get(textKey),
-        .onYes = [self = Ref(this), onYes = std::move(onYes)] {
-            if (self) onYes();
-        },
+        .onYes =
+            [self = Ref(this), onYes = std::move(onYes)] {
+                if (self) onYes();
+            },
     });
     UIManager::Instance().GetOpened<CommonPopup>()->Owner().GetOrAdd<Canvas>()->sortingOrder = kQuestionSortingOrder;
 }

@@ -36,6 +36,7 @@ void UserMatchingInfoPanel::Fields(FieldVisitor& field) {
     field("_pTeam", _pTeam);
     field("topInfoFadeTime", topInfoFadeTime);
     field("teamEnterInterval", teamEnterInterval);
+    field("focusInset", focusInset);
     field("_sfxFly", _sfxFly);
 }
 
@@ -89,7 +90,7 @@ void UserMatchingInfoPanel::GlideThroughRows() {
     const auto scroll = [this](float progress) { _scrollRect->SetProgress(progress); };
     Tween::Sequence(this)
         .Wait(kGlideDelay * teamEnterInterval)
-        .Append(Tween::Number(this, 0, 1, seconds, scroll))
+        .Append(Tween::Number(this, 0, 1, seconds, scroll).Ease(Curve::Linear()))
         .Wait(seconds)
         .Append(Tween::Number(this, 1, 0, kGlideBackShare * seconds, scroll));
 }
@@ -115,7 +116,8 @@ void UserMatchingInfoPanel::TweenFightResult_Force() {
 float UserMatchingInfoPanel::FocusScroll(int idx) {
     _scrollRect->SetProgress(1);
     const float end = _scrollRect->content->AnchoredPosition().y;
-    const float offset = std::min(rows.at(0)->Owner().LocalPosition().y - rows.at(idx)->Owner().LocalPosition().y, end);
+    const float depth = rows.at(0)->Owner().LocalPosition().y - rows.at(idx)->Owner().LocalPosition().y;
+    const float offset = std::max(std::min(depth - focusInset, end), 0.0f);
     SetScrollOffset(offset);
     return offset;
 }

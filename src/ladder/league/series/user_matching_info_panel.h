@@ -47,6 +47,8 @@ private:
     Ref<Object> _pTeam;
     float topInfoFadeTime = 0.75f;
     float teamEnterInterval = 0.25f;
+    // Room left above a focused row, which keeps the round just played in sight.
+    float focusInset = 0;
     SoundName _sfxFly{"34"};
 
     std::vector<Ref<UserMatchingTeam>> rows;

@@ -205,8 +205,9 @@ void UserMatchingPopup::StartRound(int round) {
     const bool isInLobby = round == 0 && game.matchRetryCount <= 0;
     Play(_sfxInGame);
     if (roundCount != kHandPlayedRounds) game.isAIMode = true;
-    game.SceneLoad(isInLobby ? eLoadingType::MAINLOBBY_TO_INGAME : eLoadingType::INGAME_TO_INGAME,
-                   {.gameType = League::IsThreeTeamLadder() ? eInGameType::PVP3 : eInGameType::USERMATCH, .stageIdx = round});
+    game.SceneLoad(
+        isInLobby ? eLoadingType::MAINLOBBY_TO_INGAME : eLoadingType::INGAME_TO_INGAME,
+        {.gameType = League::IsThreeTeamLadder() ? eInGameType::PVP3 : eInGameType::USERMATCH, .stageIdx = round});
 }
 
 void UserMatchingPopup::OpenResult() {
