@@ -25,14 +25,19 @@ protected:
         Own().skill->Play();
         RunFrames(5);
     }
+
+    // What may be holding the clock when the menu opens.
+    std::vector<Callback> Interruptions() {
+        const Callback slowMotion = [] {
+            Match().isStrikeWin = true;
+            Time::Slow(0.1f, 1);
+        };
+        return {slowMotion, [this] { StartCutIn(); }};
+    }
 };
 
 TEST_F(PauseMenuTest, TimeStandsStillThroughTheEndOfASlowMotionOrACutInAndRunsAgainAfterwards) {
-    const Callback slowMotion = [] {
-        Match().isStrikeWin = true;
-        Time::Slow(0.1f, 1);
-    };
-    for (const Callback& interruption : {slowMotion, Callback([this] { StartCutIn(); })}) {
+    for (const Callback& interruption : Interruptions()) {
         Start({eInGameType::STAGE, kStage});
         interruption();
         PressBack();
@@ -49,10 +54,28 @@ TEST_F(PauseMenuTest, TimeStandsStillThroughTheEndOfASlowMotionOrACutInAndRunsAg
     }
 }
 
-TEST_F(PauseMenuTest, RestartDuringACutInReportsItAndDropsTheHeadStart) {
+TEST_F(PauseMenuTest, EveryWayOutOfASlowMotionOrACutInLeadsToASceneAtFullSpeed) {
+    for (const Callback& interruption : Interruptions()) {
+        for (const std::string_view button : {"Btn_Retry", "Btn_ManualMode", "Btn_Exit"}) {
+            SCOPED_TRACE(button);
+            Start({eInGameType::STAGE, kStage});
+            interruption();
+            Pause();
+            Tap(button);
+            if (button == "Btn_ManualMode") {
+                RunSeconds(kFadeSeconds);
+                Tap("btnLongYes");
+            }
+            FinishSceneChange();
+            EXPECT_TRUE(Shows(button == "Btn_Exit" ? "MainScene" : "GameScene"));
+            EXPECT_FALSE(RunUntil([] { return Time::timeScale() != 1; }, 2));
+        }
+    }
+}
+
+TEST_F(PauseMenuTest, RestartIsReportedAndDropsTheHeadStart) {
     Start({eInGameType::STAGE, kStage, true});
     EXPECT_EQ(Match().score, 2);
-    StartCutIn();
     Pause();
     Tap("Btn_Retry");
     FinishSceneChange();

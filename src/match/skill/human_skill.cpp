@@ -15,8 +15,6 @@
 #include "match/game_3vs3.h"
 #include "match/player/human.h"
 #include "match/view/ball_y_mover.h"
-#include "match_ui/pause/in_game_menu_popup.h"
-#include "ui/windows/ui_manager.h"
 
 namespace InGame {
 
@@ -74,12 +72,6 @@ void AlertDefence() {
     if (!match || !match->lastTouchHuman) return;
 
     match->UpdateReceiveFlags(*match->lastTouchHuman);
-}
-
-// A pause menu that opened during the freeze puts the freeze back when it closes, so time starts only after that.
-Routine ResumeMatch() {
-    co_await Until([] { return !UIManager::Instance().GetOpened<InGameMenuPopup>(); });
-    Time::SetTimeScale(eTimeScaleType::Default);
 }
 
 }  // namespace
@@ -141,7 +133,7 @@ void Human_Skill::Release(const SkillData& skill) {
     StartRoutine(RoutineFlash(skill.FlashDuration));
     PlaySound(skill.FlashSfxName);
     PlayTrajectory(TrajectoryOf(skill), skill.TrajectoryIdx);
-    StartRoutine(ResumeMatch());
+    Time::SetTimeScale(eTimeScaleType::Default);
     if (Game_3vs3* match = GameManager::Instance().game_3vs3()) match->Fx_FreeTrailOfSkillData(skill);
 }
 
