@@ -102,4 +102,13 @@ TEST_F(ShopTest, TheCostumeSlotIsSpentOnceEveryCostumeIsOwned) {
     EXPECT_FALSE(IsUsable("Slot6/btnGetReward"));
 }
 
+TEST_F(ShopTest, TheGoodsWindowTurnsTheShorterWayAndTrailsItsFront) {
+    const Ref<MoneyInfoPopup> window = Windows().Open<MoneyInfoPopup>();
+    const Ref<Object> front = Build("<object pos='100,0' rotation='300'/>");
+    window->UpdateTransform(*front, 10, 2, 0.25f, 120);
+    EXPECT_NEAR(std::remainder(window->Owner().WorldRotation(), 360), -30, 0.01);
+    EXPECT_NEAR(window->Owner().Position().x, 100, 0.01);
+    EXPECT_NEAR(window->Owner().Position().y, 10, 0.01);
+}
+
 }  // namespace

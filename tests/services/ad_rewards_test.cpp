@@ -2,6 +2,7 @@
 #include "data/data_manager_qd.h"
 #include "data/tables/reward_rows.h"
 #include "engine/io/wall_clock.h"
+#include "lobby/draw/gacha_result_popup.h"
 #include "lobby/goods/money_info_popup.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "services/services_test.h"
@@ -177,6 +178,60 @@ TEST_F(AdRewardsTest, TheAttendanceBonusRepeatsTodaysRewardOnceThoughItsWindowIs
     Grant(ATTENDANCEONEMOREAD, 7);
     EXPECT_TRUE(Profile().isAttend7_Ad);
 }
+
+TEST_F(AdRewardsTest, ATicketSlotShowsItsGoodsAndThenWhatTheyDrew) {
+    DataManager::Instance().meta_adsTimeRewardInfo[0] = MoneyInfo({eMoneyType::TICKET, 0}, 1);
+    Grant(ADSTIMEREWARD_1);
+    EXPECT_FALSE(IsOpen<GachaResultPopup>());
+    Windows().Close<MoneyInfoPopup>();
+    RunSeconds(kFadeSeconds);
+    EXPECT_TRUE(IsOpen<GachaResultPopup>());
+}
+
+class EveryKindTest : public AdRewardsTest, public testing::WithParamInterface<int> {
+protected:
+    EveryKindTest() {
+        Profile().AddStamina(3, -1, Game().Now());
+        Profile().RunAttendance7(Game().Now(), false);
+        Game().WinBonusType = eMoneyType::GEM;
+        Game().WinBonusAmount = 7;
+    }
+
+    bool Request() const {
+        const auto kind = static_cast<eAdsRewardType>(GetParam());
+        return Game().ShowRewardAd(kind, kind == ATTENDANCEONEMOREAD ? 7 : 3);
+    }
+
+    // Everything that a grant can change, and not what the advert itself does.
+    static std::string State() {
+        Profile().total_ad_view_count = 0;
+        Profile().total_ad_amount = 0;
+        Profile().lastSaveTime.clear();
+        return Profile().Serialize() + (Game().isMiniGameScoreBonus ? "bonus" : "");
+    }
+};
+
+TEST_P(EveryKindTest, IsGrantedOnlyForAWatchedAdvert) {
+    const std::string before = State();
+    ASSERT_TRUE(Request());
+    RunSeconds(1);
+    Tap("btnSkip");
+    RunSeconds(kFadeSeconds);
+
+    Set("adverts.fail_to_show", "true");
+    ASSERT_TRUE(Request());
+    RunFrames(3);
+    Set("adverts.fail_to_show", "false");
+    ASSERT_FALSE(Request());
+    WatchAdvert();
+    EXPECT_EQ(State(), before);
+
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(RunUntil([&] { return State() != before; }, kAdvertSeconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryKindTest, testing::Range(0, ToInt(Max)),
+                         [](const auto& kind) { return NameOf(static_cast<eAdsRewardType>(kind.param)); });
 
 TEST_F(AdRewardsTest, NoKindOrAMissingOptionGrantsNothing) {
     for (const eAdsRewardType kind :

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "data/data_manager.h"
 #include "data/gstring.h"
 #include "drive/sight.h"
@@ -6,6 +8,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/services_test.h"
 #include "ui/popups/dimmed_popup.h"
+#include "ui/popups/exit_popup.h"
 
 namespace {
 
@@ -49,13 +52,15 @@ TEST_F(AdsTest, AWatchedAdvertPaysReportsAndIsReplacedEvenInAPausedGame) {
     Stored().Flush();
 }
 
-TEST_F(AdsTest, AnAdvertClosedEarlyGrantsNothing) {
+TEST_F(AdsTest, AnAdvertClosedEarlyGrantsNothingAndLeavesTheWindowUnderIt) {
+    Windows().Open<ExitPopup>();
     for (const bool byKey : {false, true}) {
         ASSERT_TRUE(Request());
         RunSeconds(1);
         byKey ? PressBack() : Tap("btnSkip");
         WatchAdvert();
         EXPECT_FALSE(IsAdvertUp());
+        EXPECT_TRUE(IsOpen<ExitPopup>());
         EXPECT_FALSE(IsOpen<DimmedPopup>());
         EXPECT_EQ(Profile().gem, 0);
     }
@@ -133,6 +138,56 @@ TEST_F(AdsTest, TheReviewPromptComesOnceAndEitherAnswerGoesOn) {
     }
     EXPECT_EQ(wentOn, 2);
     EXPECT_THAT(opened, ElementsAre("https://store.example/app?id=" + Game().packageName));
+}
+
+// A network that only notes what happens to its banners, which load when the test says so.
+struct BannerNetwork final : AdsService {
+    struct Banner final : BannerAd {
+        void Load() override { ++loads; }
+        void ShowAt(AdPlace) override { isShown = true; }
+        void Hide() override { isShown = false; }
+
+        Vec2 size{};
+        int loads = 0;
+        bool isShown = true;
+    };
+
+    std::string NetworkName() const override { return ""; }
+    Async<std::vector<AdAdapterStatus>> Initialize() override { co_return std::vector<AdAdapterStatus>(); }
+    Async<LoadResult> Load(AdFormat, std::string) override { co_return LoadResult(); }
+    Vec2 AdaptiveBannerSize() const override { throw Error("no screen"); }
+    std::unique_ptr<BannerAd> CreateBanner(const std::string&, Vec2 size, AdPlace) override {
+        auto banner = std::make_unique<Banner>();
+        banner->size = size;
+        banners.push_back(banner.get());
+        return banner;
+    }
+
+    std::vector<Banner*> banners;
+};
+
+TEST_F(AdsTest, BannersAreMadeOnTheMainLoopAndStayHiddenUntilWanted) {
+    auto& network = Engine::Get().Provide<AdsService>(std::make_unique<BannerNetwork>());
+    AdsManager& ads = AdsManager::Instance();
+    ads.captureMainThread();
+    ads.BannerView(true);
+    std::thread([&ads] { ads.InitAds(true); }).join();
+    EXPECT_THAT(network.banners, IsEmpty());
+    RunFrames(2);
+    ASSERT_EQ(network.banners.size(), 2u);
+
+    BannerNetwork::Banner &banner = *network.banners[0], &medium = *network.banners[1];
+    EXPECT_EQ(banner.size, Vec2(320, 50));
+    EXPECT_THAT(warnings, Contains(HasSubstr("no screen")));
+    EXPECT_FALSE(banner.isShown || medium.isShown);
+    banner.onLoaded.Raise();
+    EXPECT_TRUE(banner.isShown);
+
+    ads.MediumView(true);
+    medium.onLoaded.Raise();
+    ads.AllView(false, true, false);
+    EXPECT_EQ(medium.loads, 2);
+    EXPECT_TRUE(medium.isShown && !banner.isShown);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 #include "app/scenes/scene_names.h"
+#include "engine/core/files.h"
+#include "engine/io/http.h"
+#include "engine/render/bitmap.h"
+#include "engine/widgets/image.h"
+#include "services/content/content_delivery.h"
 #include "services/promotion/more_manager.h"
 #include "services/promotion/promo_popup_layout.h"
 #include "services/services_test.h"
@@ -55,6 +60,7 @@ TEST_F(PromotionTest, AListWithNothingToOfferOrAFaultKeepsTheSceneOutOfReach) {
         {"<html>", true},
         {OneGame("often"), true},
         {R"({"RATE": "100", "GAMES": [{"package": "a&next=elsewhere"}]})", true},
+        {R"({"RATE": "100", "GAMES": [{"package": "a", "icon": "../../key.pem"}]})", true},
     };
     for (const auto& [list, isMalformed] : lists) {
         warnings.clear();
@@ -63,6 +69,48 @@ TEST_F(PromotionTest, AListWithNothingToOfferOrAFaultKeepsTheSceneOutOfReach) {
         EXPECT_FALSE(more.LoadMoreGameScene({}, LoadMode::Alone)) << list;
         EXPECT_EQ(!warnings.empty(), isMalformed) << list;
     }
+}
+
+// Serves its files, and an error page for every other address.
+struct Endpoint final : HttpTransport {
+    Future<HttpResponse> Send(const HttpRequest& request) override {
+        const Promise<HttpResponse> answer;
+        const bool isThere = request.kind == HttpRequest::Kind::Get && files.contains(request.url);
+        answer.Resolve(HttpResponse{.status = isThere ? 200 : 404, .body = isThere ? files[request.url] : "Not found"});
+        return answer.GetFuture();
+    }
+
+    std::map<std::string, std::string> files;
+};
+
+TEST_F(PromotionTest, AnEndpointServesTheListAndItsIconsOfWhichABadOneCostsOnlyItself) {
+    const auto png = [](int width) {
+        const TemporaryFolder folder;
+        Bitmap(width, 48).SavePng(folder / "icon.png");
+        return ReadFile(folder / "icon.png");
+    };
+    const std::string root = "https://maker.example/files/promotion/";
+    auto endpoint = std::make_unique<Endpoint>();
+    endpoint->files = {{root + "list.json", R"({"RATE": "100", "GAMES": [
+                            {"package": "good", "icon": "good.png"}, {"package": "huge", "icon": "huge.png"},
+                            {"package": "cut", "icon": "cut.png"}, {"package": "gone", "icon": "gone.png"}]})"},
+                       {root + "good.png", png(64)},
+                       {root + "huge.png", png(5000)},
+                       {root + "cut.png", png(64).substr(0, 40)}};
+    Service<Http>().SetTransport(std::move(endpoint));
+    Set("content.address", "https://maker.example/files");
+    Engine::Get().Provide<ContentDelivery>(ContentDelivery::MakeDefault());
+
+    MoreManager& more = Start("the local list is not asked for");
+    RunFrames(6);
+    EXPECT_THAT(warnings, testing::IsSupersetOf({HasSubstr("huge.png"), HasSubstr("cut.png"), HasSubstr("404")}));
+    ASSERT_TRUE(more.LoadMoreGameScene({}, LoadMode::Alone));
+    RunFrames(3);
+    const auto iconOf = [](const char* card) {
+        return Service<Scenes>().Find(card)->FindBelow("imgIcon")->Get<Image>();
+    };
+    EXPECT_EQ(iconOf("good")->sprite.Size(), Vec2(64, 48));
+    for (const char* card : {"huge", "cut", "gone"}) EXPECT_EQ(iconOf(card)->sprite.Name(), "IconGamepad");
 }
 
 TEST_F(PromotionTest, AReturningPlayerPassesTheGamesOnTheWayToTheTitle) {

@@ -86,4 +86,22 @@ TEST_F(TermsTest, AcceptNeedsBothRowsAndTheLinksNameTheGame) {
     EXPECT_THAT(opened, ElementsAre("https://maker.example/privacy?lang=ko&game=" + Game().packageName + "&os=aos"));
 }
 
+TEST_F(TermsTest, NotificationsAreOptionalAndThoseAtNightNeedThoseByDay) {
+    const std::pair<std::vector<const char*>, std::pair<int, int>> cases[] = {
+        {{"btnAgreeAll"}, {1, 1}},
+        {{"btnAgreeAll", "btnNotification"}, {0, 0}},
+        {{"btnAgreeAll", "btnNight"}, {1, 0}},
+        {{"btnService", "btnPersonal"}, {0, 0}},
+        {{"btnService", "btnPersonal", "btnNight"}, {1, 1}},
+    };
+    for (const auto& [taps, expected] : cases) {
+        terms.LoadAgreeScene({}, {}, true, "", LoadMode::Alone);
+        RunSeconds(0.4f);
+        for (const char* row : taps) Tap(row);
+        Tap("_btnAccept");
+        EXPECT_EQ(std::pair(Stored().GetInt("TQL_AGREE_NOTIFICATION"), Stored().GetInt("TQL_AGREE_NIGHT_NOTIFICATION")),
+                  expected);
+    }
+}
+
 }  // namespace

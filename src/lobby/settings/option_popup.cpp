@@ -1,13 +1,11 @@
 #include "lobby/settings/option_popup.h"
 
 #include "app/game_manager.h"
-#include "app/scenes/scene_names.h"
 #include "app/sound_manager.h"
 #include "app/version.h"
 #include "data/data_manager_qd.h"
 #include "data/gstring.h"
 #include "engine/core/log.h"
-#include "engine/scene/scenes.h"
 #include "engine/widgets/toggle.h"
 #include "lobby/account/help_page.h"
 #include "lobby/account/leave_popup.h"
@@ -32,12 +30,6 @@ constexpr float kAccountRowHeight = 88;
 constexpr float kAccountBoxMargin = 90;
 
 LocalInfo& DeviceSettings() { return GameManager::Instance().localInfo; }
-
-void ShowMoreGames() {
-    MoreManager& more = MoreManager::Instance();
-    if (!more.IsMoreViewOk()) return more.OpenMoregameDeveloperPage();
-    more.LoadMoreGameScene([] { Service<Scenes>().Load(kLobbyScene); }, LoadMode::Alone);
-}
 
 void ReplayTutorial() {
     const int mode = DeviceSettings().controll();
@@ -120,7 +112,7 @@ void OptionPopup::BindBasicArea() {
     for (int mode = 0; mode < std::ssize(controlModes); ++mode) {
         controlModes[mode].tab->onClick.Add(this, [this, mode] { ChooseControlMode(mode); });
     }
-    btnMoreGame->onClick.Add(this, ShowMoreGames);
+    btnMoreGame->onClick.Add(this, [] { MoreManager::Instance().ShowMoreGamesFromLobby(); });
     btnShare->onClick.Add(this, [] { SupportTools::Share(kShareTitle, GameManager::Instance().packageName); });
     btnReview->onClick.Add(this, [] { MoreManager::Instance().OpenMoregameUrl(GameManager::Instance().packageName); });
     btnLanguage->onClick.Add(this, [this] { ShowArea(Area::Language); });

@@ -1,14 +1,17 @@
 #include "services/promotion/more_manager.h"
 
+#include "app/scenes/scene_names.h"
 #include "engine/core/error.h"
 #include "engine/io/configuration.h"
 #include "engine/io/preferences.h"
 #include "services/content/content_delivery.h"
+#include "services/promotion/downloaded_icon.h"
 #include "services/support/app_launcher.h"
 #include "services/support/support_tools.h"
 
 namespace {
 
+constexpr const char* kFolder = "promotion/";
 constexpr const char* kListPath = "promotion/list.json";
 constexpr const char* kOpenedKey = "TQL_FIRST_OPEN";
 constexpr const char* kNotIgnoredKey = "TQL_AUTO_IGNORE";
@@ -46,6 +49,23 @@ void MoreManager::TakeList(PromotionList list, const std::string& packageName) {
         return isOwned || !game.IsOfferedIn(SupportTools::GetNationalCode());
     });
     m_bDownloadDone = !games.empty();
+    for (const PromotedGame& game : games) {
+        if (!game.icon.empty()) StartRoutine(DownloadIcon(game.icon));
+    }
+}
+
+Routine MoreManager::DownloadIcon(std::string name) {
+    const std::string path = kFolder + name;
+    const std::optional<std::string> file = co_await Service<ContentDelivery>().Get(path);
+    try {
+        if (file) icons[name] = DownloadedIcon(path, *file);
+    } catch (const Error& error) {
+        Log::Warning("The promotion icon {} is unusable: {}", name, error.what());
+    }
+}
+
+Sprite MoreManager::IconOf(const PromotedGame& game) const {
+    return icons.contains(game.icon) ? icons.at(game.icon) : Sprite();
 }
 
 bool MoreManager::IsMoreViewOk() {
@@ -66,6 +86,11 @@ bool MoreManager::LoadMoreGameScene(Callback onClose, LoadMode mode) {
     m_pOnClose = std::move(onClose);
     Service<Scenes>().Load(kScene, mode);
     return true;
+}
+
+void MoreManager::ShowMoreGamesFromLobby() {
+    const auto returnToLobby = [] { Service<Scenes>().Load(kLobbyScene); };
+    if (!LoadMoreGameScene(returnToLobby, LoadMode::Alone)) OpenMoregameDeveloperPage();
 }
 
 void MoreManager::LeaveMoreGameScene() {

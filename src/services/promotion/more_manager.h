@@ -2,9 +2,11 @@
 // With no game to offer, the list never counts as downloaded and the more-games scene stays out of reach.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "services/persistent_manager.h"
 #include "services/promotion/promotion_list.h"
 
@@ -22,8 +24,12 @@ public:
 
     // Answers whether the scene is coming. `onClose` runs when the player leaves it.
     bool LoadMoreGameScene(Callback onClose, LoadMode mode);
+    // The "more games" button: the scene if it may be shown, else the maker's page in the store.
+    void ShowMoreGamesFromLobby();
     void LeaveMoreGameScene();
     const std::vector<PromotedGame>& Games() const { return games; }
+    // Empty until it has arrived.
+    Sprite IconOf(const PromotedGame& game) const;
 
     void OpenMoregameUrl(const std::string& packageName);
     void OpenMoregameDeveloperPage();
@@ -35,6 +41,7 @@ private:
     static constexpr int kDefaultViewRate = 10;
 
     Routine Download(std::string packageName);
+    Routine DownloadIcon(std::string name);
     void TakeList(PromotionList list, const std::string& packageName);
 
     int m_nViewRate = kDefaultViewRate;
@@ -43,4 +50,5 @@ private:
     bool m_bFirst = false;
     Callback m_pOnClose, m_pOnInitComplete;
     std::vector<PromotedGame> games;
+    std::map<std::string, Sprite> icons;
 };

@@ -13,7 +13,7 @@ public:
 
     // A game whose icon we do not have keeps the template's.
     void Show(const PromotedGame& game) {
-        if (const Sprite icon = Sprite::Find("UI_Common", game.icon)) imgIcon->SetSprite(icon);
+        if (const Sprite icon = MoreManager::Instance().IconOf(game)) imgIcon->SetSprite(icon);
         lblName->SetText(game.title);
         btnStore->onClick.Set(this, [package = game.package] { MoreManager::Instance().OpenMoregameUrl(package); });
     }

@@ -18,10 +18,10 @@ struct ListFile {
     std::vector<PromotedGame> games;
 };
 
-// The id becomes part of an address, so it may hold nothing that could change that address.
-bool IsPackageId(std::string_view text) {
+// It becomes part of an address, so it may hold nothing that could change that address.
+bool IsPlainName(std::string_view text) {
     const auto fits = [](unsigned char letter) { return std::isalnum(letter) || letter == '.' || letter == '_'; };
-    return !text.empty() && std::ranges::all_of(text, fits);
+    return !text.empty() && text.front() != '.' && std::ranges::all_of(text, fits);
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ PromotionList PromotionList::Parse(std::string_view json) {
     PromotionList list{.games = file.games};
     ParseValue(file.rate, list.rate);
     for (const PromotedGame& game : list.games) {
-        if (!IsPackageId(game.package)) throw Error("\"{}\" is not a package id", game.package);
+        if (!IsPlainName(game.package)) throw Error("\"{}\" is not a package id", game.package);
+        if (!game.icon.empty() && !IsPlainName(game.icon)) throw Error("\"{}\" is not a file name", game.icon);
     }
     return list;
 }

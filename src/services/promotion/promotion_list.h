@@ -1,6 +1,6 @@
 // The maker's other games as its published list names them, and how often start-up offers them.
 //
-//     {"RATE": "10", "GAMES": [{"package": "org.example.golf", "title": "Golf", "icon": "IconFlag", "deny": ["kr"]}]}
+//     {"RATE": "10", "GAMES": [{"package": "org.example.golf", "title": "Golf", "icon": "golf.png", "deny": ["kr"]}]}
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@ struct PromotedGame {
 
     std::string package;
     std::string title;
-    std::string icon;  // a sprite of the interface's atlas
+    std::string icon;  // the name of a PNG file beside the list, or empty
     // Lower-case country codes. An empty `allow` admits every country.
     std::vector<std::string> allow;
     std::vector<std::string> deny;

@@ -1,7 +1,39 @@
 // The terms scene: two agreements, both of which the accept button needs. The back key disagrees.
+#include "engine/io/preferences.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input.h"
 #include "services/terms/agree_manager.h"
+
+// The two optional agreements of "AgreeNotificationScene": to notifications, and to getting them at night as well.
+class AgreeNotifications final : public Component {
+public:
+    void Fields(FieldVisitor& field) override {
+        field("btnNotification", btnNotification);
+        field("btnNight", btnNight);
+        field("_imgAgreeNotification", _imgAgreeNotification);
+        field("_imgAgreeNight", _imgAgreeNight);
+    }
+
+    void SetAgreed(bool byDay, bool atNight) {
+        _imgAgreeNotification->SetActive(byDay);
+        _imgAgreeNight->SetActive(atNight);
+    }
+
+    void Store() const {
+        Service<Preferences>().SetInt("TQL_AGREE_NOTIFICATION", _imgAgreeNotification->Active());
+        Service<Preferences>().SetInt("TQL_AGREE_NIGHT_NOTIFICATION", _imgAgreeNight->Active());
+    }
+
+private:
+    void OnStart() override {
+        btnNotification->onClick.Add(this, [this] { SetAgreed(!_imgAgreeNotification->Active(), false); });
+        btnNight->onClick.Add(this, [this] { SetAgreed(true, !_imgAgreeNight->Active()); });
+        SetAgreed(false, false);
+    }
+
+    Ref<Button> btnNotification, btnNight;
+    Ref<Object> _imgAgreeNotification, _imgAgreeNight;
+};
 
 class AgreeScene final : public Component {
 public:
@@ -32,7 +64,10 @@ private:
         if (Service<Input>().KeyDown(Key::Escape)) AgreeManager::Instance().Disagree();
     }
 
-    void agreeAll() { SetAgreed(true, true); }
+    void agreeAll() {
+        SetAgreed(true, true);
+        if (const auto notifications = Get<AgreeNotifications>()) notifications->SetAgreed(true, true);
+    }
 
     void SetAgreed(bool service, bool personal) {
         _agreeService = service;
@@ -44,7 +79,9 @@ private:
     }
 
     void CheckAgree() {
-        if (IsReady()) AgreeManager::Instance().CdnDataSave();
+        if (!IsReady()) return;
+        if (const auto notifications = Get<AgreeNotifications>()) notifications->Store();
+        AgreeManager::Instance().CdnDataSave();
     }
 
     bool IsReady() const { return _agreeService && _agreePersonal; }
@@ -56,4 +93,5 @@ private:
     bool _agreePersonal = false;
 };
 
+REGISTER_COMPONENT(AgreeNotifications);
 REGISTER_COMPONENT(AgreeScene);

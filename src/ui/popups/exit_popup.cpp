@@ -1,7 +1,6 @@
 #include "ui/popups/exit_popup.h"
 
 #include "app/game_manager.h"
-#include "app/scenes/scene_names.h"
 #include "data/gstring.h"
 #include "engine/widgets/button.h"
 #include "services/promotion/more_manager.h"
@@ -45,7 +44,5 @@ void ExitPopup::OnEnable() {
 
 void ExitPopup::ShowMoreGames() {
     Close();
-    MoreManager& more = MoreManager::Instance();
-    if (!more.IsMoreViewOk()) return more.OpenMoregameDeveloperPage();
-    more.LoadMoreGameScene([] { Service<Scenes>().Load(kLobbyScene); }, LoadMode::Alone);
+    MoreManager::Instance().ShowMoreGamesFromLobby();
 }
