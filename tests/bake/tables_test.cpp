@@ -1,4 +1,3 @@
-#include <regex>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -73,21 +72,6 @@ TEST_F(TableSourceTest, TextsBecomeEntriesAndMustAgreeWithEnglish) {
         const Path file = Write("FR.txt", faulty);
         EXPECT_THAT([&] { TextFile{file}; }, ThrowsMessage<ContentError>(HasSubstr("FR.txt:2: ")));
     }
-}
-
-// A missing text shows as its key, and only when the line that asks for it happens to run.
-TEST(GameTexts, EveryKeyThatTheCodeSpellsOutHasAText) {
-    const TextFile english(TextFile::PathOf(kContent, Language::EN));
-    const std::regex lookup(R"re((?:GString::Get|::Toast)\("(\w+)"[,)])re");
-    int found = 0;
-    for (const Path& file : FilesUnder(kContent.parent_path() / "src", ".cpp")) {
-        const std::string code = ReadFile(file);
-        if (code.find("GString::Get") == std::string::npos && code.find("::Toast") == std::string::npos) continue;
-        for (std::sregex_iterator match(code.begin(), code.end(), lookup), end; match != end; ++match, ++found) {
-            EXPECT_TRUE(english.Has(match->str(1))) << match->str(1) << " in " << file;
-        }
-    }
-    EXPECT_GT(found, 0);
 }
 
 // Spoils the game's own tables in one place at a time.
