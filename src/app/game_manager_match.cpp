@@ -1,6 +1,9 @@
 #include "app/game_manager.h"
 #include "engine/scene/scenes.h"
 #include "match/game_3vs3.h"
+#include "match_ui/mini_game/game_mini_game.h"
+#include "match_ui/step_tutorial/game_tutorial.h"
+#include "match_ui/training/game_training.h"
 
 using namespace InGame;
 
@@ -19,6 +22,12 @@ GameTemplate* GameManager::game() {
 GameTemplate_VsMode* GameManager::game_VsMode() { return game() ? _game_VsMode.Get() : nullptr; }
 
 Game_3vs3* GameManager::game_3vs3() { return game() ? _game_3vs3.Get() : nullptr; }
+
+Game_MiniGame* GameManager::game_miniGame() { return dynamic_cast<Game_MiniGame*>(game()); }
+
+Game_Training* GameManager::game_Training() { return dynamic_cast<Game_Training*>(game()); }
+
+Game_Tutorial* GameManager::game_tutorial() { return dynamic_cast<Game_Tutorial*>(game()); }
 
 AI_Context* GameManager::ai_context() {
     const Game_3vs3* match = game_3vs3();

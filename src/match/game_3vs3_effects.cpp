@@ -3,7 +3,6 @@
 #include "app/sound_manager.h"
 #include "app/time.h"
 #include "data/data_manager.h"
-#include "engine/render/effects/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "match/ball/ball.h"
 #include "match/ball/trajectory.h"
@@ -11,6 +10,7 @@
 #include "match/player/human.h"
 #include "match/player/human_collider_controller.h"
 #include "match/view/ball_y_mover.h"
+#include "match/view/touch_effects.h"
 
 namespace InGame {
 
@@ -18,36 +18,16 @@ namespace {
 
 using enum eHumanAction;
 
-constexpr float kHitSeconds = 3;
-constexpr float kGroundSeconds = 2;
 constexpr float kTechniqueSeconds = 1.5f;
 constexpr float kLandingMarkSeconds = 3;
 constexpr float kTrailFadeSeconds = 3;
 constexpr float kDugTrailLag = 0.02f;      // A dug ball drags its trail on to the arms.
-constexpr float kSonicFlightShare = 0.3f;  // How far into the flight the sonic streak shows.
 constexpr int kNoTechnique = -1;
-
-bool NamesEffect(std::string_view name) { return !name.empty() && name != kNone; }
 
 // Null when the name names no effect.
 Object* ShowEffect(const std::string& name, Object& parent, float seconds) {
     return NamesEffect(name) ? ResourceManager::Instance().ShowInGameFx(name, parent, seconds).Get() : nullptr;
 }
-
-// Effects are drawn for a player who faces right.
-void PlaceEffect(Object* effect, Vec2 position, bool facesRight, float degrees = 0) {
-    if (!effect) return;
-    effect->SetPosition(position);
-    effect->SetTurn({0, facesRight ? 0 : 180});
-    effect->SetRotation(degrees);
-}
-
-void DestroyAfter(Object& object, float seconds) {
-    Tween::After(&object, seconds, [&object] { object.Destroy(); });
-}
-
-// What follows the ball into its depth lane.
-Object& VisualOf(const Ball& ball) { return ball.ballYMover ? *ball.ballYMover->target : ball.Owner(); }
 
 Vec2 InLaneOf(const Ball& ball, Vec2 point) { return ball.ballYMover ? Vec2{point.x, ball.ballYMover->yCur()} : point; }
 
@@ -106,22 +86,7 @@ void Game_3vs3::ShowPrediction(const Human& human) {
     }
 }
 
-void Game_3vs3::OnCollionBall_Human_SFX(const Human& human) {
-    const bool isJumpServe = human.playingActionDic.Flag(JUMP, eActionParam::Serve);
-    const std::pair<ActionSet, const char*> sounds[] = {
-        {{BLOCKING}, "blocking"},
-        {{SERVE}, "floating"},
-        {{SERVE_UNDER}, "under_hand_serve"},
-        {{RECEIVE}, "receive"},
-        {{SLIDING}, "receive"},
-        {{TOSS, JUMP_TOSS}, "toss"},
-        {{JUMP_SPIKE_ATK}, isJumpServe ? "jump_spike_serve" : "spike"},
-        {{JUMP_PAINT_ATK}, "paint"},
-    };
-    for (const auto& [actions, sound] : sounds) {
-        if (human.playingActionDic.ContainsAny(actions)) SoundManager::Instance().PlaySFX(sound);
-    }
-}
+void Game_3vs3::OnCollionBall_Human_SFX(const Human& human) { PlayTouchSounds(human, SlideSound::Heard); }
 
 void Game_3vs3::Fx_SonicOfActionType(eBallPhysicsDataKey actionType) {
     const BallFxData* row = TouchEffectsOf(ball(), actionType);
@@ -159,7 +124,7 @@ void Game_3vs3::LetTrailGo(float lagSeconds) {
     if (!trail) return;
 
     DestroyAfter(*trail, kTrailFadeSeconds);
-    for (ParticleEmitter* emitter : trail->GetAllInChildren<ParticleEmitter>()) emitter->Stop();
+    StopEmitting(*trail);
     const auto detach = [trail, home = Owner().Parent()] { trail->SetParent(home, Keep::World); };
     if (lagSeconds > 0) {
         Tween::After(trail, lagSeconds, detach);

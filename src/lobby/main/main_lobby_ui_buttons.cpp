@@ -3,6 +3,7 @@
 #include "lobby/attendance/attendance_popup.h"
 #include "lobby/collection/collection_popup.h"
 #include "lobby/draw/gacha_popup.h"
+#include "lobby/developer/cheat_popup.h"
 #include "lobby/info/position_info_popup.h"
 #include "lobby/info/sub_content_popup.h"
 #include "lobby/main/main_lobby_ui.h"
@@ -59,6 +60,7 @@ void MainLobbyUI::Init_Button() {
     btnOption->onClick.Add(this, OpenWindow<OptionPopup>);
     btnSubContent->onClick.Add(this, OpenWindow<SubContentPopup>);
     btnHelp->onClick.Add(this, OpenWindow<PositionInfoPopup>);
+    btnCheat->onClick.Add(this, OpenWindow<CheatPopup>);
     btnAbilityRate->onClick.Add(this, OpenAbilityRates);
 
     btnChange->onClick.Add(this, [this] { OnClick_BtnIdx(Panel::Change); });

@@ -27,6 +27,9 @@ public:
     void SetScripted(bool value);
     bool IsScripted() const { return isScripted; }
 
+    // After a jump to another place, so that no streak joins the two.
+    void ClearTrails();
+
     // The acceleration that a spin, in degrees a second, gives to a flight.
     Vec2 SpinAcceleration(Vec2 velocity, float angularVelocity) const {
         return magnusCoefficient * angularVelocity * Vec2{-velocity.y, velocity.x};
@@ -61,7 +64,6 @@ private:
     static std::optional<Vec2> HandPosition(const ServeState* serving);
     void StayAt(Vec2 hand);
     void Fly();
-    void ClearTrails();
 
     bool isScripted = false;
 };

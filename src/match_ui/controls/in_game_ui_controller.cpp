@@ -113,6 +113,13 @@ void InGameUI_Controller::Setup() {
     Setup_Buttons();
 }
 
+void InGameUI_Controller::SetupManual() {
+    GameManager::Instance().isAIMode = false;
+    Auto(false);
+    Setup_Move();
+    Setup_Buttons();
+}
+
 void InGameUI_Controller::Auto(bool isAuto) {
     Obj_Auto->SetActive(isAuto);
     Obj_UnAuto->SetActive(!isAuto);

@@ -18,6 +18,8 @@ class InGameUI_Controller final : public Component {
 public:
     // Call it once, when the HUD opens.
     void Setup();
+    // The same for a mode that can only be played by hand, whatever the stored control mode is.
+    void SetupManual();
     // Decides how the user's player is steered: by hand, automatically or, if the game manager asks for it, by the AI.
     void Auto(bool isAuto);
     // The serve assist: a manual player's serve is played the automatic way.

@@ -1,0 +1,140 @@
+#include "match_ui/pause/in_game_menu_popup.h"
+#include "match_ui/practice_test.h"
+#include "match_ui/step_tutorial/game_tutorial.h"
+
+using namespace InGame;
+using Step = eTutorialStep;
+
+namespace {
+
+class StepTutorialTest : public PracticeTest {
+protected:
+    static constexpr float kSlow = 0.1f;
+    // Real seconds from the slow motion setting in to a beginner's press.
+    static constexpr float kReaction = 0.4f;
+
+    static Game_Tutorial& Tutorial() { return *Game().game_tutorial(); }
+
+    void SetUp() override { Enter({.gameType = eInGameType::TUTORIAL}); }
+
+    void RunToPlayOf(Step step) {
+        const auto isPlaying = [] { return Tutorial().smallStep == Game_Tutorial::kPlay && Tutorial().ball().Running(); };
+        while (RunUntil(isPlaying) && Tutorial().step != step) {
+            Tap("btnSkip");
+            RunFrames(1);
+        }
+        ASSERT_EQ(Tutorial().step, step);
+    }
+
+    bool RunUntilSlow(float seconds = 10) {
+        return RunUntil([] { return Time::timeScale() == kSlow; }, seconds);
+    }
+
+    void React(int button) {
+        if (!RunUntilSlow(4)) return;
+        RunSeconds(kReaction);
+        Press(button);
+    }
+
+    // Plays until the ball is down or the lesson passed. A success is taken back, so that the lesson goes on.
+    int CountSuccesses(int tries, const std::function<void()>& attempt) {
+        int successes = 0;
+        for (int i = 0; i < tries; ++i) {
+            RunUntil([] { return Tutorial().isOnCourtAction; });
+            RunUntil([] { return !Tutorial().isOnCourtAction; });
+            attempt();
+            RunUntil([] { return Tutorial().isOnCourtAction; });
+            successes += std::exchange(Tutorial().tutorialCount, 0);
+        }
+        return successes;
+    }
+};
+
+TEST_F(StepTutorialTest, TheServeLessonDropsOtherRequestsAndWaitsInSlowMotion) {
+    RunToPlayOf(Step::SUB1);
+    User().AddStackAction(eHumanAction::MOVE, {-24});
+    EXPECT_EQ(User().StackActionList().size(), 1U);
+    User().AddStackAction(eHumanAction::SERVE_CHARGE);
+    EXPECT_TRUE(User().StackActionList().empty());
+
+    ASSERT_TRUE(RunUntilSlow());
+    RunSeconds(kReaction);
+    EXPECT_TRUE(Shows("timeStop"));
+    Press(1);
+    EXPECT_EQ(Time::timeScale(), 1);
+    ASSERT_TRUE(RunUntil([] { return Tutorial().tutorialCount == 1; }));
+    EXPECT_FALSE(Shows("emphasize_under_serve"));
+
+    ASSERT_TRUE(RunUntil([] { return Tutorial().smallStep == Game_Tutorial::kResult; }));
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("lblNotify"), "Well done!");
+}
+
+TEST_F(StepTutorialTest, TheSlowMotionWaitsForThePauseMenu) {
+    RunToPlayOf(Step::SUB1);
+    ASSERT_TRUE(RunUntilSlow());
+    Windows().Open<InGameMenuPopup>();
+    const float pausedAt = Time::time();
+    RunSeconds(1);
+    EXPECT_EQ(Time::time(), pausedAt);
+
+    Tap("Btn_Resume");
+    EXPECT_TRUE(RunUntilSlow(1));
+}
+
+TEST_F(StepTutorialTest, ASkipEndsTheSlowMotionAndOmitsThePraise) {
+    RunToPlayOf(Step::SUB1);
+    ASSERT_TRUE(RunUntilSlow());
+    Tap("btnSkip");
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("lblNotify"), "2. The jump serve");
+    EXPECT_FALSE(Shows("timeStop"));
+    EXPECT_FALSE(Shows("emphasize_under_serve"));
+    ExpectNothingLeftBehind();
+}
+
+TEST_F(StepTutorialTest, LeavingInSlowMotionLeadsToTheFirstStageOrOnceThatIsWonToTheLobby) {
+    for (const bool hasStar : {false, true}) {
+        if (hasStar) {
+            Profile().ClearStageStar(0, 1, true);
+            Enter({.gameType = eInGameType::TUTORIAL});
+        }
+        RunToPlayOf(Step::SUB1);
+        ASSERT_TRUE(RunUntilSlow());
+        Tap("btnAllSkip");
+        FinishSceneChange();
+        EXPECT_TRUE(Shows(hasStar ? "MainLobbyUI" : "SpikeGuidePopup"));
+        ExpectNothingLeftBehind();
+    }
+}
+
+// The opponent's hits scatter, so these two lessons must forgive.
+
+TEST_F(StepTutorialTest, ABeginnerBlocksMostSpikes) {
+    RunToPlayOf(Step::BLOCKING);
+    WalkTo(-0.7f);
+    const int blocks = CountSuccesses(10, [&] {
+        Hold(2);
+        RunUntilSlow();
+        RunUntil([] { return Tutorial().Opponent().isJumping(); });
+        RunSeconds(kReaction);
+        Release();
+        RunUntil([] { return BallPosition().x < 0.3f || Tutorial().isOnCourtAction; });printf("ball %.1f %.1f user %.1f\n", BallPosition().x, BallPosition().y, User().LocalPosition().y);
+    });
+    EXPECT_GE(blocks, 8) << blocks;
+    printf("BLOCKS %d\n", blocks);
+}
+
+TEST_F(StepTutorialTest, ABeginnerInMidCourtDigsMostSpikes) {
+    RunToPlayOf(Step::SLIDING);
+    const int digs = CountSuccesses(20, [&] {
+        WalkTo(-7);
+        WalkTo(-9);
+        RunUntil([] { return BallPosition().x < 0 || Tutorial().isOnCourtAction; });printf("land %.1f\n", Tutorial().GetBall_Court().x);
+        React(1);
+    });
+    printf("DIGS %d\n", digs);
+    EXPECT_GE(digs, 10);
+}
+
+}  // namespace
