@@ -108,6 +108,7 @@ void Driver::RunLine(std::string_view line) {
         {"clock +SECONDS", 1, 1, &Driver::MoveClock},
         {"open WINDOW", 1, 1, &Driver::Open},
         {"include FILE", 1, kAnyNumber, &Driver::Include},
+        {"retry NAME TIMES FILE", 3, kAnyNumber, &Driver::Retry},
         {"shot FILE.png", 1, kAnyNumber, &Driver::Shot},
         {"dump", 0, 0, &Driver::PrintDump},
         {"monkey N", 1, 1, &Driver::Monkey},
@@ -185,8 +186,18 @@ void Driver::Open(const Arguments& arguments) {
     session.RunFrames(1);
 }
 
-void Driver::Include(const Arguments& arguments) {
-    RunFile(std::filesystem::path(openScripts.back()).parent_path() / arguments.TextFrom(0));
+void Driver::Include(const Arguments& arguments) { RunNeighbour(arguments.TextFrom(0)); }
+
+void Driver::Retry(const Arguments& arguments) {
+    const int times = arguments.Amount<int>(1);
+    for (int tries = 0; IsPresent(arguments.words[0]); ++tries) {
+        if (tries == times) throw Error("still there after {} tries", times);
+        RunNeighbour(arguments.TextFrom(2));
+    }
+}
+
+void Driver::RunNeighbour(const std::string& file) {
+    RunFile(std::filesystem::path(openScripts.back()).parent_path() / file);
 }
 
 void Driver::Shot(const Arguments& arguments) { session.Painter().Screenshot().SavePng(arguments.TextFrom(0)); }

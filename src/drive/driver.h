@@ -44,6 +44,8 @@ private:
     void MoveClock(const Arguments& arguments);
     void Open(const Arguments& arguments);
     void Include(const Arguments& arguments);
+    void Retry(const Arguments& arguments);
+    void RunNeighbour(const std::string& file);
     void Shot(const Arguments& arguments);
     void PrintDump(const Arguments& arguments);
     void Monkey(const Arguments& arguments);

@@ -21,7 +21,7 @@ using enum eHumanAction;
 constexpr float kTechniqueSeconds = 1.5f;
 constexpr float kLandingMarkSeconds = 3;
 constexpr float kTrailFadeSeconds = 3;
-constexpr float kDugTrailLag = 0.02f;      // A dug ball drags its trail on to the arms.
+constexpr float kDugTrailLag = 0.02f;  // A dug ball drags its trail on to the arms.
 constexpr int kNoTechnique = -1;
 
 // Null when the name names no effect.

@@ -42,7 +42,8 @@ TEST_F(CheatPopupTest, MoneyStopsAtTheLargestBalance) {
 
 TEST_F(CheatPopupTest, TheActionsChangeTheProfile) {
     const int stamina = Profile().GetStamina(1);
-    for (const char* caption : {"모든유닛SSS", "모든유닛+조각", "모든코스튬", "모든스테이지", "모든미션", "스테미너 감소"}) {
+    for (const char* caption :
+         {"모든유닛SSS", "모든유닛+조각", "모든코스튬", "모든스테이지", "모든미션", "스테미너 감소"}) {
         TapCaption(caption);
     }
     EXPECT_TRUE(Profile().userUnitInfos.back().isOwned);

@@ -23,7 +23,8 @@ protected:
     }
 
     static int BallsInFlight() {
-        return static_cast<int>(std::ranges::count_if(Mode().ballList, [](const InGame::Ball* ball) { return ball->Running(); }));
+        return static_cast<int>(
+            std::ranges::count_if(Mode().ballList, [](const InGame::Ball* ball) { return ball->Running(); }));
     }
 
     // Where and when the next lob that can still be met comes down to `height`.
@@ -33,7 +34,8 @@ protected:
             if (!ball->Running() || ball->Get<Bullet>()->isOnDamage) continue;
             const Vec2 at = ball->Owner().Position(), velocity = ball->rb->Velocity();
             const float gravity = -ball->rb->Gravity().y;
-            const float seconds = (velocity.y + std::sqrt(velocity.y * velocity.y + 2 * gravity * (at.y - height))) / gravity;
+            const float seconds =
+                (velocity.y + std::sqrt(velocity.y * velocity.y + 2 * gravity * (at.y - height))) / gravity;
             const BallDrop drop{at.x + velocity.x * seconds, Time::time() + seconds};
             if (seconds > leadSeconds && (!next || drop.time < next->time)) next = drop;
         }
@@ -54,7 +56,6 @@ protected:
             RunUntil([&] { return SecondsUntil(*lob) <= 0.05f + earliness; });
             Press(3);
         }
-        printf("SCORE %.2f %d: %d %d %d\n", earliness, Mode().Score(), Mode().monsters[0]->Damage(), Mode().monsters[1]->Damage(), Mode().monsters[2]->Damage());
         return Mode().Score();
     }
 
@@ -69,7 +70,6 @@ protected:
 
 TEST_F(MiniGameTest, GoodTimingScoresClearlyMoreThanBad) {
     const int early = PlayRound(0.15f);
-    PlayRound(0.07f);
     const int exact = PlayRound(0);
     EXPECT_GT(early, 0);
     EXPECT_GT(exact, 2 * early);
@@ -83,7 +83,8 @@ TEST_F(MiniGameTest, DamageFollowsAccuracyKindAndTheFirstBounce) {
     ball.rb->SetVelocity({12.7f, 0});
     Mode().specialDamageScala = 1.5f;
 
-    const std::tuple<float, bool, int> cases[] = {{0.29f, false, 21}, {0.3f, false, 42}, {0, true, 31}, {0.9f, false, 84}};
+    const std::tuple<float, bool, int> cases[] = {
+        {0.29f, false, 21}, {0.3f, false, 42}, {0, true, 31}, {0.9f, false, 84}};
     for (const auto& [accuracy, isSpecial, damage] : cases) {
         bullet.accuracy = accuracy;
         bullet.isSpecial = isSpecial;

@@ -27,7 +27,6 @@ protected:
             EXPECT_TRUE(RunUntil([] { return Training().serveHuman != nullptr; }));
             touches += Training().lastTouchHuman == &User();
         }
-        printf("TOUCHES %d\n", touches);
         return touches;
     }
 };
@@ -43,7 +42,6 @@ TEST_F(TrainingTest, ServesCanBeSpikedByHandUnderAutomaticControl) {
         Training().trajectory().GetBallDrop(height);
         Training().trajectory().UpdateDots(Training().ball());
         const BallDrop drop = Training().trajectory().GetBallDrop(height);
-        printf("drop %.1f %.2f\n", drop.x, SecondsUntil(drop));
         if (drop.x >= 0) return;
         WalkTo(drop.x - User().spikeOffset.x);
         RunUntil([&] { return SecondsUntil(drop) <= peak.time; });
@@ -51,7 +49,7 @@ TEST_F(TrainingTest, ServesCanBeSpikedByHandUnderAutomaticControl) {
         RunUntil([&] { return SecondsUntil(drop) <= 0.05f; });
         Press(3);
     });
-    EXPECT_GE(spikes, 3);
+    EXPECT_GE(spikes, 5);
     EXPECT_EQ(Training().playEndInfo.score, spikes);
     EXPECT_EQ(Game().localInfo.controll(), LocalInfo::kControllAuto);
 }
@@ -63,8 +61,6 @@ TEST_F(TrainingTest, JumpServesCanBeBlockedAndBothSidesScore) {
         Hold(2);
         RunUntil([] { return BallPosition().x < 10; }, 2);
         Release();
-        RunUntil([] { return BallPosition().x < 0.5f; }, 1);
-        printf("net y %.1f\n", BallPosition().y);
     });
     EXPECT_GE(blocks, 5);
     EXPECT_EQ(Training().playEndInfo.score, kServes + blocks);

@@ -34,10 +34,14 @@ constexpr float kSetSpread = 3;
 constexpr float kSetSpeed = 15;
 constexpr float kUpwards = 90;
 
-// The bench sets nothing up, so its scene's start dresses the player.
+// The bench sets nothing up, so its scene's start brings on the player, dressed.
 class BenchScene final : public SceneEntry {
 private:
-    void OnReady() override { CastFirstUnit(*Get<Game_Debug>()->player); }
+    void OnReady() override {
+        Human& player = *Get<Game_Debug>()->player;
+        player.Owner().SetActive(true);
+        CastFirstUnit(player);
+    }
 };
 
 }  // namespace
@@ -111,8 +115,9 @@ void Game_Debug::AimHit() {
     Hang(controlStartPos);
 
     const Vec2 offset = controlBallPos - controlBallCenterPos;
-    const BallLaunch hit =
-        Length(offset) < radius ? ballPhysicsInfoGroup.CalcVelocity(radius, controlStartPos, offset, 0, 0, true) : BallLaunch{};
+    const BallLaunch hit = Length(offset) < radius
+                               ? ballPhysicsInfoGroup.CalcVelocity(radius, controlStartPos, offset, 0, 0, true)
+                               : BallLaunch{};
     controlVelocity = hit.velocity;
     controlAngularVelocity = hit.angularVelocity;
     trajectory().UpdateDots(controlStartPos, controlVelocity, controlAngularVelocity, *rb, true);

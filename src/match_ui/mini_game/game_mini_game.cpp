@@ -10,6 +10,7 @@
 #include "match_ui/mini_game/monster.h"
 #include "match_ui/practice/staging.h"
 #include "profile/user_info.h"
+#include "ui/windows/ui_manager.h"
 
 namespace InGame {
 

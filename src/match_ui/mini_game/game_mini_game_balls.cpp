@@ -160,7 +160,8 @@ void Game_MiniGame::OnCollisionBall_Court(const CourtContact& contact) {
 
 void Game_MiniGame::Fx_GroundByActionType(eBallPhysicsDataKey key, Vec2 position) {
     const BallFxData* row = key == eBallPhysicsDataKey::Max ? nullptr : DataManager::Instance().GetBallFxData(key);
-    if (row) SpawnEffect(ResourceManager::Instance().LoadInGameFx(row->FxGround), Owner(), {position.x, 0}, kGroundSeconds);
+    if (row)
+        SpawnEffect(ResourceManager::Instance().LoadInGameFx(row->FxGround), Owner(), {position.x, 0}, kGroundSeconds);
 }
 
 void Game_MiniGame::OnCollisionBall_Monster(const Monster& monster, int ballIdx) {

@@ -41,7 +41,8 @@ Tween CountOn(Label& label, int from, int to, float seconds) {
 }
 
 Tween FadeMusic(float to) {
-    return Tween::To(*SoundManager::Instance().BGMAudioSource(), &AudioSource::Volume, &AudioSource::SetVolume, to, kSlow);
+    return Tween::To(*SoundManager::Instance().BGMAudioSource(), &AudioSource::Volume, &AudioSource::SetVolume, to,
+                     kSlow);
 }
 
 // The fades leave the stored volume and the source's apart, and either of them off the sound setting.
@@ -86,7 +87,8 @@ void InGameUI_MiniGame::Fields(FieldVisitor& field) {
 }
 
 void InGameUI_MiniGame::Setup() {
-    for (Object* hidden : {&infoGroup->Owner(), &*intro, &lblReady->Owner(), &lblStart->Owner(), &*outtro, &fade->Owner()}) {
+    for (Object* hidden :
+         {&infoGroup->Owner(), &*intro, &lblReady->Owner(), &lblStart->Owner(), &*outtro, &fade->Owner()}) {
         hidden->SetActive(false);
     }
     Setup_Buttons();

@@ -4,7 +4,7 @@
 
 #include "engine/audio/sound_name.h"
 #include "engine/tween/tween.h"
-#include "match_ui/hud/hud_window.h"
+#include "ui/windows/back_key_window.h"
 
 class Button;
 class Label;
@@ -13,7 +13,7 @@ namespace InGame {
 
 class InGameUI_Controller;
 
-class InGameUI_MiniGame final : public HudWindow {
+class InGameUI_MiniGame final : public BackKeyWindow {
 public:
     std::string path() const override { return "InGame/InGameUI_MiniGame_new"; }
     void OnOpen() override { Setup(); }

@@ -84,7 +84,9 @@ void PracticeMode::Spike(Human& human, Ball& touched) {
     const StatAttackData& row = human.AttackRow();
     const bool isAtNet = std::abs(touched.Owner().LocalPosition().x) < netSpikePosX;
     const bool isServe = human.playingActionDic.Flag(JUMP, eActionParam::Serve);
-    const Key key = isAtNet ? row.SpikeNet_ActionType : isServe ? row.JumpSpikeServe_ActionType : row.SpikeNormal_ActionType;
+    const Key key = isAtNet   ? row.SpikeNet_ActionType
+                    : isServe ? row.JumpSpikeServe_ActionType
+                              : row.SpikeNormal_ActionType;
 
     // A scripted player always meets the ball with the middle of its hand.
     const Vec2 offset =
@@ -163,7 +165,8 @@ void PracticeMode::AttachTrail(Ref<Object>& trail, const std::string& name) {
 }
 
 void PracticeMode::ShowStrike(const BallFxData& row) {
-    PlaceEffect(ShowEffect(row.FxHit, Owner(), kHitSeconds), ball().Owner().Position(), lastTouchHuman->isRightDirection);
+    PlaceEffect(ShowEffect(row.FxHit, Owner(), kHitSeconds), ball().Owner().Position(),
+                lastTouchHuman->isRightDirection);
 }
 
 void PracticeMode::ShowSonic(const BallFxData& row) {

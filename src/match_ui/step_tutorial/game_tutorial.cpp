@@ -18,6 +18,7 @@
 #include "match_ui/result/match_exits.h"
 #include "match_ui/step_tutorial/in_game_ui_tutorial.h"
 #include "profile/user_info.h"
+#include "ui/windows/ui_manager.h"
 
 namespace InGame {
 

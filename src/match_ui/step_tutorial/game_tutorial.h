@@ -37,6 +37,8 @@ public:
 
     eTutorialStep step = eTutorialStep::Max;
     int smallStep = kIntro;
+    // The successes that each step asks for.
+    std::vector<int> tutorailCountList{0, 1, 1, 1, 1, 1, 1, 1, 0};
     int tutorialCount = 0;         // Successes in this lesson.
     bool isOnCourtAction = false;  // The lesson is about to be set up again.
     bool isStopDirty = false;      // The lesson's slow motion is armed.
@@ -110,9 +112,8 @@ private:
     void EndTrails() override;
 
     SoundName sfxSmallStep0, sfxSmallStep1;
-    std::vector<Vec2> stepCameraPositions;  // By step, as are the next two.
+    std::vector<Vec2> stepCameraPositions;  // By step, as are the sizes.
     std::vector<float> stepCameraSizes;
-    std::vector<int> tutorailCountList{0, 1, 1, 1, 1, 1, 1, 1, 0};
     float spikeX = 0, tossX = 0;  // From the net.
     float headBallY = 0;
     float reActionDelay = 0;

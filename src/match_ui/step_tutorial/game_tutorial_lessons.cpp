@@ -114,7 +114,8 @@ void Game_Tutorial::BuildRallyLessons() {
         .court = [this] { Tutorial_Toss(Partner()); },
         .slowMotion =
             [this] {
-                if (player->IsPlaying(JUMP)) SlowNearHand(*player->colliderController->spikeCollider, player->spikeRadius);
+                if (player->IsPlaying(JUMP))
+                    SlowNearHand(*player->colliderController->spikeCollider, player->spikeRadius);
             },
     };
 
@@ -134,7 +135,8 @@ void Game_Tutorial::BuildRallyLessons() {
         .collision = [this] { Tutorial_Spike(Partner(), false, false); },
         .slowMotion =
             [this] {
-                if (player->IsPlaying(JUMP)) SlowNearHand(*player->colliderController->tossCollider, player->tossRadius);
+                if (player->IsPlaying(JUMP))
+                    SlowNearHand(*player->colliderController->tossCollider, player->tossRadius);
             },
     };
 }
@@ -238,7 +240,8 @@ void Game_Tutorial::SlowIf(bool isInWindow) {
 
 void Game_Tutorial::SlowNearHand(const Component& collider, float radius) {
     const Vec2 at = ball().Owner().Position();
-    SlowIf(Distance(collider.Owner().Position(), at) <= kHandWindowReaches * (ball().radius + radius) && at.y > netPosY);
+    SlowIf(Distance(collider.Owner().Position(), at) <= kHandWindowReaches * (ball().radius + radius) &&
+           at.y > netPosY);
 }
 
 void Game_Tutorial::SlowAfterShareOfAttack(float share) {

@@ -84,20 +84,21 @@ void Game_Tutorial::Tutorial_Callback_UpdateBall(Human& human, bool isHit) {
     const float waitSeconds = meeting.secondsLeft - (meeting.riseSeconds + runSeconds);
     if (waitSeconds <= 0) return;
 
-    sequence = Tween::Sequence(this)
-                   .Wait(waitSeconds)
-                   .Call([&human, distance] { human.AddStackAction(MOVE, {distance < 0 ? -kRunTargetX : kRunTargetX}); })
-                   .Wait(runSeconds)
-                   .Call([&human] {
-                       human.AddStackAction(MOVE_STOP);
-                       human.AddStackAction(JUMP);
-                   })
-                   .Wait(meeting.riseSeconds)
-                   .Call([this, &human, isHit] {
-                       if (!isHit || !human.isJumping()) return;
-                       PutBallAtHand(human);
-                       human.AddStackAction(JUMP_SPIKE_ATK);
-                   });
+    sequence =
+        Tween::Sequence(this)
+            .Wait(waitSeconds)
+            .Call([&human, distance] { human.AddStackAction(MOVE, {distance < 0 ? -kRunTargetX : kRunTargetX}); })
+            .Wait(runSeconds)
+            .Call([&human] {
+                human.AddStackAction(MOVE_STOP);
+                human.AddStackAction(JUMP);
+            })
+            .Wait(meeting.riseSeconds)
+            .Call([this, &human, isHit] {
+                if (!isHit || !human.isJumping()) return;
+                PutBallAtHand(human);
+                human.AddStackAction(JUMP_SPIKE_ATK);
+            });
 }
 
 void Game_Tutorial::SpikeServe(Human& human) {

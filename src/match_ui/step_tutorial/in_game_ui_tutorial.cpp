@@ -5,6 +5,7 @@
 #include "engine/render/alpha_group.h"
 #include "engine/widgets/label.h"
 #include "match_ui/controls/in_game_ui_controller.h"
+#include "ui/windows/ui_manager.h"
 
 namespace InGame {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "match_ui/hud/hud_window.h"
 #include "match_ui/step_tutorial/tutorial_step.h"
+#include "ui/windows/back_key_window.h"
 
 class Button;
 class Label;
@@ -16,7 +16,7 @@ class InGameUI_Controller;
 Wait UntilTimeRuns();
 Wait UntilOver(const Tween& tween);
 
-class InGameUI_Tutorial final : public HudWindow {
+class InGameUI_Tutorial final : public BackKeyWindow {
 public:
     std::string path() const override { return "InGame/InGameUI_Tutorial"; }
     void Init() override;

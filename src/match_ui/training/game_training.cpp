@@ -10,6 +10,7 @@
 #include "match/view/touch_effects.h"
 #include "match_ui/practice/staging.h"
 #include "match_ui/training/in_game_ui_training.h"
+#include "ui/windows/ui_manager.h"
 
 namespace InGame {
 

@@ -2,7 +2,7 @@
 // help and the pause menu.
 #pragma once
 
-#include "match_ui/hud/hud_window.h"
+#include "ui/windows/back_key_window.h"
 
 class Button;
 class Fx_ProgressFont_InGameTitle;
@@ -11,7 +11,7 @@ namespace InGame {
 
 class InGameUI_Controller;
 
-class InGameUI_Training final : public HudWindow {
+class InGameUI_Training final : public BackKeyWindow {
 public:
     std::string path() const override { return "InGame/InGameUI_Training"; }
     void OnOpen() override;
