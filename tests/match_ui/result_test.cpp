@@ -7,6 +7,7 @@
 #include "match_ui/result/game_result_popup.h"
 #include "match_ui/result/match_outcome.h"
 #include "online/network_manager.h"
+#include "match/setup/ladder_opponent.h"
 
 using namespace InGame;
 using testing::ElementsAre;
@@ -24,9 +25,7 @@ protected:
     }
 
     void StartLadderMatch(int opponentsRank) {
-        auto opponent = std::make_shared<LeaderBoardUserInfo>();
-        opponent->rank = opponentsRank;
-        NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList = {opponent};
+        Service<LadderOpponent>().pvpInfo = LeaderBoardUserInfo{.rank = opponentsRank}.GetPvpInfo();
         Start({eInGameType::PVP, 0});
     }
 

@@ -2,9 +2,9 @@
 
 #include "ai/behaviour_tree_component.h"
 #include "engine/scene/scenes.h"
-#include "online/network_manager.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
+#include "match/setup/ladder_opponent.h"
 
 using namespace InGame;
 
@@ -31,10 +31,9 @@ PvpInfo MatchTest::Rival() {
 }
 
 void MatchTest::ChooseOpponent(eInGameType type, int stageIdx) {
-    auto& chosen = NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList;
-    if (type == eInGameType::PVP && chosen.empty()) {
-        const LeaderBoardUserInfo entry{.rank = 40, .nick = Rival().name, .user_data = Rival().Serialize()};
-        chosen.assign(stageIdx + 1, std::make_shared<LeaderBoardUserInfo>(entry));
+    if (PvpInfo& challenged = Service<LadderOpponent>().pvpInfo; challenged.unitInfos.empty()) {
+        challenged = Rival();
+        challenged.rank = 40;
     }
     if ((type == eInGameType::USERMATCH || type == eInGameType::PVP3) && !Game().MatchInfo) {
         Profile().multiTeam.assign(kSeriesRounds, Profile().GetTeamIdx());

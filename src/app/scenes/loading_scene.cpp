@@ -8,6 +8,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "ui/windows/ui_manager.h"
+#include "lobby/competition/challenge_popup.h"
+#include "lobby/competition/challenge_rank_popup.h"
 
 REGISTER_COMPONENT(LoadingScene);
 
@@ -80,7 +82,16 @@ Routine LoadingScene::LoadTarget() {
     loaded.Get();
 }
 
-void LoadingScene::OpenLobbyReturnPopups() { GameManager::Instance().PrevInGameType = eInGameType::Max; }
+// Leaving a series clears the game type, so that is known by the previous one.
+void LoadingScene::OpenLobbyReturnPopups() {
+    using enum eInGameType;
+    GameManager& game = GameManager::Instance();
+    const eInGameType played = game.PlayInGameType;
+    const eInGameType previous = std::exchange(game.PrevInGameType, Max);
+    const bool wasSeries = played == USERMATCH || previous == USERMATCH || previous == PVP3;
+    if (played == CHALLENGE || played == PVP || wasSeries) UIManager::Instance().Open<ChallengeRankPopup>();
+    if (played == CHALLENGE) UIManager::Instance().Open<ChallengePopup>();
+}
 
 Routine LoadingScene::LoadingAction(bool isIn) { return isIn ? WipeIn() : WipeOut(); }
 

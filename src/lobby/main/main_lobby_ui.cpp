@@ -14,15 +14,14 @@
 #include "ui/popups/controll_guide_popup.h"
 #include "ui/popups/exit_popup.h"
 #include "ui/windows/ui_manager.h"
+#include "ladder/pvp/ladder.h"
+#include "ladder/pvp/pvp_network_popup.h"
 
 REGISTER_COMPONENT(MainLobbyUI);
 
 namespace {
 
-constexpr int kFirstLadderStage = 10;
 constexpr int kFirstStageWithoutGuide = 30;
-
-bool IsLadderOpen(const UserInfo& profile) { return profile.GetNowStageData().idx >= kFirstLadderStage; }
 
 void ShowFirstLobbyGuide(const UserInfo& profile) {
     LocalInfo& device = GameManager::Instance().localInfo;
@@ -77,6 +76,7 @@ void MainLobbyUI::Setup() {
     Setup_Status();
     Setup_Abilities();
     Setup_Costume();
+    UIManager::Instance().Open<PvpNetworkPopup>();
     ShowFirstLobbyGuide(userInfo());
 }
 
@@ -84,7 +84,7 @@ void MainLobbyUI::Setup() {
 void MainLobbyUI::OnOpen() {
     UserInfo& profile = userInfo();
     const DateTime now = Service<WallClock>().LocalNow();
-    if (!IsLadderOpen(profile) || FromDateText(profile.refreshPvpEnterDate) > now) return;
+    if (!Ladder::IsOpen(profile) || FromDateText(profile.refreshPvpEnterDate) > now) return;
     profile.isPvpEnter = false;
     profile.isPvp3Enter = false;
     profile.refreshPvpEnterDate = NextMidnight(now).ToString();
@@ -188,6 +188,6 @@ void MainLobbyUI::Refresh_RedDots() {
     imgReddotCollection->SetActive(HasCollectionToClaim(profile));
     imgReddotMission->SetActive(HasMissionToClaim(profile));
     imgReddotAttend->SetActive(HasAttendanceToClaim(profile, now));
-    imgReddotPvpEnter->SetActive(IsLadderOpen(profile) && !profile.isPvpEnter);
-    imgReddotPvp3Enter->SetActive(IsLadderOpen(profile) && !profile.isPvp3Enter);
+    imgReddotPvpEnter->SetActive(Ladder::IsOpen(profile) && !profile.isPvpEnter);
+    imgReddotPvp3Enter->SetActive(Ladder::IsOpen(profile) && !profile.isPvp3Enter);
 }

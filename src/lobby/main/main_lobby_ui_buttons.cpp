@@ -13,6 +13,11 @@
 #include "lobby/shop/shop_popup.h"
 #include "lobby/status/ability_rate_popup.h"
 #include "ui/windows/ui_manager.h"
+#include "data/gstring.h"
+#include "engine/io/http.h"
+#include "lobby/competition/challenge_rank_popup.h"
+#include "lobby/competition/leaderboard_popup.h"
+#include "ui/popups/popup_util.h"
 
 namespace {
 
@@ -22,6 +27,11 @@ void OpenWindow() {
 }
 
 void OpenAbilityRates() { UIManager::Instance().Open<AbilityRatePopup>()->SetData(ePositionType::WS); }
+
+void OpenLeaderboards() {
+    if (!Service<Http>().IsReachable()) return PopupUtil::Notify(GString::Get("UI_NetWork_Error"));
+    OpenWindow<LeaderboardPopup>();
+}
 
 }  // namespace
 
@@ -57,6 +67,8 @@ void MainLobbyUI::Init_Button() {
     btnAttend->onClick.Add(this, OpenWindow<AttendancePopup>);
     btnMission->onClick.Add(this, OpenWindow<MissionPopup>);
     btnCollection->onClick.Add(this, OpenWindow<CollectionPopup>);
+    btnRank->onClick.Add(this, OpenLeaderboards);
+    btnChallenge->onClick.Add(this, OpenWindow<ChallengeRankPopup>);
     btnOption->onClick.Add(this, OpenWindow<OptionPopup>);
     btnSubContent->onClick.Add(this, OpenWindow<SubContentPopup>);
     btnHelp->onClick.Add(this, OpenWindow<PositionInfoPopup>);

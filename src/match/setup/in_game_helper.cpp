@@ -9,6 +9,7 @@
 #include "online/network_manager.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
+#include "match/setup/ladder_opponent.h"
 
 namespace InGame {
 
@@ -31,9 +32,7 @@ const MatchInfo& Series() {
     return *series;
 }
 
-const LeaderBoardUserInfo& LadderOpponent() {
-    return *NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.at(PlayIdx());
-}
+const PvpInfo& Challenged() { return Service<LadderOpponent>().pvpInfo; }
 
 void SetTeam(InGameInfo& info, const ByPosition& team, const ByPosition& bonus = {}) {
     std::tie(info.team_0, info.team_1, info.team_2) = std::tuple_cat(team);
@@ -127,8 +126,8 @@ InGameInfo Practice(PlayEndInfo& record) {
 
 InGameInfo Ladder(PlayEndInfo& record) {
     NotePlay(record, "Pvp", PlayIdx());
-    record.get_gem = DataManager::Instance().GetPvpMatchReward(LadderOpponent().rank, 1);
-    record.get_gold = DataManager::Instance().GetPvpMatchReward2(LadderOpponent().rank, 1);
+    record.get_gem = DataManager::Instance().GetPvpMatchReward(Challenged().rank, 1);
+    record.get_gold = DataManager::Instance().GetPvpMatchReward2(Challenged().rank, 1);
     return FromSnapshot("PvP", SharedRandom().Range(1, kLadderMapCount + 1));
 }
 
@@ -171,7 +170,7 @@ InGameInfo InGameHelper::InGameInfo() {
 
 std::optional<PvpInfo> InGameHelper::OpponentSnapshot() {
     switch (GameManager::Instance().PlayInGameType) {
-        case eInGameType::PVP: return TeamOfRound(LadderOpponent().GetPvpInfo(), 0);
+        case eInGameType::PVP: return TeamOfRound(Challenged(), 0);
         case eInGameType::USERMATCH:
         case eInGameType::PVP3: return TeamOfRound(Series().otherPvpInfo, Series().round);
         default: return std::nullopt;

@@ -13,6 +13,7 @@
 #include "profile/user_info.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/windows/ui_manager.h"
+#include "match/setup/ladder_opponent.h"
 
 namespace InGame {
 
@@ -133,8 +134,7 @@ void MatchOutcome::WinLadder() {
 void MatchOutcome::ClaimOpponentsRank() {
     NetworkManager& network = NetworkManager::Instance();
     if (network.leaderBoardInfoList[LeaderBoard::kLadder].myUserInfo->rank == 1) return;
-    const int rank =
-        network.leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.at(manager.PlayStageIdx)->rank;
+    const int rank = Service<LadderOpponent>().pvpInfo.rank;
     network.Leaderboard_Replace(LeaderBoard::kLadder, rank, manager.userInfo().GetPvpInfo_Str(), 0);
     manager.userInfo().pvpRank = rank;
 }

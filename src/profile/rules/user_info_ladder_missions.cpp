@@ -6,18 +6,15 @@
 #include "engine/core/error.h"
 #include "engine/io/wall_clock.h"
 #include "profile/date_text.h"
+#include "profile/rules/pvp_mission_row.h"
 #include "profile/user_info.h"
 
-namespace {
-
-const PvpMissionData& MissionRow(int type, int teamCount) {
+const PvpMissionData& PvpMissionRow(int type, int teamCount) {
     const PvpMissionData* mission = DataManagerQD::GetTable<PvpMissionData>().FindIf(
         [&](const PvpMissionData& row) { return row.Type == type && row.TeamCount == teamCount; });
     if (!mission) throw Error("There is no ladder mission of type {} for {} teams", type, teamCount);
     return *mission;
 }
-
-}  // namespace
 
 std::map<int, int>& UserInfo::GetPvpMissionProgresDic(int teamCount) {
     return teamCount == 3 ? pvp3MissionProgresDic : pvp1MissionProgresDic;
@@ -41,13 +38,13 @@ void UserInfo::Refresh_PvpMission(int type, int teamCount) {
 }
 
 void UserInfo::AddCount_PvpMission(int type, int teamCount) {
-    const int goal = MissionRow(type, teamCount).Goal;
+    const int goal = PvpMissionRow(type, teamCount).Goal;
     int& progress = GetPvpMissionProgresDic(teamCount)[type];
     progress = std::min(progress + 1, goal);
 }
 
 std::optional<MoneyList> UserInfo::Claims_PvpMission(int type, int teamCount) {
-    const PvpMissionData& mission = MissionRow(type, teamCount);
+    const PvpMissionData& mission = PvpMissionRow(type, teamCount);
     bool& isClaimed = GetPvpMissionClaimsDic(teamCount)[type];
     if (isClaimed || GetPvpMissionProgresDic(teamCount)[type] < mission.Goal) return std::nullopt;
 

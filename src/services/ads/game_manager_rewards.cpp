@@ -10,6 +10,8 @@
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/popups/popup_util.h"
 #include "ui/windows/ui_manager.h"
+#include "match/setup/ladder_opponent.h"
+#include "online/network_manager.h"
 
 namespace {
 
@@ -87,6 +89,8 @@ void GameManager::OnReward_PvpStamina(int teamCount) {
 }
 
 void GameManager::OnReward_Pvp1000AutoMode(int index) {
+    const LeaderBoardInfo& opponents = NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder];
+    Service<LadderOpponent>().pvpInfo = opponents.userInfoList.at(index)->GetPvpInfo();
     {
         const AnalyticsReason reason("Pvp_Challenge");
         isAIMode = true;

@@ -86,7 +86,9 @@ void PvpPopup::BackkeyAction() {
 }
 
 void PvpPopup::EditTeams() {
-    UserMatchPopup::Show(Ladder::kThreeTeams, true)->onClose.Add(this, &PvpPopup::OnRefresh);
+    UserMatchPopup::Show(Ladder::kThreeTeams, true)->onClose = [self = Ref(this)] {
+ if (self) self->OnRefresh();
+};
 }
 
 void PvpPopup::OnFrame() {
@@ -98,7 +100,7 @@ void PvpPopup::OnFrame() {
     refreshTime = std::max(0.0f, refreshTime - Time::deltaTime());
 }
 
-int PvpPopup::RowCount() const { return rankArea->itemInfos.front().IndexCount(); }
+int PvpPopup::RowCount() const { return rankArea->itemInfos.front().Count(); }
 
 bool PvpPopup::WantsNextPage() const { return rankArea->GetScrollValue() >= 1 && CachedRows() < Ladder::kLastRank; }
 

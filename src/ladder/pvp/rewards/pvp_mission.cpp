@@ -1,7 +1,6 @@
 #include "ladder/pvp/rewards/pvp_mission.h"
 
 #include "app/game_manager.h"
-#include "data/data_manager_qd.h"
 #include "data/gstring.h"
 #include "engine/core/text_format.h"
 #include "engine/io/wall_clock.h"
@@ -9,6 +8,7 @@
 #include "ladder/pvp/ladder.h"
 #include "lobby/goods/money_info_popup.h"
 #include "profile/date_text.h"
+#include "profile/rules/pvp_mission_row.h"
 #include "profile/user_info.h"
 
 REGISTER_COMPONENT(PvpMission);
@@ -38,7 +38,7 @@ void PvpMission::OnDisable() { btnClaimsReady->onClick.Clear(); }
 void PvpMission::Refresh() {
     const int teamCount = Ladder::TeamCount();
     Profile().Refresh_PvpMission(type, teamCount);
-    const PvpMissionData& mission = PvpMissionData::Of(type, teamCount);
+    const PvpMissionData& mission = PvpMissionRow(type, teamCount);
     const int progress = Profile().GetPvpMissionProgresDic(teamCount)[type];
     lblProgress->SetText(FormatText("{0} / {1}", progress, mission.Goal));
     lblReward->SetText(std::to_string(mission.RewardAmount));
