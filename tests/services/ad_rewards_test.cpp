@@ -6,6 +6,8 @@
 #include "lobby/goods/money_info_popup.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "services/services_test.h"
+#include "match/setup/ladder_opponent.h"
+#include "online/network_manager.h"
 
 namespace {
 
@@ -123,7 +125,10 @@ TEST_F(AdRewardsTest, TheScoreBonusRestartsTheMiniGame) {
 TEST_F(AdRewardsTest, AnAutomaticLadderMatchSpendsFromThePoolOfTheLastMode) {
     const int stamina = Profile().GetStamina(3, Game().Now());
     Game().PlayInGameType = eInGameType::PVP3;
+    const auto opponent = std::make_shared<LeaderBoardUserInfo>(LeaderBoardUserInfo{.rank = 70});
+    NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.assign(5, opponent);
     Grant(PVP_1000_AUTOMODE, 4);
+    EXPECT_EQ(Service<LadderOpponent>().pvpInfo.rank, 70);
     EXPECT_EQ(Profile().GetStamina(3), stamina - 1);
     EXPECT_TRUE(Game().isAIMode);
     EXPECT_EQ(Game().PlayInGameType, eInGameType::PVP);

@@ -14,15 +14,13 @@
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/windows/ui_manager.h"
 #include "match/setup/ladder_opponent.h"
+#include "ladder/pvp/ladder.h"
 
 namespace InGame {
 
 namespace {
 
-constexpr int kOneTeam = 1;
-constexpr int kThreeTeams = 3;
-constexpr int kPlayMission = 0;
-constexpr int kWinMission = 1;
+using namespace Ladder;
 
 GameResultPopup& OpenResult() { return *UIManager::Instance().Open<GameResultPopup>(); }
 
@@ -32,6 +30,7 @@ const Row& PlayedRow() {
 }
 
 void CountLadderMatch(UserInfo& user) {
+    user.Refresh_PvpMission(kPlayMission, kOneTeam);
     user.Refresh_PvpMission(kWinMission, kOneTeam);
     user.AddCount_PvpMission(kPlayMission, kOneTeam);
 }

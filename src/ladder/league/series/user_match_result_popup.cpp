@@ -13,6 +13,8 @@
 #include "ladder/league/series/series_score.h"
 #include "lobby/goods/money_info_item.h"
 #include "profile/user_info.h"
+#include "ladder/pvp/challenge/pvp_revenge_popup.h"
+#include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(UserMatchResultPopup);
 
@@ -104,7 +106,15 @@ void UserMatchResultPopup::Confirm() {
     StartRoutine(PresentReward(isWin));
 }
 
-void UserMatchResultPopup::OfferRetry() { StartRoutine(PresentLadderLoss()); }
+void UserMatchResultPopup::OfferRetry() {
+    const GameManager& game = GameManager::Instance();
+    const Callback acceptLoss = [self = Ref(this)] {
+        if (self) self->StartRoutine(self->PresentLadderLoss());
+    };
+    const int price = DataManager::Instance().GetPvpRetryPrice(game.matchRetryCount + 1, series.otherPvpInfo.rank, series.roundMax);
+    if (game.userInfo().GetGem() < price) return acceptLoss();
+    UIManager::Instance().Open<PvpRevengePopup>()->Setup(acceptLoss);
+}
 
 Routine UserMatchResultPopup::PresentReward(bool isWin) {
     gem.group->Owner().SetActive(isWin);

@@ -100,7 +100,7 @@ void PvpPopup::OnFrame() {
     refreshTime = std::max(0.0f, refreshTime - Time::deltaTime());
 }
 
-int PvpPopup::RowCount() const { return rankArea->itemInfos.front().Count(); }
+int PvpPopup::RowCount() const { return rankArea->itemInfos.front().indexCount; }
 
 bool PvpPopup::WantsNextPage() const { return rankArea->GetScrollValue() >= 1 && CachedRows() < Ladder::kLastRank; }
 
