@@ -3,11 +3,11 @@
 #include "data/data_manager_qd.h"
 #include "data/tables/stage_rows.h"
 #include "engine/widgets/button.h"
+#include "match/setup/ladder_opponent.h"
 #include "match_ui/match_ui_test.h"
 #include "match_ui/result/game_result_popup.h"
 #include "match_ui/result/match_outcome.h"
 #include "online/network_manager.h"
-#include "match/setup/ladder_opponent.h"
 
 using namespace InGame;
 using testing::ElementsAre;

@@ -4,10 +4,10 @@
 #include "engine/io/wall_clock.h"
 #include "lobby/draw/gacha_result_popup.h"
 #include "lobby/goods/money_info_popup.h"
-#include "services/analytics/analytics_event_manager.h"
-#include "services/services_test.h"
 #include "match/setup/ladder_opponent.h"
 #include "online/network_manager.h"
+#include "services/analytics/analytics_event_manager.h"
+#include "services/services_test.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "ai/behaviour_tree_component.h"
 #include "engine/scene/scenes.h"
+#include "match/setup/ladder_opponent.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
-#include "match/setup/ladder_opponent.h"
 
 using namespace InGame;
 

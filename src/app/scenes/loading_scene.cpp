@@ -7,9 +7,9 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
-#include "ui/windows/ui_manager.h"
 #include "lobby/competition/challenge_popup.h"
 #include "lobby/competition/challenge_rank_popup.h"
+#include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(LoadingScene);
 

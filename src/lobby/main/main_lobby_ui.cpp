@@ -5,6 +5,8 @@
 #include "engine/core/text_format.h"
 #include "engine/io/wall_clock.h"
 #include "engine/widgets/button.h"
+#include "ladder/pvp/ladder.h"
+#include "ladder/pvp/pvp_network_popup.h"
 #include "lobby/developer/cheat_manager.h"
 #include "lobby/main/league_energy.h"
 #include "lobby/main/member_view.h"
@@ -14,8 +16,6 @@
 #include "ui/popups/controll_guide_popup.h"
 #include "ui/popups/exit_popup.h"
 #include "ui/windows/ui_manager.h"
-#include "ladder/pvp/ladder.h"
-#include "ladder/pvp/pvp_network_popup.h"
 
 REGISTER_COMPONENT(MainLobbyUI);
 

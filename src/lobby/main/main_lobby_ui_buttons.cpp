@@ -1,8 +1,12 @@
 // The lobby's buttons that open a panel or another window.
+#include "data/gstring.h"
+#include "engine/io/http.h"
 #include "engine/widgets/button.h"
 #include "lobby/attendance/attendance_popup.h"
 #include "lobby/collection/collection_popup.h"
 #include "lobby/developer/cheat_popup.h"
+#include "lobby/competition/challenge_rank_popup.h"
+#include "lobby/competition/leaderboard_popup.h"
 #include "lobby/draw/gacha_popup.h"
 #include "lobby/info/position_info_popup.h"
 #include "lobby/info/sub_content_popup.h"
@@ -12,12 +16,8 @@
 #include "lobby/shop/ads_time_reward_popup.h"
 #include "lobby/shop/shop_popup.h"
 #include "lobby/status/ability_rate_popup.h"
-#include "ui/windows/ui_manager.h"
-#include "data/gstring.h"
-#include "engine/io/http.h"
-#include "lobby/competition/challenge_rank_popup.h"
-#include "lobby/competition/leaderboard_popup.h"
 #include "ui/popups/popup_util.h"
+#include "ui/windows/ui_manager.h"
 
 namespace {
 

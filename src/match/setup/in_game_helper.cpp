@@ -6,10 +6,10 @@
 #include "engine/core/error.h"
 #include "engine/core/text_format.h"
 #include "match/game_template.h"
+#include "match/setup/ladder_opponent.h"
 #include "online/network_manager.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
-#include "match/setup/ladder_opponent.h"
 
 namespace InGame {
 

@@ -6,15 +6,15 @@
 #include "data/tables/stage_rows.h"
 #include "ladder/league/league_rules.h"
 #include "ladder/league/series/user_matching_popup.h"
+#include "ladder/pvp/ladder.h"
 #include "match/game_template_vs_mode.h"
+#include "match/setup/ladder_opponent.h"
 #include "match_ui/result/game_result_popup.h"
 #include "online/network_manager.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/windows/ui_manager.h"
-#include "match/setup/ladder_opponent.h"
-#include "ladder/pvp/ladder.h"
 
 namespace InGame {
 

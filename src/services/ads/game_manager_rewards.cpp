@@ -5,13 +5,13 @@
 #include "lobby/costume_shop/costume_buy_popup.h"
 #include "lobby/draw/gacha_result_popup.h"
 #include "lobby/goods/money_info_popup.h"
+#include "match/setup/ladder_opponent.h"
+#include "online/network_manager.h"
 #include "profile/device_countdown.h"
 #include "profile/user_info.h"
 #include "services/analytics/analytics_event_manager.h"
 #include "ui/popups/popup_util.h"
 #include "ui/windows/ui_manager.h"
-#include "match/setup/ladder_opponent.h"
-#include "online/network_manager.h"
 
 namespace {
 

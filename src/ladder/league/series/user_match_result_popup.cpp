@@ -11,9 +11,9 @@
 #include "ladder/league/league_rules.h"
 #include "ladder/league/series/series_rewards.h"
 #include "ladder/league/series/series_score.h"
+#include "ladder/pvp/challenge/pvp_revenge_popup.h"
 #include "lobby/goods/money_info_item.h"
 #include "profile/user_info.h"
-#include "ladder/pvp/challenge/pvp_revenge_popup.h"
 #include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(UserMatchResultPopup);
@@ -111,7 +111,8 @@ void UserMatchResultPopup::OfferRetry() {
     const Callback acceptLoss = [self = Ref(this)] {
         if (self) self->StartRoutine(self->PresentLadderLoss());
     };
-    const int price = DataManager::Instance().GetPvpRetryPrice(game.matchRetryCount + 1, series.otherPvpInfo.rank, series.roundMax);
+    const int price =
+        DataManager::Instance().GetPvpRetryPrice(game.matchRetryCount + 1, series.otherPvpInfo.rank, series.roundMax);
     if (game.userInfo().GetGem() < price) return acceptLoss();
     UIManager::Instance().Open<PvpRevengePopup>()->Setup(acceptLoss);
 }

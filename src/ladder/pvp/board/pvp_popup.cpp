@@ -87,8 +87,8 @@ void PvpPopup::BackkeyAction() {
 
 void PvpPopup::EditTeams() {
     UserMatchPopup::Show(Ladder::kThreeTeams, true)->onClose = [self = Ref(this)] {
- if (self) self->OnRefresh();
-};
+        if (self) self->OnRefresh();
+    };
 }
 
 void PvpPopup::OnFrame() {

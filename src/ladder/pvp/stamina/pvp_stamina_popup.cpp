@@ -67,8 +67,8 @@ void PvpStaminaPopup::Refresh() {
     pnlDisableGemMax->SetActive(byGems == StaminaPurchase::PoolFull);
 
     const DataManager& data = DataManager::Instance();
-    const std::string refills =
-        FormatText("{0}/{1}", Profile().GetStaminaAdsCount(teamCount, Now()), data.GetMetaPvpStaminaAdsCount(teamCount));
+    const std::string refills = FormatText("{0}/{1}", Profile().GetStaminaAdsCount(teamCount, Now()),
+                                           data.GetMetaPvpStaminaAdsCount(teamCount));
     lblStaminaAd1->SetText(refills);
     lblStaminaAd2->SetText(refills);
     lblStaminaGem->SetText(std::to_string(data.GetMetaPvpStaminaGemPrice(teamCount)));
