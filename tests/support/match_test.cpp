@@ -31,7 +31,8 @@ PvpInfo MatchTest::Rival() {
 }
 
 void MatchTest::ChooseOpponent(eInGameType type, int stageIdx) {
-    if (PvpInfo& challenged = Service<LadderOpponent>().pvpInfo; challenged.unitInfos.empty()) {
+    if (PvpInfo& challenged = Service<LadderOpponent>().pvpInfo;
+        type == eInGameType::PVP && challenged.unitInfos.empty()) {
         challenged = Rival();
         challenged.rank = 40;
     }

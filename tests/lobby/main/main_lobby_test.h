@@ -14,7 +14,11 @@
 
 class MainLobbyTest : public GameTest {
 protected:
-    MainLobbyTest() { Game().localInfo.SetFirstLobby(false); }
+    // Neither the control guide nor a ladder notice covers the lobby.
+    MainLobbyTest() {
+        Game().localInfo.SetFirstLobby(false);
+        Game().pvpNoticeTime = 0;
+    }
 
     void OpenLobby() {
         Windows().Close<MainLobbyUI>(false);

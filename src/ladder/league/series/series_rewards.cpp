@@ -4,15 +4,13 @@
 #include "data/data_manager.h"
 #include "ladder/league/league_rules.h"
 #include "ladder/league/series/series_score.h"
+#include "ladder/pvp/ladder.h"
 #include "profile/user_info.h"
 
 namespace {
 
+using namespace Ladder;
 using Goods = std::vector<MoneyEntry>;
-
-constexpr int kLadderTeams = 3;
-constexpr int kPlayMission = 0;
-constexpr int kWinMission = 1;
 
 Goods GemsAndGold(int gems, int gold) { return {{eMoneyType::GEM, 0, gems}, {eMoneyType::GOLD, 0, gold}}; }
 
@@ -20,20 +18,20 @@ Goods LadderReward(int opponentsRank) {
     const DataManager& data = DataManager::Instance();
     const int retries = GameManager::Instance().matchRetryCount;
     if (retries > 0) {
-        return GemsAndGold(data.GetPvpRetryReward(retries, opponentsRank, kLadderTeams),
-                           data.GetPvpRetryReward2(retries, opponentsRank, kLadderTeams));
+        return GemsAndGold(data.GetPvpRetryReward(retries, opponentsRank, kThreeTeams),
+                           data.GetPvpRetryReward2(retries, opponentsRank, kThreeTeams));
     }
-    return GemsAndGold(data.GetPvpMatchReward(opponentsRank, kLadderTeams),
-                       data.GetPvpMatchReward2(opponentsRank, kLadderTeams));
+    return GemsAndGold(data.GetPvpMatchReward(opponentsRank, kThreeTeams),
+                       data.GetPvpMatchReward2(opponentsRank, kThreeTeams));
 }
 
 Goods SettleLadder(UserInfo& profile, const MatchInfo& series) {
     // The day may have turned during the series.
-    profile.Refresh_PvpMission(kPlayMission, kLadderTeams);
-    profile.Refresh_PvpMission(kWinMission, kLadderTeams);
-    profile.AddCount_PvpMission(kPlayMission, kLadderTeams);
+    profile.Refresh_PvpMission(kPlayMission, kThreeTeams);
+    profile.Refresh_PvpMission(kWinMission, kThreeTeams);
+    profile.AddCount_PvpMission(kPlayMission, kThreeTeams);
     if (!SeriesScore(series).IsWon()) return {};
-    profile.AddCount_PvpMission(kWinMission, kLadderTeams);
+    profile.AddCount_PvpMission(kWinMission, kThreeTeams);
     profile.RunMission(eMissionType::WIN, 1);
     return LadderReward(series.otherPvpInfo.rank);
 }
