@@ -15,7 +15,11 @@ using enum eAdsRewardType;
 
 class AdRewardsTest : public ServicesTest {
 protected:
-    AdRewardsTest() { Profile().gold = Profile().gem = 0; }
+    AdRewardsTest() {
+        Profile().gold = Profile().gem = 0;
+        const auto opponent = std::make_shared<LeaderBoardUserInfo>(LeaderBoardUserInfo{.rank = 70});
+        NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.assign(5, opponent);
+    }
 
     // Reloads the profile afterwards, so that only what the grant saved is seen.
     void Grant(eAdsRewardType kind, std::optional<int> option = {}) {
@@ -125,8 +129,6 @@ TEST_F(AdRewardsTest, TheScoreBonusRestartsTheMiniGame) {
 TEST_F(AdRewardsTest, AnAutomaticLadderMatchSpendsFromThePoolOfTheLastMode) {
     const int stamina = Profile().GetStamina(3, Game().Now());
     Game().PlayInGameType = eInGameType::PVP3;
-    const auto opponent = std::make_shared<LeaderBoardUserInfo>(LeaderBoardUserInfo{.rank = 70});
-    NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder].userInfoList.assign(5, opponent);
     Grant(PVP_1000_AUTOMODE, 4);
     EXPECT_EQ(Service<LadderOpponent>().pvpInfo.rank, 70);
     EXPECT_EQ(Profile().GetStamina(3), stamina - 1);
