@@ -131,7 +131,13 @@ void Accounts::CancelDeletion(Call& call) {
     db.Run("UPDATE accounts SET request_time = NULL, out_time = NULL WHERE id = ?", *account);
 }
 
-bool Accounts::RemoveExpired(int64_t now) { return db.Run("DELETE FROM accounts WHERE out_time <= ?", now) > 0; }
+std::vector<AccountId> Accounts::RemoveExpired(int64_t now) {
+    std::vector<AccountId> removed;
+    for (Rows rows = db.Query("DELETE FROM accounts WHERE out_time <= ? RETURNING id", now); rows.Next();) {
+        removed.push_back(rows.Integer(0));
+    }
+    return removed;
+}
 
 AccountId Accounts::ByUuid(const std::string& uuid) {
     const std::optional<AccountId> account = db.Integer("SELECT id FROM accounts WHERE uuid = ?", uuid);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "backend/call.h"
 #include "backend/config.h"
@@ -23,8 +24,8 @@ public:
     void RequestDeletion(Call& call);
     void CancelDeletion(Call& call);
 
-    // Removes the accounts whose grace period is over, and answers whether there were any.
-    bool RemoveExpired(int64_t now);
+    // Removes the accounts whose grace period is over, and answers which those were.
+    std::vector<AccountId> RemoveExpired(int64_t now);
 
     // Throws when there is no such account.
     AccountId ByUuid(const std::string& uuid);

@@ -126,7 +126,7 @@ Response GameServer::State::Answer(const Request& request, int64_t now) {
 
 Response GameServer::State::Run(const Route& route, const Request& request, int64_t now) {
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
-    if (accounts.RemoveExpired(now)) boards.ForgetCached();
+    for (const AccountId removed : accounts.RemoveExpired(now)) boards.ForgetRemoved(removed);
 
     Transaction transaction(db);
     Call call{request, now};

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <thread>
+
 #include <sys/stat.h>
 
 #include "backend/server_test.h"
@@ -129,6 +132,20 @@ TEST_F(AccountsTest, TheDatabaseIsPrivateHoldsNoSecretAndOutlivesARestart) {
     struct stat file;
     ASSERT_EQ(stat((folder / "server.db").c_str(), &file), 0);
     EXPECT_EQ(file.st_mode & 0777, 0600u);
+}
+
+TEST_F(AccountsTest, TheLogIsCopiedIntoTheDatabaseWhileTheServerRuns) {
+    const TemporaryFolder folder;
+    Open(folder.Path());
+    const std::string ann = SignUp("ann");
+    constexpr size_t kSaveBytes = 500'000;
+    for (char letter = 'a'; letter < 'm'; ++letter) {
+        As(ann, "game/save", {{"game_key", "data"}, {"game_data", std::string(kSaveBytes, letter)}});
+    }
+    const auto isCopied = [&] { return std::filesystem::file_size(folder / "server.db") > kSaveBytes; };
+    for (int waits = 0; waits < 2000 && !isCopied(); ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(isCopied());
 }
 
 }  // namespace

@@ -99,4 +99,22 @@ TEST_F(ServerProgramTest, RefusesOversizedAndBrokenBodiesAndCarriesOn) {
     EXPECT_EQ(Post(*Connect(), "/game/data", {})["result_code"], 1);
 }
 
+TEST_F(ServerProgramTest, CutsOffAnEndlessHeadAndNeitherRepeatsNorPacksAnAnswer) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    httplib::Headers flood;
+    for (int line = 0; line < 200; ++line) flood.emplace("Padding", std::string(1000, 'x'));
+    const httplib::Result flooded = Connect()->Get("/", flood);
+    EXPECT_TRUE(!flooded || flooded->status == 400);
+
+    const httplib::Result plain = Connect()->Get("/", {{"Range", "bytes=0-,0-,0-"}, {"Accept-Encoding", "br"}});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->body, "Third Touch game server\n");
+    EXPECT_FALSE(plain->has_header("Content-Encoding"));
+
+    const auto client = Connect();
+    for (int request = 0; request < 5; ++request) {
+        EXPECT_EQ(Post(*client, "/game/data", {{"padding", std::string(1'000'000, 'x')}})["result_code"], 1);
+    }
+}
+
 }  // namespace

@@ -68,6 +68,20 @@ TEST_F(OnlineTest, NoAnswerTrapsThePlayerInTheLoginWindow) {
     EXPECT_EQ(refusals, 3);
 }
 
+TEST_F(OnlineTest, FramesGoOnWhileAServerStallsOverHttps) {
+    UseHttps();
+    Answer("user/nick", {.body = R"({"result_code":1})", .delaySeconds = 60});
+    ScaleTimeouts(0.1f);
+    const Future<int> stalled = Network().SetNickName("Ace");
+    RunFrames(3);
+    EXPECT_FALSE(stalled.Done());
+    EXPECT_EQ(Await(stalled), ResultCode::kNoAnswer);
+
+    ScaleTimeouts(1);
+    AnswerNormally();
+    EXPECT_EQ(Await(Network().SetNickName("Ace")), NickNameResult::kChanged);
+}
+
 TEST_F(OnlineTest, AnEmptyCloudSaveIsANewProfileOnlyAtALogin) {
     SaveLocally(222);
     AnswerJson("game/get", R"({"result_code":1,"game_data":{"data":""}})");

@@ -24,7 +24,9 @@ public:
 
     Future<HttpResponse> Send(const HttpRequest& request) override {
         paths.emplace_back(request.Path().substr(1));
-        return answers.emplace_back(inner->Send(request));
+        HttpRequest sent = request;
+        sent.timeoutSeconds *= timeoutScale;
+        return answers.emplace_back(inner->Send(sent));
     }
     void Poll() override { inner->Poll(); }
     // An answer that has just arrived counts: the next request may follow from it.
@@ -33,6 +35,7 @@ public:
     }
 
     std::vector<std::string> paths;
+    float timeoutScale = 1;
 
 private:
     std::unique_ptr<HttpTransport> inner;
@@ -70,6 +73,8 @@ void OnlineTest::UseHttps(bool trustsCertificate) {
     Restart();
     TakePaths();
 }
+
+void OnlineTest::ScaleTimeouts(float scale) { recorder->timeoutScale = scale; }
 
 void OnlineTest::Settle() {
     constexpr int kQuietFrames = 4;

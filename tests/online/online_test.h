@@ -32,6 +32,9 @@ protected:
     // Moves to a new device and a new server behind HTTPS on loopback, and starts the game there.
     void UseHttps(bool trustsCertificate = true);
 
+    // Over HTTPS a time-out takes real time.
+    void ScaleTimeouts(float scale);
+
     // Runs frames until no request is under way. Hardly any game time passes.
     void Settle();
     template <class T>

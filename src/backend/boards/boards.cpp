@@ -60,8 +60,7 @@ BoardRound Boards::Begin(BoardRound round, int64_t now) {
     db.Run("INSERT OR REPLACE INTO rounds VALUES (?, ?, ?)", round.board, round.round, endTime);
 
     // Only the current round and the one before it can be read.
-    db.Run("DELETE FROM scores WHERE board = ? AND round < ?", round.board, round.round - 1);
-    scores.ForgetOrder();
+    scores.DropRoundsBefore({round.board, round.round - 1});
     return round;
 }
 

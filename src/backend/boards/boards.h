@@ -26,7 +26,8 @@ public:
     // Throws when `holder` has no rank on that ladder.
     void TakeRank(int board, AccountId holder, AccountId challenger, int64_t now);
 
-    // After a failed transaction, and after accounts were removed.
+    void ForgetRemoved(AccountId account) { scores.Forget(account); }
+    // After a failed transaction.
     void ForgetCached() { scores.ForgetOrder(); }
 
 private:

@@ -47,6 +47,17 @@ void ScoreRanking::Post(BoardRound where, AccountId account, int64_t score) {
     order.insert(std::lower_bound(order.begin(), order.end(), posted), posted);
 }
 
+void ScoreRanking::DropRoundsBefore(BoardRound first) {
+    db.Run("DELETE FROM scores WHERE board = ? AND round < ?", first.board, first.round);
+    std::erase_if(orders, [&](const auto& order) { return order.first.board == first.board && order.first < first; });
+}
+
+void ScoreRanking::Forget(AccountId account) {
+    for (auto& [where, order] : orders) {
+        std::erase_if(order, [account](const Score& score) { return score.account == account; });
+    }
+}
+
 std::optional<Place> LadderRanking::At(BoardRound where, int64_t rank) {
     if (rank > kLastRank) return std::nullopt;
     const auto holder = db.Integer("SELECT account FROM ladder_ranks WHERE board = ? AND round = ? AND rank = ?",

@@ -44,6 +44,10 @@ public:
 
     // Keeps the player's best.
     void Post(BoardRound where, AccountId account, int64_t score);
+    // Drops the board's rounds before this one.
+    void DropRoundsBefore(BoardRound first);
+    // For an account whose rows have gone with it.
+    void Forget(AccountId account);
     // For when the table has changed behind its back.
     void ForgetOrder() { orders.clear(); }
 

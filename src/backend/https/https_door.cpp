@@ -6,12 +6,15 @@
 #include <httplib.h>
 
 #include "backend/game_server.h"
+#include "backend/https/allowance.h"
 #include "engine/core/error.h"
 
 namespace backend {
 namespace {
 
 constexpr size_t kMaxBodyBytes = 1024 * 1024;
+// A body that is somewhat too large is read to its end, so that its sender hears the refusal.
+constexpr size_t kMaxReadBytes = 4 * kMaxBodyBytes;
 constexpr size_t kMaxFields = 16;
 // A connection that is kept alive holds its thread.
 constexpr size_t kThreads = 64;
@@ -22,6 +25,14 @@ constexpr int kHttpBadRequest = 400;
 bool IsBounded(const httplib::Request& request) {
     if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding")) return false;
     return request.method == "GET" || (request.method == "POST" && request.has_header("Content-Length"));
+}
+
+// The library would repeat an answer for each of thousands of ranges, or spend seconds packing it. It has no switch
+// for either, but the request that it shows as constant is not.
+void AskForPlainAnswer(const httplib::Request& request) {
+    auto& edited = const_cast<httplib::Request&>(request);
+    edited.ranges.clear();
+    edited.headers.erase("Accept-Encoding");
 }
 
 // Only multipart forms carry anything that the server reads.
@@ -71,8 +82,14 @@ HttpsDoor::Listener::Listener(GameServer& server, const CertificateFiles& files)
     https.set_socket_options(ReuseAddressOnly).set_tcp_nodelay(true);
     https.set_payload_max_length(kMaxBodyBytes).set_keep_alive_timeout(kKeepAliveSeconds);
 
+    allowance::Enforce(*https.ssl_context());
+    https.set_post_routing_handler([](const httplib::Request&, httplib::Response&) { allowance::Renew(); });
     https.set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
-        if (IsBounded(in)) return httplib::Server::HandlerResponse::Unhandled;
+        AskForPlainAnswer(in);
+        if (IsBounded(in)) {
+            allowance::AdmitBody(kMaxReadBytes);
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
         RefuseMalformed(out);
         return httplib::Server::HandlerResponse::Handled;
     });

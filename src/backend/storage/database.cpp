@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "backend/storage/checkpointer.h"
 #include "engine/core/error.h"
 
 namespace backend {
@@ -53,7 +54,10 @@ Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
 
     // A commit is in the log, and so outlives the process, without waiting for the disk.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    if (!file.empty()) checkpointer = std::make_unique<Checkpointer>(*connection, file);
 }
+
+Database::~Database() = default;
 
 void Database::RunScript(Sql script) {
     if (sqlite3_exec(connection.get(), script.text, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection.get());

@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace backend {
 
+class Checkpointer;
+
 struct Sql {
     consteval Sql(const char* text) : text(text) {}
     const char* text;
@@ -40,6 +42,7 @@ class Database {
 public:
     // An empty name keeps it in memory. A new file is for its owner only.
     explicit Database(const std::string& file);
+    ~Database();
 
     // Several statements, without values.
     void RunScript(Sql script);
@@ -77,6 +80,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::unordered_map<const char*, Statement> statements;
+    std::unique_ptr<Checkpointer> checkpointer;
 };
 
 // Undoes what was written since it began, unless it is committed.

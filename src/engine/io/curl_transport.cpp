@@ -13,6 +13,8 @@
 namespace {
 
 constexpr long kMaxRedirects = 5;
+// Answers are read on the main loop, and a server must not be able to fill the memory with one.
+constexpr size_t kMaxBodyBytes = 8 << 20;
 constexpr std::chrono::seconds kReachabilityLifetime(1);
 
 template <class T, auto release>
@@ -63,8 +65,8 @@ public:
 
 private:
     static size_t Append(char* data, size_t, size_t size, void* text) {
-        static_cast<std::string*>(text)->append(data, size);
-        return size;
+        const std::string& body = static_cast<std::string*>(text)->append(data, size);
+        return body.size() <= kMaxBodyBytes ? size : 0;
     }
 
     void Set(CURLoption option, auto value) { curl_easy_setopt(Easy(), option, value); }

@@ -8,15 +8,13 @@ namespace {
 
 using Form = std::vector<HttpField>;
 
-bool IsLogin() { return NetworkManager::Instance().isLogin; }
-
 Form GameForm(Form fields = {}) {
     fields.insert(fields.begin(), {"game_code", ServerApi::gameCode});
     return fields;
 }
 
 Form UserForm(Form fields = {}) {
-    fields.insert(fields.begin(), {"user_token", NetworkManager::Instance().UserToken()});
+    fields.insert(fields.begin(), {"user_token", ServerApi::UserToken()});
     return GameForm(std::move(fields));
 }
 
@@ -29,7 +27,7 @@ HttpField Number(const char* name, int64_t value) { return {name, std::to_string
 
 // An empty field cannot be sent, and a device without a country must still be able to sign up.
 std::string SignUpNation() {
-    const std::string nation = NetworkManager::Instance().Nation();
+    const std::string nation = ServerApi::Nation();
     return nation.empty() ? Service<Configuration>().Text("server.fallback_country") : nation;
 }
 
@@ -42,12 +40,12 @@ Async<int> CodeOf(Async<ServerAnswer> exchange) { co_return (co_await exchange).
 Async<bool> Succeeds(Async<ServerAnswer> exchange) { co_return (co_await exchange).code == ResultCode::kSuccess; }
 
 Async<ServerAnswer> ReadBoard(const char* path, int lbIndex, Form fields) {
-    if (!IsLogin()) return AtOnce(ServerAnswer());
+    if (!ServerApi::isLogin()) return AtOnce(ServerAnswer());
     return ServerApi::Send(path, BoardForm(lbIndex, std::move(fields)));
 }
 
 Async<int> WriteBoard(const char* path, int lbIndex, Form fields) {
-    if (!IsLogin()) return AtOnce(0);
+    if (!ServerApi::isLogin()) return AtOnce(0);
     return CodeOf(ServerApi::Send(path, BoardForm(lbIndex, std::move(fields))));
 }
 
@@ -63,11 +61,17 @@ Async<std::optional<ServerValue>> LoadGameData(const char* path, Form form) {
 }
 
 Form CancelForm(const std::string& proof) {
-    const NetworkManager& account = NetworkManager::Instance();
-    return GameForm({{"auth_code", proof}, {"platform", account.Platform()}, {"user_id", account.AccountID()}});
+    return GameForm({{"auth_code", proof}, {"platform", ServerApi::Platform()}, {"user_id", ServerApi::AccountID()}});
 }
 
 }  // namespace
+
+bool ServerApi::isLogin() { return NetworkManager::Instance().isLogin; }
+std::string ServerApi::UserToken() { return NetworkManager::Instance().UserToken(); }
+std::string ServerApi::AccountID() { return NetworkManager::Instance().AccountID(); }
+std::string ServerApi::Platform() { return NetworkManager::Instance().Platform(); }
+std::string ServerApi::NickName() { return NetworkManager::Instance().NickName(); }
+std::string ServerApi::Nation() { return NetworkManager::Instance().Nation(); }
 
 Async<ServerAnswer> ServerApi::User_Info(std::string authCode, std::string platform, std::string userId) {
     return Send(kSignUpPath, GameForm({{"auth_code", std::move(authCode)},
@@ -157,7 +161,7 @@ Async<ServerAnswer> ServerApi::Leaderboard_PreRange(int lbIndex, int start, int 
 }
 
 Async<bool> ServerApi::Leaderboard_Save_UserData(int lbIndex, std::string user_data) {
-    if (!IsLogin()) co_return false;
+    if (!isLogin()) co_return false;
     Form fields;
     fields.push_back({"user_data", std::move(user_data)});
     co_return co_await WriteBoard("leaderboard/user_data", lbIndex, fields) >= 0;
@@ -169,7 +173,7 @@ Async<int> ServerApi::Leaderboard_Replace(int lbIndex, int round, int rank, std:
 }
 
 Async<ServerAnswer> ServerApi::Leaderboard_Choose(int lbIndex, std::vector<int> rank) {
-    if (!IsLogin() || rank.empty()) co_return ServerAnswer();
+    if (!isLogin() || rank.empty()) co_return ServerAnswer();
     Form fields;
     std::string& ranks = fields.emplace_back(HttpField{"rank", ""}).value;
     for (const int one : rank) ranks += (ranks.empty() ? "" : ",") + std::to_string(one);

@@ -11,6 +11,7 @@
 
 #include "engine/async/async.h"
 #include "engine/io/http_message.h"
+#include "online/protocol/security_manager.h"
 #include "online/protocol/server_value.h"
 
 namespace ResultCode {
@@ -43,6 +44,15 @@ public:
     static constexpr const char* kInProcessHost = "game-server.invalid";
 
     static std::string hostUri();
+
+    // The account's values, as they are when a request is built.
+    static bool isLogin();
+    static std::string UserToken();
+    static std::string AccountID();
+    static std::string Platform();
+    static std::string NickName();
+    static std::string Nation();
+    static SecurityManager::KeyAndIV KeyAndIV() { return SecurityManager::Instance().GetKeyAndIV(); }
 
     // Unix seconds; nothing when the time server cannot be reached.
     static Async<std::optional<int64_t>> GetServerTime();

@@ -1,6 +1,5 @@
 #include "engine/io/configuration.h"
 #include "engine/io/http.h"
-#include "online/protocol/security_manager.h"
 #include "online/protocol/server_api.h"
 #include "ui/popups/kickout_popup.h"
 #include "ui/windows/ui_manager.h"

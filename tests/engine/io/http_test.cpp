@@ -99,6 +99,8 @@ TEST_F(HttpTest, ErrorsCutAnswersSilenceAndOtherProtocolsAllFail) {
         OneShotServer server("\r\n\r\n", answer);
         EXPECT_FALSE(Exchange({.url = server.url}).Succeeded()) << answer;
     }
+    OneShotServer flood("\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\n" + std::string(9 << 20, 'x'));
+    EXPECT_FALSE(Exchange({.url = flood.url}).Succeeded());
     OneShotServer silent("never", kOk);
     EXPECT_THAT(Exchange({.url = silent.url, .timeoutSeconds = 0.05f}).failure, HasSubstr("Timeout"));
     EXPECT_THAT(Exchange({.url = "file:///etc/hostname"}).failure, HasSubstr("protocol"));
