@@ -5,15 +5,24 @@
 #include "app/time.h"
 #include "engine/io/preferences.h"
 #include "engine/io/wall_clock.h"
+#include "engine/io/window_policy.h"
 #include "engine/scene/scenes.h"
 #include "match_ui/pause/in_game_menu_popup.h"
 #include "ui/windows/ui_manager.h"
 
 namespace {
+constexpr int kFrameRate = 60;
 constexpr float kNoticeCycleSeconds = 600;
 constexpr float kLoadingPollSeconds = 0.05f;
 constexpr int kDaysPerWeek = 7;
 }  // namespace
+
+void GameManager::Init() {
+    WindowPolicy& window = Service<WindowPolicy>();
+    window.frameRate = kFrameRate;
+    window.isMultiTouch = true;
+    window.keepsScreenAwake = true;
+}
 
 void GameManager::OnFrame() {
     mainLoopEvent.RunPresent();

@@ -35,6 +35,7 @@ class GameManager final : public Manager<GameManager> {
 public:
     // ---- Start-up
 
+    void Init();
     // Every scene that can come first starts this. Only the first call does the work; every call's `onComplate` runs
     // once, when start-up is complete.
     Routine InitDefaultManagerAsync(Callback onComplate);

@@ -109,6 +109,26 @@ TEST_F(GameManagerTest, ARestartAtAnyMomentComesBackToTheLobby) {
     }
 }
 
+TEST_F(GameManagerTest, ComingBackPausesAMatchUnlessItIsALeagueMatchOrTheWipeStillPlays) {
+    const auto comeBackTo = [this](eInGameType type) {
+        Game().PlayInGameType = type;
+        Engine::Get().SetPaused(true);
+        Engine::Get().SetPaused(false);
+        RunFrames(1);
+        return Windows().OpenWindows().size();
+    };
+    EXPECT_EQ(comeBackTo(eInGameType::STAGE), 0u) << "in the lobby";
+    Game().IsInGame = true;
+    const Ref<Object> wipe = Object::Create("Wipe", Windows().Loading);
+    EXPECT_EQ(comeBackTo(eInGameType::STAGE), 0u);
+    wipe->Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(Game().isKickLobby);
+    EXPECT_EQ(comeBackTo(eInGameType::USERMATCH), 0u);
+    EXPECT_TRUE(Game().isKickLobby);
+    EXPECT_EQ(comeBackTo(eInGameType::PVP3), 1u);
+}
+
 TEST_F(GameManagerTest, LocalSettingsStoreNothingForAValueThatDoesNotSuit) {
     LocalDataController settings;
     EXPECT_THROW(settings.SaveKey("InGameTimeScaleType", "Z"), Error);

@@ -3,6 +3,7 @@
 #include "engine/render/alpha_group.h"
 #include "engine/render/camera.h"
 #include "engine/tween/animator.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "support/game_test.h"
 #include "ui/effects/banners.h"
@@ -25,6 +26,20 @@ TEST_F(EffectsTest, BobbingReturnsExactlyToItsStartingHeight) {
         RunFrames(16, 0.0625f);
         EXPECT_EQ(object->Position(), Vec2(3, height));
     }
+}
+
+TEST_F(EffectsTest, AFullGaugeGlowsAndThenTakesItsOwnColourBack) {
+    const Ref<Object> gauge = Service<Templates>().Find("InGame/PowerGauge")->Clone();
+    const Color& fill = gauge->Find("Img_ProgressBar")->Get<Image>()->color;
+    const Color normal = fill;
+    gauge->Find("FullPower")->SetActive(true);
+    const Color lit = fill;
+    RunSeconds(0.2f);
+    EXPECT_NE(lit, normal);
+    EXPECT_NE(fill, lit);
+    gauge->Find("FullPower")->SetActive(false);
+    RunSeconds(0.2f);
+    EXPECT_EQ(fill, normal);
 }
 
 TEST_F(EffectsTest, EchoesAreLeftOnlyByMovementAndAreUsedAgain) {

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/scenes/scene_names.h"
+#include "app/time.h"
 #include "data/gstring.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
@@ -54,6 +55,8 @@ void PassTermsGate() {
 }  // namespace
 
 void IntroScene::OnStart() {
+    // After a restart: the old scene had the rest of a frame in which to stop the clock again, as a pause menu does.
+    Time::SetTimeScale(eTimeScaleType::Default);
     // The gates' screens come before start-up and need their texts.
     GString::InitGameLanguage();
     MoreManager::Instance().Init(GameManager::Instance().packageName);

@@ -69,7 +69,7 @@ std::optional<InputEvent> EventTranslator::FromFinger(Phase phase, const SDL_Tou
     const std::pair id{event.touchId, event.fingerId};
     auto finger = std::find_if(fingers.begin(), fingers.end(), [&](const auto& held) { return held.second == id; });
     if (finger == fingers.end()) {
-        if (phase != Phase::Down) return std::nullopt;
+        if (phase != Phase::Down || (!isMultiTouch && !fingers.empty())) return std::nullopt;
         int number = 1;
         while (fingers.contains(number)) ++number;
         finger = fingers.emplace(number, id).first;

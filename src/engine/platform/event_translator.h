@@ -12,6 +12,7 @@ class EventTranslator {
 public:
     // The mouse is reported in points, which on a dense display are larger than pixels.
     void SetSizes(Vec2 points, Vec2 pixels);
+    void SetMultiTouch(bool isOn) { isMultiTouch = isOn; }
 
     std::optional<InputEvent> Translate(const SDL_Event& event);
 
@@ -23,6 +24,7 @@ private:
     Vec2 windowPoints{1, 1};
     Vec2 windowPixels{1, 1};
     Vec2 mousePosition{};
+    bool isMultiTouch = true;
     bool isMouseHeld = false;
     std::map<int, std::pair<SDL_TouchID, SDL_FingerID>> fingers;
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include "engine/io/window_focus.h"
+#include "engine/io/window_policy.h"
 #include "engine/platform/event_translator.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/screen.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr SDL_Point kSmallestSize{480, 270};
 
 double Now() {
@@ -40,6 +40,7 @@ void Window::SetIcon(Bitmap icon) {
 void Window::PumpEvents() {
     SDL_PumpEvents();
     FitScreen();
+    FollowPolicy();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Engine::Get().Quit();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -73,9 +74,16 @@ void Window::FitScreen() {
     Service<Screen>().Resize(pixels.x, pixels.y);
 }
 
+void Window::FollowPolicy() {
+    const WindowPolicy& policy = Service<WindowPolicy>();
+    translator->SetMultiTouch(policy.isMultiTouch);
+    // Both return at once when nothing changes.
+    policy.keepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 void Window::AwaitNextFrame() {
     // A late frame is not made up for by hurrying the next ones.
-    nextFrameDue = std::max(nextFrameDue + kFrameSeconds, Now());
+    nextFrameDue = std::max(nextFrameDue + 1.0 / Service<WindowPolicy>().frameRate, Now());
     const double wait = nextFrameDue - Now();
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }

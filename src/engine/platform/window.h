@@ -22,11 +22,12 @@ public:
 
     // Hands what has happened to the engine: input, a new size, minimising as a pause, closing as a quit.
     void PumpEvents();
-    // Draws and shows the frame, then waits for as long as keeps the game at 60 frames a second.
+    // Draws and shows the frame, then waits for as long as keeps the frame rate of the `WindowPolicy`.
     void Present();
 
 private:
     void FitScreen();
+    void FollowPolicy();
     void AwaitNextFrame();
 
     std::unique_ptr<GlWindow> window;

@@ -40,6 +40,9 @@ TEST_F(EventTranslatorTest, RealFingersKeepTheirNumbersUntilLifted) {
     EXPECT_EQ(Touch(SDL_FINGERUP, 700).finger, 1);
     EXPECT_EQ(Touch(SDL_FINGERMOTION, 800).finger, 2);
     EXPECT_EQ(Touch(SDL_FINGERDOWN, 900).finger, 1);
+
+    translator.SetMultiTouch(false);
+    EXPECT_FALSE(translator.Translate({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 1000}}));
 }
 
 TEST_F(EventTranslatorTest, KnowsTheEndsOfEachRunOfKeys) {
