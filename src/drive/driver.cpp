@@ -109,6 +109,7 @@ void Driver::RunLine(std::string_view line) {
         {"open WINDOW", 1, 1, &Driver::Open},
         {"include FILE", 1, kAnyNumber, &Driver::Include},
         {"retry NAME TIMES FILE", 3, kAnyNumber, &Driver::Retry},
+        {"reach NAME TIMES FILE", 3, kAnyNumber, &Driver::Reach},
         {"shot FILE.png", 1, kAnyNumber, &Driver::Shot},
         {"dump", 0, 0, &Driver::PrintDump},
         {"monkey N", 1, 1, &Driver::Monkey},
@@ -188,10 +189,13 @@ void Driver::Open(const Arguments& arguments) {
 
 void Driver::Include(const Arguments& arguments) { RunNeighbour(arguments.TextFrom(0)); }
 
-void Driver::Retry(const Arguments& arguments) {
+void Driver::Retry(const Arguments& arguments) { RepeatUntil(arguments, false); }
+void Driver::Reach(const Arguments& arguments) { RepeatUntil(arguments, true); }
+
+void Driver::RepeatUntil(const Arguments& arguments, bool isPresent) {
     const int times = arguments.Amount<int>(1);
-    for (int tries = 0; IsPresent(arguments.words[0]); ++tries) {
-        if (tries == times) throw Error("still there after {} tries", times);
+    for (int tries = 0; IsPresent(arguments.words[0]) != isPresent; ++tries) {
+        if (tries == times) throw Error("{} there after {} tries", isPresent ? "not" : "still", times);
         RunNeighbour(arguments.TextFrom(2));
     }
 }

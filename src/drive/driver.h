@@ -45,6 +45,8 @@ private:
     void Open(const Arguments& arguments);
     void Include(const Arguments& arguments);
     void Retry(const Arguments& arguments);
+    void Reach(const Arguments& arguments);
+    void RepeatUntil(const Arguments& arguments, bool isPresent);
     void RunNeighbour(const std::string& file);
     void Shot(const Arguments& arguments);
     void PrintDump(const Arguments& arguments);

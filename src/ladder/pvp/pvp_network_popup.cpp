@@ -127,6 +127,9 @@ Routine PvpNetworkPopup::AsyncPvpNotice() {
         // The next frame tries again, so a lost server would fill the log with warnings.
         Log::Debug("No ladder notice: {}", error.what());
         isPvpNotice = false;
+    } catch (...) {
+        isPvpNotice = false;
+        throw;
     }
 }
 

@@ -15,7 +15,7 @@ protected:
         for (const std::string& rank : drive::TextsOf("Opponents/Number")) ranks.push_back(std::stoi(rank));
         return ranks;
     }
-    static const PvpInfo Offered(int card) {
+    static PvpInfo Offered(int card) {
         const auto& entries = Network().leaderBoardInfoChooseList[Ladder::lbIndex()].userInfoList;
         return entries.at(card)->GetPvpInfo(Ladder::TeamCount());
     }

@@ -1,8 +1,9 @@
+#include "lobby/competition/leaderboard_popup.h"
+
 #include "data/data_manager.h"
 #include "ladder/pvp/ladder_test.h"
 #include "lobby/account/login_popup.h"
 #include "lobby/competition/leaderboard_help_popup.h"
-#include "lobby/competition/leaderboard_popup.h"
 #include "lobby/goods/money_info_popup.h"
 
 namespace {
@@ -49,7 +50,8 @@ TEST_F(LeaderboardPopupTest, ATurnedSeasonPaysOnceAndOnlyWhereThePlayerHadARank)
 TEST_F(LeaderboardPopupTest, ARowWithoutANationKeepsNoOtherPlayersFlag) {
     for (const std::string nation : {"BR", ""}) {
         AnswerJson("leaderboard/v2/range", R"({"result_code":1,"lb_data":{"round":1},"rank_data":{"rank_info":{},)"
-                                           R"("rank_list":[{"rank":1,"user_nation":")" + nation + "\"}]}}");
+                                           R"("rank_list":[{"rank":1,"user_nation":")" +
+                                               nation + "\"}]}}");
         Open();
         OutwaitCoolDown();
         Windows().Refresh();
