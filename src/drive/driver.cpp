@@ -105,6 +105,7 @@ void Driver::RunLine(std::string_view line) {
         {"suspend", 0, 0, &Driver::Suspend},
         {"resume", 0, 0, &Driver::Resume},
         {"expect NAME TEXT", 2, kAnyNumber, &Driver::Expect},
+        {"wears NAME COSTUME", 2, 2, &Driver::Wears},
         {"clock +SECONDS", 1, 1, &Driver::MoveClock},
         {"open WINDOW", 1, 1, &Driver::Open},
         {"include FILE", 1, kAnyNumber, &Driver::Include},
@@ -171,6 +172,11 @@ void Driver::Expect(const Arguments& arguments) {
     const std::vector<std::string> shown = TextsOf(arguments[0]);
     if (std::ranges::count(shown, arguments.TextFrom(1)) == 0)
         throw Error("it shows \"{}\"", fmt::join(shown, "\", \""));
+}
+
+void Driver::Wears(const Arguments& arguments) {
+    const std::vector<std::string> worn = CostumesOf(arguments[0]);
+    if (std::ranges::count(worn, arguments[1]) == 0) throw Error("it wears {}", fmt::join(worn, " "));
 }
 
 void Driver::MoveClock(const Arguments& arguments) {

@@ -41,6 +41,7 @@ private:
     void Suspend(const Arguments& arguments);
     void Resume(const Arguments& arguments);
     void Expect(const Arguments& arguments);
+    void Wears(const Arguments& arguments);
     void MoveClock(const Arguments& arguments);
     void Open(const Arguments& arguments);
     void Include(const Arguments& arguments);

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer_router.h"
+#include "match/costume/costume.h"
 #include "profile/user_info.h"
 #include "ui/windows/ui_manager.h"
 
@@ -128,6 +129,16 @@ std::vector<std::string> TextsOf(std::string_view name) {
         for (const Label* label : object->GetAllInChildren<Label>()) texts.push_back(label->Text());
     }
     return texts;
+}
+
+std::vector<std::string> CostumesOf(std::string_view name) {
+    std::vector<std::string> keys;
+    for (Object* object : RequireVisible(name)) {
+        for (const Costume* model : object->GetAllInChildren<Costume>()) {
+            if (model->CurCosInfo) std::ranges::copy(model->CurCosInfo->GetCostumeList(), std::back_inserter(keys));
+        }
+    }
+    return keys;
 }
 
 std::vector<Vec2> PressablePoints() {

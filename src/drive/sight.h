@@ -20,6 +20,9 @@ Vec2 PressablePointOf(std::string_view name);
 // What the labels on or under the visible objects of that name show.
 std::vector<std::string> TextsOf(std::string_view name);
 
+// The keys of the costumes on the athletes in the visible objects of that name.
+std::vector<std::string> CostumesOf(std::string_view name);
+
 // One point on every control that would take a press.
 std::vector<Vec2> PressablePoints();
 

@@ -111,6 +111,7 @@ void CheatPopup::Init() {
 void CheatPopup::Setup_Actions() {
     for (const Action& action : kActions) {
         Button& button = NextButton(btnActiveList, *pnlActive, *btnActive_Origin);
+        button.Owner().SetName(action.caption);
         Dress(button, action.caption, RandomColor());
         button.onClick.Add(this, [&action] {
             action.run();

@@ -62,8 +62,11 @@ void MainLobbyUI::Refresh_Stage() {
 
 void MainLobbyUI::Refresh_Chapter(int nowChapter) {
     lblChapterNumber->SetText(std::to_string(chapIdx));
-    lblChapterName->SetText(GString::Get(FormatText("UI_Chapter_{0}", chapIdx)));
-    imgMap->SetSprite(Sprite::Find(FormatText("Texture/StageMap/Chapter{0}", chapIdx)));
+    // Paging can reach chapter 0, which has no stages, name or map.
+    if (chapIdx > 0) {
+        lblChapterName->SetText(GString::Get(FormatText("UI_Chapter_{0}", chapIdx)));
+        imgMap->SetSprite(Sprite::Find(FormatText("Texture/StageMap/Chapter{0}", chapIdx)));
+    }
 
     const bool hasPrevious = chapIdx > 1;
     const bool hasNext = chapIdx < maxChapIdx;

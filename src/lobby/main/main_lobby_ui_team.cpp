@@ -3,6 +3,7 @@
 
 #include "app/game_manager.h"
 #include "data/gstring.h"
+#include "data/tables/unit_rows.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
@@ -54,7 +55,9 @@ void MainLobbyUI::Setup_Team() {
     for (const UserUnitInfo& unit : userInfo().userUnitInfos) roster.push_back(&unit);
     std::ranges::stable_sort(roster, std::ranges::greater(), &UserUnitInfo::grade);
     for (const UserUnitInfo* unit : roster) {
-        UnitStatusItem_Origin->Clone(Content_UnitStatusItems)->Get<UnitStatusItem>()->Setup(unit->idx);
+        const Ref<Object> row = UnitStatusItem_Origin->Clone(Content_UnitStatusItems);
+        row->SetName(unit->unitData().Name);
+        row->Get<UnitStatusItem>()->Setup(unit->idx);
     }
 }
 

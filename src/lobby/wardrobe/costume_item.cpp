@@ -44,6 +44,7 @@ void CostumeItem::SetData(int index, const Options& optionList) {
 
 void CostumeItem::Setup(const CostumeData& costume, UserUnitInfo& unit) {
     costumeIdx = costume.idx;
+    Owner().SetName(costume.Key);
     btnCostume->onClick.Set(this, &CostumeItem::OnClick_btnItem);
     lblName->SetText(GString::Get(costume.Name));
     imgIcon->SetSprite(Sprite::Find("CostumeIcon", costume.Icon));

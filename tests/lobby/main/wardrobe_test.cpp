@@ -15,15 +15,7 @@ protected:
         Press(tab);
     }
     const std::vector<const CostumeData*>& Rows() const { return lobby->SelectedCostumeTable(); }
-    void PressCell(const CostumeData& costume) {
-        for (const Label* name : lobby->Owner().FindBelow("scrCostumes")->GetAllInChildren<Label>()) {
-            if (name->Text() == GString::Get(costume.Name))
-                name->Owner().GetInParents<Button>()->Owner().SetName("Wanted");
-        }
-        const Ref<Object> cell = lobby->Owner().FindBelow("Wanted");
-        Press("Wanted");
-        cell->SetName("btnCostume");
-    }
+    void PressCell(const CostumeData& costume) { Press(costume.Key); }
     const WearingCostumeInfo& OnModel() const { return *lobby->Owner().FindBelow("WS")->Get<Costume>()->CurCosInfo; }
 };
 
