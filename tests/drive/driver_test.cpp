@@ -36,6 +36,7 @@ TEST(Driver, AFailedCommandNamesItsLine) {
         {"release 3", "finger 3 is not down"},
         {"include missing.drive", "missing.drive"},
         {"until MainLobbyUI\nopen ExitPopup\nexpect lblYes Never", "script:3: expect lblYes Never: it shows"},
+        {"until MainLobbyUI\nwears Member_WS gi_ruby", "script:2: wears Member_WS gi_ruby: it wears"},
     };
     for (const auto& failure : cases) {
         drive::Driver driver({.launch = InLobby()});

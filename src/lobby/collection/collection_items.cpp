@@ -48,6 +48,7 @@ void CollectionItem::SetData(int index, const Options& optionList) {
 void CollectionItem::Setup(int collection, const Checks& checks, bool isClear) {
     idx = collection;
     const CollectionData& row = DataManagerQD::GetTable<CollectionData>().At(idx);
+    Owner().SetName(row.Name);
     lblTitle->SetText(GString::Get(row.Name));
     frameItems.at(0)->SetData(row.UnitIdx1, row.UnitGrade1, checks[0]);
     frameItems.at(1)->SetData(row.UnitIdx2, row.UnitGrade2, checks[1]);

@@ -26,7 +26,9 @@ void CostumeRatePopup::OnRefresh() {
     const auto lacking = GameManager::Instance().userInfo().GetCostumeOwnedList(eCostumeMainPartsType::Max, false);
     const int count = static_cast<int>(lacking.size());
     costumeList.clear();
-    for (const CostumeData* costume : lacking) costumeList.push_back({GString::Get(costume->Name), OddsText(1, count)});
+    for (const CostumeData* costume : lacking) {
+        costumeList.push_back({GString::Get(costume->Name), OddsText(1, count), costume->Icon});
+    }
 
     scrollArea->SetScrollItemIndexCount(0, count);
     scrollArea->SetActive(0, true, true);
@@ -34,6 +36,7 @@ void CostumeRatePopup::OnRefresh() {
 }
 
 void CostumeRateItem::Fields(FieldVisitor& field) {
+    field("imgIcon", imgIcon);
     field("lblName", lblName);
     field("lblRate", lblRate);
 }
@@ -41,6 +44,7 @@ void CostumeRateItem::Fields(FieldVisitor& field) {
 void CostumeRateItem::SetData(int index, const Options& optionList) {
     ScrollItem::SetData(index, optionList);
     const CostumeRatePopup::Line& line = Owner().GetInParents<CostumeRatePopup>()->CostumeList().at(index);
+    imgIcon->SetSprite(Sprite::Find("CostumeIcon", line.icon));
     lblName->SetText(line.name);
     lblRate->SetText(line.odds);
 }

@@ -7,6 +7,7 @@
 #include "ui/windows/ui_element.h"
 
 class Button;
+class Image;
 class Label;
 class ScrollArea;
 
@@ -15,6 +16,7 @@ public:
     struct Line {
         std::string name;
         std::string odds;
+        std::string icon;
     };
 
     std::string path() const override { return "OutGame/Popup/CostumeRatePopup/CostumeRatePopup"; }
@@ -37,5 +39,6 @@ public:
     void SetData(int index, const Options& optionList) override;
 
 private:
+    Ref<Image> imgIcon;
     Ref<Label> lblName, lblRate;
 };

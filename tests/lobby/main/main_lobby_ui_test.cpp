@@ -90,6 +90,8 @@ TEST_F(LobbyFrame, TheMapOpensOnTheCurrentStageAndPagesNoFurther) {
     EXPECT_EQ(TextOf("lblChapterNumber"), "1");
     EXPECT_TRUE(Shows("Stage7/Star2"));
     EXPECT_FALSE(Shows("Stage7/Star3") || Shows("btnChapPrev"));
+    lobby->OnClick_ChapIdx(-1);
+    EXPECT_EQ(TextOf("lblChapterNumber"), "0");
     Tap("Stage7/btnEnter");
     EXPECT_EQ(Game().PlayInGameType, eInGameType::STAGE);
     EXPECT_EQ(Game().PlayStageIdx, 6);
