@@ -36,6 +36,12 @@ protected:
         Press("_btnStart");
     }
 
+    static int WinsCounted() {
+        const auto& missions = DataManager::Instance().GetMissionDataDic().at(eMissionCycleType::DAY);
+        const auto win = std::ranges::find(missions, eMissionType::WIN, &MissionData::MissionType);
+        return Saved()->GetMission(eMissionCycleType::DAY).workList.at(win - missions.begin());
+    }
+
     const int gems = Profile().GetGem();
     const int gold = Profile().GetGold();
 };
@@ -114,6 +120,7 @@ TEST_F(SeriesTest, AWonLeaguePaysOnceBeforeTheConfirmationAndLeadsToTheLobby) {
     OpenResult(eInGameType::USERMATCH, 3, {kWon, kWon});
     EXPECT_EQ(TextOf("lblScore"), "2 : 0");
     EXPECT_EQ(Saved()->GetGem(), gems + row.WinGem);
+    EXPECT_EQ(WinsCounted(), 1);
     PressBack();
     Press("btnConfirm");
     EXPECT_FALSE(RunUntil([] { return Shows("UserMatchResult/btnThis"); }, 3.3f));
@@ -136,6 +143,7 @@ TEST_F(SeriesTest, ALostLeaguePaysOnlyItsConsolation) {
     EXPECT_TRUE(Shows("lose") && Shows("UserMatchResult/btnThis"));
     EXPECT_EQ(Saved()->GetGold(), gold + League::Row(5).LoseGold);
     EXPECT_EQ(Saved()->GetGem(), gems);
+    EXPECT_EQ(WinsCounted(), 0);
 }
 
 TEST_F(SeriesTest, ALostLadderSeriesPaysNothingAndOffersNoRetryThatCannotBePaid) {
