@@ -6,6 +6,7 @@
 #include "app/sound_manager.h"
 #include "data/data_manager_qd.h"
 #include "engine/core/error.h"
+#include "ladder/pvp/ladder.h"
 #include "profile/user_info.h"
 #include "ui/popups/popup_util.h"
 
@@ -48,11 +49,9 @@ eMoneyType TicketGoods(int type) {
     }
 }
 
-bool IsThreeTeamLadder() { return GameManager::Instance().PlayInGameType == eInGameType::PVP3; }
-
 UserRecord::TeamList& TeamsInUse() {
     UserInfo& profile = GameManager::Instance().userInfo();
-    return IsThreeTeamLadder() ? profile.multiTeam : profile.matchTeams;
+    return Ladder::HasThreeTeams() ? profile.multiTeam : profile.matchTeams;
 }
 
 bool AreTeamsComplete(int count) {

@@ -23,7 +23,6 @@ int* Tickets(int type);
 int TicketCount(int type);
 eMoneyType TicketGoods(int type);
 
-bool IsThreeTeamLadder();
 // The lineup of the ladder or of the league, whichever is being played.
 UserRecord::TeamList& TeamsInUse();
 // Whether the lineup has that many teams, and a unit in every slot of them.

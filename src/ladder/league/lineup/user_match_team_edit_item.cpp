@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "ladder/league/league_rules.h"
 #include "ladder/league/lineup/user_match_popup.h"
+#include "ladder/pvp/ladder.h"
 #include "lobby/units/frame_item.h"
 #include "profile/user_info.h"
 #include "ui/popups/popup_util.h"
@@ -88,7 +89,7 @@ void UserMatchTeamEditItem::Refresh() {
         frame.Owner().SetActive(unit != nullptr);
         if (!unit) continue;
         frame.SetData(*unit, true);
-        _power += profile.GetTeamUnitPower(static_cast<ePositionType>(position), !League::IsThreeTeamLadder(), teamIdx);
+        _power += profile.GetTeamUnitPower(static_cast<ePositionType>(position), !Ladder::HasThreeTeams(), teamIdx);
     }
     _lblTeamPower->SetText(std::to_string(_power));
     Cursor(ePositionType::Max);

@@ -8,10 +8,10 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "ladder/flag_sprite.h"
-#include "ladder/league/league_rules.h"
 #include "ladder/league/series/series_rewards.h"
 #include "ladder/league/series/series_score.h"
 #include "ladder/pvp/challenge/pvp_revenge_popup.h"
+#include "ladder/pvp/ladder.h"
 #include "lobby/goods/money_info_item.h"
 #include "profile/user_info.h"
 #include "ui/windows/ui_manager.h"
@@ -102,7 +102,7 @@ void UserMatchResultPopup::Confirm() {
     btnConfirm->Owner().SetActive(false);
     const SeriesScore score(series);
     const bool isWin = score.wins > score.losses;
-    if (!isWin && League::IsThreeTeamLadder()) return OfferRetry();
+    if (!isWin && Ladder::HasThreeTeams()) return OfferRetry();
     StartRoutine(PresentReward(isWin));
 }
 

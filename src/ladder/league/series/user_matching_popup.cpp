@@ -15,6 +15,7 @@
 #include "ladder/league/series/series_score.h"
 #include "ladder/league/series/user_match_result_popup.h"
 #include "ladder/league/series/user_matching_info_panel.h"
+#include "ladder/pvp/ladder.h"
 #include "online/network_manager.h"
 #include "profile/user_info.h"
 #include "ui/popups/popup_util.h"
@@ -96,7 +97,7 @@ void UserMatchingPopup::Fields(FieldVisitor& field) {
 void UserMatchingPopup::Setup() {
     GameManager& game = GameManager::Instance();
     UserInfo& profile = game.userInfo();
-    _pvpInfo = League::IsThreeTeamLadder() ? profile.GetPvpInfo().value() : profile.GetUserMatchPvpInfo();
+    _pvpInfo = Ladder::HasThreeTeams() ? profile.GetPvpInfo().value() : profile.GetUserMatchPvpInfo();
     for (int round = 0; round < roundCount; ++round) {
         _vsList.at(round)->SetActive(true);
         _tweenVsList.at(round)->Owner().SetActive(false);
@@ -112,7 +113,7 @@ void UserMatchingPopup::SetupNewSeries() {
     ShowOpponent(false);
     _myPanel->Setup(roundCount, _pvpInfo, std::vector(roundCount, MatchInfo::kNotPlayed), true);
     Animate_Matching();
-    League::IsThreeTeamLadder() ? OnDisconnected() : StartSearch();
+    Ladder::HasThreeTeams() ? OnDisconnected() : StartSearch();
 }
 
 void UserMatchingPopup::SetupAfterRound(MatchInfo& series) {
@@ -127,7 +128,7 @@ void UserMatchingPopup::SetupAfterRound(MatchInfo& series) {
         return;
     }
     result = score.IsWon() ? MatchInfo::kWon : MatchInfo::kLost;
-    if (score.IsWon() && League::IsThreeTeamLadder()) ClaimOpponentsRank(series.otherPvpInfo);
+    if (score.IsWon() && Ladder::HasThreeTeams()) ClaimOpponentsRank(series.otherPvpInfo);
     StartRoutine(Animate_GameEnd(nextRound));
     startButtonTimer = After(Seconds(kStartButtonLatestSeconds), [this] { _btnStart->Owner().SetActive(true); });
 }
@@ -167,7 +168,7 @@ void UserMatchingPopup::GiveUpSearch() {
 
 void UserMatchingPopup::OnDisconnected() {
     disconnectTimer.Stop();
-    const bool isLeague = !League::IsThreeTeamLadder();
+    const bool isLeague = !Ladder::HasThreeTeams();
     if (isLeague) otherPvpInfo = _roomMatch->otherPvpInfo;
     if (!otherPvpInfo) return Close();
 
@@ -207,7 +208,7 @@ void UserMatchingPopup::StartRound(int round) {
     if (roundCount != kHandPlayedRounds) game.isAIMode = true;
     game.SceneLoad(
         isInLobby ? eLoadingType::MAINLOBBY_TO_INGAME : eLoadingType::INGAME_TO_INGAME,
-        {.gameType = League::IsThreeTeamLadder() ? eInGameType::PVP3 : eInGameType::USERMATCH, .stageIdx = round});
+        {.gameType = Ladder::HasThreeTeams() ? eInGameType::PVP3 : eInGameType::USERMATCH, .stageIdx = round});
 }
 
 void UserMatchingPopup::OpenResult() {
