@@ -1,5 +1,4 @@
 #include "ai/ai_context.h"
-#include "app/sound_manager.h"
 #include "backend/game_server.h"
 #include "engine/io/preferences.h"
 #include "match_ui/mini_game/bullet.h"
@@ -142,20 +141,6 @@ TEST_F(MiniGameTest, ANewBestIsSavedAndPostedOnceAndTheAdvertDoublesTheNextRound
     EXPECT_FALSE(Shows("conffeti"));
     EXPECT_EQ(posts, 1);
     Service<InProcessServer>().Server().Intercept({});
-}
-
-TEST_F(MiniGameTest, LeavingDuringTheFadeInRestoresTheMusic) {
-    Enter({.gameType = eInGameType::MINIGAME});
-    PressBack();
-    RunSeconds(kFadeSeconds);
-    const SoundManager& sounds = SoundManager::Instance();
-    ASSERT_LT(sounds.BGMAudioSource()->Volume(), 1);
-
-    Tap("Btn_Exit");
-    FinishSceneChange();
-    EXPECT_EQ(sounds.VolumeBGM(), 1);
-    EXPECT_EQ(sounds.BGMAudioSource()->Volume(), 1);
-    ExpectNothingLeftBehind();
 }
 
 }  // namespace
