@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/scenes/scene_names.h"
@@ -11,6 +12,7 @@
 #include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "online/in_process_server.h"
+#include "online/sign_in_service.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ std::string DeveloperScene(std::string_view option) {
         if (letter != '-') scene += static_cast<char>(startsWord ? std::toupper(letter) : letter);
         startsWord = letter == '-';
     }
-    if (!Service<Resources>().Exists("Scenes/" + scene + ".xml")) throw Error("there is no scene \"{}\"", option);
+    const std::vector<std::string> known = Service<Resources>().List("Scenes/Developer");
+    if (std::ranges::count(known, "Scenes/" + scene + ".xml") == 0) throw Error("there is no scene \"{}\"", option);
     return scene;
 }
 
@@ -45,6 +48,8 @@ Launch::Launch(const LaunchOptions& options) : engine(options.seed) {
     }
     if (!options.dataDir.empty()) Service<Preferences>().KeepIn(options.dataDir);
     ConnectToGameServer();
+    // Made now, so that a faulty setting ends the start rather than the first sign-in.
+    Service<SignInService>();
 
     const Future<> loaded = Service<Scenes>().Load(firstScene);
     engine.RunFrame(0);

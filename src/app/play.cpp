@@ -15,8 +15,9 @@ void Play(const LaunchOptions& options) {
     window.SetIcon(Service<Resources>().Parse("Texture/Brand/Icon.png", Bitmap::DecodePng));
 
     Engine& engine = Engine::Get();
-    for (Clock::time_point last = Clock::now(); !engine.HasQuit();) {
+    for (Clock::time_point last = Clock::now();;) {
         window.PumpEvents();
+        if (engine.HasQuit()) return;
         const Clock::time_point now = Clock::now();
         engine.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         window.Present();

@@ -21,6 +21,7 @@ namespace drive {
 namespace {
 
 constexpr float kDefaultPatience = 30;
+constexpr int kLargestAmount = 10'000'000;  // In seconds, its frames can still be counted.
 constexpr size_t kDeepestInclude = 20;
 constexpr size_t kAnyNumber = -1;
 
@@ -49,6 +50,7 @@ struct Driver::Arguments {
     T Amount(size_t index, T fallback = {}) const {
         const T amount = index < words.size() ? Parse<T>(words[index]) : fallback;
         if (amount < 0) throw Error("{} is negative", words[index]);
+        if (amount > kLargestAmount) throw Error("{} is too large", words[index]);
         return amount;
     }
 
@@ -161,10 +163,10 @@ void Driver::Type(const Arguments& arguments) {
 }
 
 void Driver::Back(const Arguments&) { session.HitKey(Key::Escape); }
-void Driver::Suspend(const Arguments&) { Engine::Get().SetPaused(true); }
+void Driver::Suspend(const Arguments&) { session.SetSuspended(true); }
 
 void Driver::Resume(const Arguments&) {
-    Engine::Get().SetPaused(false);
+    session.SetSuspended(false);
     session.RunFrames(1);
 }
 

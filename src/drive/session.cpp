@@ -80,6 +80,7 @@ void Session::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
         Engine::Get().RunFrame(kFrameSeconds);
+        if (isSuspended && !keepsRealTime) Service<WallClock>().Move(TimeSpan::FromSeconds(kFrameSeconds));
         if (Engine::Get().HasQuit()) Restart();
         ThrowIfErrorLogged();
         if (keepsRealTime) std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
@@ -127,6 +128,11 @@ void Session::SetKey(Key key, bool isDown) { Post(KeyEvent{key, isDown}); }
 void Session::HitKey(Key key) {
     SetKey(key, true);
     SetKey(key, false);
+}
+
+void Session::SetSuspended(bool value) {
+    isSuspended = value;
+    Engine::Get().SetPaused(value);
 }
 
 Offscreen& Session::Painter() {

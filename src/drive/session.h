@@ -40,6 +40,8 @@ public:
     void Tap(Vec2 point);
     void SetKey(Key key, bool isDown);
     void HitKey(Key key);
+    // While the app is in the background, only the wall clock runs.
+    void SetSuspended(bool value);
 
     // Made on first use: most scripts never draw.
     Offscreen& Painter();
@@ -55,6 +57,7 @@ private:
     int width = 0;
     int height = 0;
     int errorsBefore = 0;
+    bool isSuspended = false;
     std::unique_ptr<TemporaryFolder> temporaryData;
     std::unique_ptr<Offscreen> painter;
     std::unique_ptr<Launch> launch;

@@ -115,7 +115,10 @@ Vec2 PointOf(std::string_view name) {
 }
 
 Vec2 PressablePointOf(std::string_view name) {
-    if (const std::optional<Vec2> point = AsCoordinates(name)) return *point;
+    if (const std::optional<Vec2> point = AsCoordinates(name)) {
+        if (!Rect{{}, Service<Screen>().Size()}.Contains(*point)) throw Error("{} is off the screen", name);
+        return *point;
+    }
     for (const Object* object : RequireVisible(name)) {
         if (const std::optional<Vec2> point = ReachablePoint(*object)) return *point;
     }

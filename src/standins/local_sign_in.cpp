@@ -17,12 +17,18 @@ Future<Answer> Answered(Answer answer) {
 
 std::unique_ptr<SignInService> SignInService::MakeDefault() { return std::make_unique<LocalSignIn>(); }
 
+LocalSignIn::LocalSignIn() {
+    const Settings& settings = Service<Configuration>();
+    const std::string& answer = settings.Text("sign_in.answer");
+    if (answer == "accept" || answer == "refuse" || answer == "silent") return;
+    settings.Reject("sign_in.answer", "accept, refuse or silent");
+}
+
 Future<Answer> LocalSignIn::RequestAccessCode() {
     const Settings& settings = Service<Configuration>();
     const std::string& answer = settings.Text("sign_in.answer");
     if (answer == "silent") return Promise<Answer>().GetFuture();
     if (answer == "refuse") return Answered(std::nullopt);
-    if (answer != "accept") settings.Reject("sign_in.answer", "accept, refuse or silent");
 
     const std::string& chosenId = settings.Text("sign_in.account_id");
     return Answered(chosenId.empty() ? DeviceId() : chosenId);

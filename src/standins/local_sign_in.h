@@ -6,6 +6,9 @@
 
 class LocalSignIn final : public SignInService {
 public:
+    // Throws when the setting names no known answer.
+    LocalSignIn();
+
     Future<std::optional<std::string>> RequestAccessCode() override;
     Future<std::optional<std::string>> RequestUserId(const std::string& accessCode) override;
 };

@@ -6,8 +6,11 @@
 
 #include "drive/sight.h"
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/io/wall_clock.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/frame_clock.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -31,6 +34,8 @@ TEST(Driver, AFailedCommandNamesItsLine) {
         {"# comment\nfly away", "script:2: fly away: unknown command"},
         {"wait", "expected wait SECONDS"},
         {"wait soon", "\"soon\" is not a number"},
+        {"wait 1e30", "1e30 is too large"},
+        {"tap 0,0\ntap 1921,5", "script:2: tap 1921,5: 1921,5 is off the screen"},
         {"until Nothing 0.1", "not there after 0.1 s"},
         {"tap Nothing", "nothing named Nothing is visible"},
         {"release 3", "finger 3 is not down"},
@@ -44,12 +49,37 @@ TEST(Driver, AFailedCommandNamesItsLine) {
     }
 }
 
+TEST(Driver, AFaultyOptionOrSettingEndsTheStart) {
+    const TemporaryFolder folder;
+    const std::string settings = folder.Path() + "/bad.ini";
+    WritePrivateFile(settings, "[sign_in]\nanswer = perhaps\n");
+    const std::pair<drive::Options, const char*> cases[] = {
+        {{.launch = {.settingsFile = settings}}, "bad.ini:2: \"sign_in.answer\" must be"},
+        {{.launch = {.scene = "../MainScene"}}, "there is no scene"},
+        {{.size = "0x0"}, "--size"},
+        {{.clock = "2025-13-45"}, "--clock"},
+    };
+    for (const auto& failure : cases) {
+        EXPECT_THAT([&] { drive::Driver{failure.first}; }, ThrowsMessage<Error>(HasSubstr(failure.second)));
+    }
+}
+
 TEST(Driver, ALoggedErrorFailsTheScript) {
     drive::Driver driver({});
     const Log::Sink outer = Log::Redirect([](LogLevel, std::string_view) {});
     Log::Error("a bug");
     Log::Redirect(outer);
     EXPECT_THAT([&] { RunScript(driver, "wait 1"); }, ThrowsMessage<Error>(HasSubstr("logged an error")));
+}
+
+TEST(Driver, InTheBackgroundOnlyTheWallClockRuns) {
+    drive::Driver driver({.launch = InLobby()});
+    const double gameTime = Service<FrameClock>().Time();
+    const DateTime leftAt = Service<WallClock>().UtcNow();
+    RunScript(driver, "suspend\nwait 60");
+    EXPECT_EQ(Service<FrameClock>().Time(), gameTime);
+    EXPECT_NEAR((Service<WallClock>().UtcNow() - leftAt).TotalSeconds(), 60, 0.1);
+    RunScript(driver, "resume\nuntil MainLobbyUI");
 }
 
 TEST(Driver, TheSameSeedGivesTheSameRunWithOrWithoutDrawing) {

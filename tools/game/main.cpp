@@ -14,7 +14,9 @@ int main(int argc, char** argv) try {
     CLI::App app("Third Touch, a 3-vs-3 volleyball game.", "thirdtouch");
     app.add_option("--data-dir", options.dataDir, "Where saves are kept (default: $XDG_DATA_HOME/thirdtouch)");
     app.add_option("--settings", options.settingsFile, "A file of settings that overrule the defaults");
-    app.add_option("--scene", options.scene, "A developer scene to start with in place of the intro");
+    app.add_option(
+        "--scene", options.scene,
+        "Starts there in place of the intro: lobby, block-training, spike-training, bench, console, showcase");
     app.set_version_flag("--version", kAppVersion);
     CLI11_PARSE(app, argc, argv);
 

@@ -31,6 +31,9 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(float seconds) {
+    // As on a phone, nothing runs in the background: a match would be lost unseen.
+    if (isPaused) return;
+
     FrameClock& clock = Use<FrameClock>();
     HookLists& hooks = Use<HookLists>();
     Scenes& scenes = Use<Scenes>();
