@@ -146,7 +146,10 @@ Async<int> NetworkManager::ReadPreRange(int lbIndex, int start, int end, bool fo
     const ServerAnswer answer = co_await ServerApi::Leaderboard_PreRange(lbIndex, start, end);
     board.userInfoList.clear();
     if (answer.body.Exists()) {
-        board.roundInfo.round = RoundOf(answer.body);
+        const int round = RoundOf(answer.body);
+        // The rank of an older season would be paid again for one that the player sat out.
+        if (round != board.roundInfo.round) board.myUserInfo = std::make_shared<LeaderBoardUserInfo>();
+        board.roundInfo.round = round;
         ReadOwnEntry(board, answer.body);
         board.userInfoList = ListedEntries(answer.body, end);
     }

@@ -68,11 +68,14 @@ TEST_F(RoomsTest, AHostStillReadsAGuestWhoHasLeftAndNoThirdPlayerGetsTheSeat) {
     EXPECT_EQ(news[0]["properties"]["pvpInfo"], "Bob");
 }
 
-TEST_F(RoomsTest, TwoWhoCreateAtOnceShareARoomAndMayAskAgain) {
+TEST_F(RoomsTest, TwoWhoCreateAtOnceShareARoomAndSeeEachOtherOncePublished) {
     const Peer first = Connect("Ann");
     const Peer second = Connect("Bob");
     EXPECT_EQ(Seat(first, "create")["others"].size(), 0u);
-    EXPECT_EQ(Seat(second, "create")["others"].size(), 1u);
+    EXPECT_EQ(Seat(second, "create")["others"].size(), 0u);
+    Publish(second, "Bob");
+    Publish(first, "Ann");
+    EXPECT_EQ(News(second).at(0)["properties"]["pvpInfo"], "Ann");
     EXPECT_EQ(Seat(second, "create")["others"].size(), 1u);
 }
 
@@ -88,17 +91,32 @@ TEST_F(RoomsTest, NobodyIsSentToAHostWhoIsGoneOrSilent) {
     EXPECT_FALSE(Seat(guest, "join").is_null());
 }
 
-TEST_F(RoomsTest, AComputerJoinsAfterTheWaitEvenWhenAVanishedGuestHoldsTheSeat) {
+TEST_F(RoomsTest, AComputerJoinsAfterTheWaitEvenWhenAMuteGuestHoldsTheSeat) {
     const Peer host = Host("Ann");
-    Seat(Connect("Bob"), "join");
-    now += 29;
+    const Peer guest = Connect("Bob");
+    Seat(guest, "join");
+    now += 34;
     EXPECT_EQ(News(host).size(), 0u);
     now += 1;
+    Seat(guest, "join");
     const Json news = News(host);
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0]["properties"]["rank"], 1);
     EXPECT_EQ(ParseJson(news[0]["properties"]["pvpInfo"].get<std::string>())["unitInfos"].size(), 9u);
     EXPECT_EQ(News(host), news);
+}
+
+TEST_F(RoomsTest, AHostCannotTrapGuestsByStayingMuteOrUsingUpTheRoom) {
+    const Peer guest = Connect("Bob");
+    const Peer chatterer = Host("Ann");
+    for (int change = 0; change < 20; ++change) Publish(chatterer, "Ann");
+    EXPECT_TRUE(Seat(guest, "join").is_null());
+
+    Seat(Connect("Cyd"), "create");
+    ASSERT_EQ(Seat(guest, "join")["others"], Json::array());
+    Publish(guest, "Bob");
+    now += 35;
+    EXPECT_EQ(News(guest).at(0)["nickname"], "Gulls");
 }
 
 TEST_F(RoomsTest, ARoomThatNoClubFitsGetsNoComputer) {
@@ -118,7 +136,7 @@ TEST_F(RoomsTest, RefusesWhatIsMalformedOrNotTheCallers) {
     EXPECT_EQ(Code(Send(other, "poll", {{"seen", "0"}})), -4);
     EXPECT_EQ(Code(Send(host, "poll", {{"seen", "2"}})), -9);
     for (const std::string& properties :
-         {std::string("[1]"), std::string("{"), Json{{"a", std::string(40000, 'x')}}.dump()}) {
+         {std::string("[1]"), std::string("{"), std::string(R"({"a":[{},{}]})"), Json{{"a", std::string(40000, 'x')}}.dump()}) {
         EXPECT_EQ(Code(Send(host, "publish", {{"properties", properties}})), -9);
     }
 

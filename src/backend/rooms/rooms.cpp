@@ -11,16 +11,24 @@ namespace {
 // A waiting player asks several times a second. Nobody is sent to one who has been silent for longer than this.
 constexpr int64_t kAbsentAfterSeconds = 5;
 constexpr int64_t kDroppedAfterSeconds = 600;
+constexpr int64_t kPublishSeconds = 5;
 
 constexpr int64_t kMaxPlayers = 2;
 constexpr size_t kMaxChanges = 16;
+constexpr size_t kMaxProperties = 8;
 constexpr size_t kMaxRoomBytes = 256;
 constexpr size_t kMaxPlayerBytes = 32 * 1024;
+
+// A few plain values: parsed, a nest of tiny ones would take many times the memory of its text.
+bool AreProperties(const Json& json) {
+    return json.is_object() && json.size() <= kMaxProperties &&
+           std::ranges::all_of(json, [](const Json& value) { return value.is_primitive(); });
+}
 
 Json PropertiesIn(const Request& request, size_t maxBytes) {
     try {
         Json properties = ParseJson(request.Text("properties", maxBytes));
-        if (properties.is_object()) return properties;
+        if (AreProperties(properties)) return properties;
     } catch (const Error&) {
     }
     throw Refusal{Code::BadRequest};
@@ -36,7 +44,8 @@ void Rooms::Room::Publish(int64_t id, const std::string& nickname, const Json& c
     player.nickname = nickname;
     player.properties.update(changed);
     changes.push_back({id, nickname, changed});
-    isClosed |= IsFull() && std::ranges::none_of(players, [](const Player& one) { return one.properties.empty(); });
+    const bool haveAllMet = IsFull() && std::ranges::all_of(players, &Player::HasPublished);
+    if (haveAllMet || changes.size() >= kMaxChanges) isClosed = true;
 }
 
 void Rooms::Connect(Call& call) {
@@ -101,9 +110,10 @@ void Rooms::Seat(Call& call, bool mayCreate) {
         connection.room->players.push_back({.id = connection.id});
     }
 
+    // A game that sees a player takes the exchange for done, so one who has yet to publish is told of as a change.
     Json others = Json::array();
     for (const Player& player : connection.room->players) {
-        if (player.id != connection.id) others.push_back(Describe(player));
+        if (player.id != connection.id && player.HasPublished()) others.push_back(Describe(player));
     }
     call.answer["room"] = {{"others", std::move(others)}, {"seen", connection.room->changes.size()}};
 }
@@ -134,16 +144,10 @@ void Rooms::DropSilent(int64_t now) {
     std::erase_if(connections, isSilent);
 }
 
-// A guest who vanished before publishing anything must not keep the host waiting.
-bool Rooms::HasGuestArriving(const Room& room, int64_t now) const {
-    const auto isPresent = [&](const auto& entry) {
-        return entry.second.room.get() == &room && now - entry.second.lastHeard <= kAbsentAfterSeconds;
-    };
-    return std::ranges::count_if(connections, isPresent) > 1;
-}
-
+// A guest who has just come gets time to publish, but one who never does cannot keep the other waiting.
 void Rooms::SeatComputerIfDue(Room& room, int64_t now) {
-    if (room.isClosed || now - room.openedAt < config.computerWaitSeconds || HasGuestArriving(room, now)) return;
+    const int64_t wait = config.computerWaitSeconds + (room.IsFull() ? kPublishSeconds : 0);
+    if (room.isClosed || now - room.openedAt < wait) return;
     const std::optional<ComputerOpponent> opponent = computerOpponents.Pick(room.properties, now + lastId);
     if (!opponent) return;
     room.players.push_back({.id = ++lastId});

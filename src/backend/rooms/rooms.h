@@ -32,6 +32,8 @@ public:
 
 private:
     struct Player {
+        bool HasPublished() const { return !properties.empty(); }
+
         int64_t id = 0;
         std::string nickname;
         Json properties = Json::object();
@@ -46,7 +48,7 @@ private:
         std::vector<Player> players;
         // Kept when their authors leave, for whoever has not read them yet.
         std::vector<Player> changes;
-        // Everyone has met; a seat that falls free is not given away again.
+        // Everyone has met, or nobody may publish any more; a seat that falls free is not given away again.
         bool isClosed = false;
     };
     struct Connection {
@@ -61,7 +63,6 @@ private:
     std::shared_ptr<Room> FindOpenRoom(const Room& wanted, int64_t now) const;
     static void Unseat(Connection& connection);
     void DropSilent(int64_t now);
-    bool HasGuestArriving(const Room& room, int64_t now) const;
     void SeatComputerIfDue(Room& room, int64_t now);
     static void TellChanges(Call& call, const Room& room);
     static Json Describe(const Player& player);
