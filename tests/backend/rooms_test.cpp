@@ -135,8 +135,8 @@ TEST_F(RoomsTest, RefusesWhatIsMalformedOrNotTheCallers) {
     EXPECT_EQ(Code(Send({"forged", host.connection}, "poll", {{"seen", "0"}})), -21);
     EXPECT_EQ(Code(Send(other, "poll", {{"seen", "0"}})), -4);
     EXPECT_EQ(Code(Send(host, "poll", {{"seen", "2"}})), -9);
-    for (const std::string& properties :
-         {std::string("[1]"), std::string("{"), std::string(R"({"a":[{},{}]})"), Json{{"a", std::string(40000, 'x')}}.dump()}) {
+    for (const std::string& properties : {std::string("[1]"), std::string("{"), std::string(R"({"a":[{},{}]})"),
+                                          Json{{"a", std::string(40000, 'x')}}.dump()}) {
         EXPECT_EQ(Code(Send(host, "publish", {{"properties", properties}})), -9);
     }
 

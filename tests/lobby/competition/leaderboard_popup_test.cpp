@@ -47,6 +47,17 @@ TEST_F(LeaderboardPopupTest, ATurnedSeasonPaysOnceAndOnlyWhereThePlayerHadARank)
     EXPECT_EQ(Profile().GetGem(), paid);
 }
 
+TEST_F(LeaderboardPopupTest, ASeasonSatOutIsNotPaidByTheRankOfTheOneBefore) {
+    ASSERT_TRUE(Await(Network().Leaderboard_Save(LeaderBoard::kWeekStars, 3)));
+    for (const bool hasPlayed : {true, false}) {
+        Server().TurnRound(LeaderBoard::kWeekStars);
+        Await(Network().Leaderboard_PreRange(LeaderBoard::kWeekStars, 1, 50, true));
+        const std::optional<Reward> reward = Profile().RunLeaderboardReward(LeaderBoard::kWeekStars, false);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->granted.has_value(), hasPlayed);
+    }
+}
+
 TEST_F(LeaderboardPopupTest, ARowWithoutANationKeepsNoOtherPlayersFlag) {
     for (const std::string nation : {"BR", ""}) {
         AnswerJson("leaderboard/v2/range", R"({"result_code":1,"lb_data":{"round":1},"rank_data":{"rank_info":{},)"
