@@ -29,46 +29,40 @@ void BezierTrajectoryData::Columns(ColumnVisitor& column) {
     column("ReflectTorqueueMax", ReflectTorqueueMax);
 }
 
-void SplineTrajectoryData::Columns(ColumnVisitor& column) {
+void CornerFlightRow::LeadingColumns(ColumnVisitor& column) {
     column("idx", idx);
     column("Duration", Duration);
     column("Ease", Ease);
     column("OffsetX", OffsetX);
     column("OffsetY", OffsetY);
-    for (int i = 0; Vec2 & corner : Corners) CornerColumns(column, ++i, corner);
+}
+
+void CornerFlightRow::TrailingColumns(ColumnVisitor& column) {
     column("DestinationMin", DestinationMin);
     column("DestinationMax", DestinationMax);
     column("ReflectOffsetX", ReflectOffsetX);
     column("ReflectOffsetY", ReflectOffsetY);
+}
+
+void SplineTrajectoryData::Columns(ColumnVisitor& column) {
+    LeadingColumns(column);
+    for (int i = 0; Vec2 & corner : Corners) CornerColumns(column, ++i, corner);
+    TrailingColumns(column);
 }
 
 void LinearTrajectoryData::Columns(ColumnVisitor& column) {
-    column("idx", idx);
-    column("Duration", Duration);
-    column("Ease", Ease);
-    column("OffsetX", OffsetX);
-    column("OffsetY", OffsetY);
+    LeadingColumns(column);
     for (int i = 0; Vec2 & corner : Corners) CornerColumns(column, ++i, corner);
-    column("DestinationMin", DestinationMin);
-    column("DestinationMax", DestinationMax);
-    column("ReflectOffsetX", ReflectOffsetX);
-    column("ReflectOffsetY", ReflectOffsetY);
+    TrailingColumns(column);
 }
 
 void WaltzTrajectoryData::Columns(ColumnVisitor& column) {
-    column("idx", idx);
-    column("Duration", Duration);
-    column("Ease", Ease);
-    column("OffsetX", OffsetX);
-    column("OffsetY", OffsetY);
+    LeadingColumns(column);
     for (int i = 0; WaltzCircle & circle : Circles) {
         CornerColumns(column, ++i, circle.Corner);
         column(Numbered("CircleRadius", i), circle.CircleRadius);
         column(Numbered("CircleCount", i), circle.CircleCount);
         column(Numbered("IsACW", i), circle.IsACW);
     }
-    column("DestinationMin", DestinationMin);
-    column("DestinationMax", DestinationMax);
-    column("ReflectOffsetX", ReflectOffsetX);
-    column("ReflectOffsetY", ReflectOffsetY);
+    TrailingColumns(column);
 }

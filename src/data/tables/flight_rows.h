@@ -38,53 +38,42 @@ struct BezierTrajectoryData : GameData {
     float ReflectTorqueueMax = 0;
 };
 
+// What the three flights by way of corners share: the columns before their corners, and those after.
+struct CornerFlightRow : GameData {
+    void LeadingColumns(ColumnVisitor& column);
+    void TrailingColumns(ColumnVisitor& column);
+
+    int idx = 0;
+    float Duration = 0;
+    std::string Ease{kNone};
+    float OffsetX = 0;
+    float OffsetY = 0;
+    float DestinationMin = 0;
+    float DestinationMax = 0;
+    float ReflectOffsetX = 0;
+    float ReflectOffsetY = 0;
+};
+
 // A smooth flight through its corners.
-struct SplineTrajectoryData : GameData {
+struct SplineTrajectoryData : CornerFlightRow {
     static constexpr GameTable kTable = GameTable::SplineTrajectoryData;
     void Columns(ColumnVisitor& column);
 
-    int idx = 0;
-    float Duration = 0;
-    std::string Ease{kNone};
-    float OffsetX = 0;
-    float OffsetY = 0;
     std::array<Vec2, 7> Corners{};
-    float DestinationMin = 0;
-    float DestinationMax = 0;
-    float ReflectOffsetX = 0;
-    float ReflectOffsetY = 0;
 };
 
 // A flight in straight lines from corner to corner.
-struct LinearTrajectoryData : GameData {
+struct LinearTrajectoryData : CornerFlightRow {
     static constexpr GameTable kTable = GameTable::LinearTrajectoryData;
     void Columns(ColumnVisitor& column);
 
-    int idx = 0;
-    float Duration = 0;
-    std::string Ease{kNone};
-    float OffsetX = 0;
-    float OffsetY = 0;
     std::array<Vec2, 20> Corners{};
-    float DestinationMin = 0;
-    float DestinationMax = 0;
-    float ReflectOffsetX = 0;
-    float ReflectOffsetY = 0;
 };
 
 // A flight that circles at each of its corners.
-struct WaltzTrajectoryData : GameData {
+struct WaltzTrajectoryData : CornerFlightRow {
     static constexpr GameTable kTable = GameTable::WaltzTrajectoryData;
     void Columns(ColumnVisitor& column);
 
-    int idx = 0;
-    float Duration = 0;
-    std::string Ease{kNone};
-    float OffsetX = 0;
-    float OffsetY = 0;
     std::array<WaltzCircle, 3> Circles{};
-    float DestinationMin = 0;
-    float DestinationMax = 0;
-    float ReflectOffsetX = 0;
-    float ReflectOffsetY = 0;
 };
