@@ -72,6 +72,17 @@ struct Driver::Command {
     void (Driver::*run)(const Arguments&);
 };
 
+Driver::Driver(const Options& options) : session(options), monkeyRandom(options.launch.seed) {
+    if (options.proofreads) proofreader.emplace();
+}
+
+void Driver::Finish() {
+    session.Finish();
+    if (proofreader && !proofreader->Faults().empty()) {
+        throw Error("these texts cannot be read:\n{}", fmt::join(proofreader->Faults(), "\n"));
+    }
+}
+
 void Driver::RunFile(const std::string& path) {
     if (path == "-") return Run(std::cin, "stdin");
     std::istringstream script(ReadFile(path));
@@ -212,7 +223,11 @@ void Driver::RunNeighbour(const std::string& file) {
     RunFile(std::filesystem::path(openScripts.back()).parent_path() / file);
 }
 
-void Driver::Shot(const Arguments& arguments) { session.Painter().Screenshot().SavePng(arguments.TextFrom(0)); }
+void Driver::Shot(const Arguments& arguments) {
+    if (proofreader) return proofreader->ReadScreen();
+    session.Painter().Screenshot().SavePng(arguments.TextFrom(0));
+}
+
 void Driver::PrintDump(const Arguments&) { PrintLine(Dump()); }
 void Driver::Monkey(const Arguments& arguments) { PlayAtRandom(session, monkeyRandom, arguments.Amount<int>(0)); }
 

@@ -3,22 +3,25 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "drive/proofreader.h"
 #include "drive/session.h"
 
 namespace drive {
 
 class Driver {
 public:
-    explicit Driver(const Options& options) : session(options), monkeyRandom(options.launch.seed) {}
+    explicit Driver(const Options& options);
 
     // "-" is standard input.
     void RunFile(const std::string& path);
     void Run(std::istream& script, const std::string& name);
-    void Finish() { session.Finish(); }
+    // Throws what the proofreader has found.
+    void Finish();
 
 private:
     // The words after the command.
@@ -56,6 +59,7 @@ private:
 
     Session session;
     Random monkeyRandom;
+    std::optional<Proofreader> proofreader;
     std::vector<std::string> openScripts;
 };
 

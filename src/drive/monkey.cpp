@@ -1,7 +1,10 @@
 #include "drive/monkey.h"
 
+#include <utility>
+
 #include "drive/session.h"
 #include "drive/sight.h"
+#include "engine/core/error.h"
 #include "engine/render/screen.h"
 
 namespace drive {
@@ -10,6 +13,7 @@ namespace {
 // Out of the way of the fingers that a script may be holding.
 constexpr int kMonkeyFinger = 9;
 constexpr int kLongestWaitFrames = 20;
+constexpr int kMostActionsOnOneScreen = 500;
 
 Vec2 AnyPoint(Random& random) { return Service<Screen>().Size() * Vec2{random.Value(), random.Value()}; }
 
@@ -29,6 +33,8 @@ void Drag(Session& session, Random& random) {
 }  // namespace
 
 void PlayAtRandom(Session& session, Random& random, int actions) {
+    std::string screen;
+    int arrival = 0;
     for (int i = 0; i < actions; ++i) {
         switch (random.Range(0, 12)) {
             case 0: session.HitKey(Key::Escape); break;
@@ -37,6 +43,9 @@ void PlayAtRandom(Session& session, Random& random, int actions) {
             default: session.Tap(AnyControl(random));
         }
         session.RunFrames(random.Range(0, kLongestWaitFrames));
+
+        if (std::exchange(screen, Whereabouts()) != Whereabouts()) arrival = i;
+        if (i - arrival > kMostActionsOnOneScreen) throw Error("there is no way out of {}", screen);
     }
 }
 

@@ -19,6 +19,8 @@ struct Options {
     std::string size = "1920x1080";
     // In UTC, unless it ends in an offset such as +09:00.
     std::string clock;
+    // A `shot` checks the texts on the screen in place of drawing them.
+    bool proofreads = false;
 };
 
 class Session {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/game_manager.h"
@@ -18,16 +19,6 @@
 
 namespace drive {
 namespace {
-
-// What the masks and the screen's edges leave of an object, or nothing when it cannot be seen.
-std::optional<Rect> VisibleRect(const Object& object) {
-    const Placement placement = PlacementOf(object);
-    const Rect screen{{}, Service<Screen>().Size()};
-    const Rect rect = placement.toPixels.Bounds(object.LocalRect()).Intersection(placement.clip).Intersection(screen);
-    // An object without a size is a point, and visible all the same.
-    const bool isOutside = rect.max.x < rect.min.x || rect.max.y < rect.min.y;
-    return isOutside || placement.alpha <= 0 ? std::nullopt : std::optional(rect);
-}
 
 bool HasName(const Object& object, std::vector<std::string_view> path) {
     if (object.Name() != path.back()) return false;
@@ -104,6 +95,15 @@ Json Profile() {
 
 }  // namespace
 
+std::optional<Rect> VisibleRect(const Object& object) {
+    const Placement placement = PlacementOf(object);
+    const Rect screen{{}, Service<Screen>().Size()};
+    const Rect rect = placement.toPixels.Bounds(object.LocalRect()).Intersection(placement.clip).Intersection(screen);
+    // An object without a size is a point, and visible all the same.
+    const bool isOutside = rect.max.x < rect.min.x || rect.max.y < rect.min.y;
+    return isOutside || placement.alpha <= 0 ? std::nullopt : std::optional(rect);
+}
+
 bool IsPresent(std::string_view name) {
     return Service<Scenes>().IsLoaded(name) || std::ranges::count(OpenWindowClasses(), name) > 0 ||
            !VisibleObjects(name).empty();
@@ -150,6 +150,10 @@ std::vector<Vec2> PressablePoints() {
         if (const std::optional<Vec2> point = PressablePoint(*control)) points.push_back(*point);
     }
     return points;
+}
+
+std::string Whereabouts() {
+    return fmt::format("{} [{}]", fmt::join(Service<Scenes>().Loaded(), ", "), fmt::join(OpenWindowClasses(), ", "));
 }
 
 std::string Dump() {

@@ -2,13 +2,19 @@
 // "Window/Name" with any number of ancestors, or "X,Y" in pixels from the top left as in a screenshot.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
 
+class Object;
+
 namespace drive {
+
+// What the masks and the screen's edges leave of an object, or nothing when it cannot be seen.
+std::optional<Rect> VisibleRect(const Object& object);
 
 // An open window's class, a loaded scene or a visible object.
 bool IsPresent(std::string_view name);
@@ -25,6 +31,9 @@ std::vector<std::string> CostumesOf(std::string_view name);
 
 // One point on every control that would take a press.
 std::vector<Vec2> PressablePoints();
+
+// The loaded scenes and the open windows, by name.
+std::string Whereabouts();
 
 // The scene, the windows, the visible widgets and the profile as a line of JSON.
 std::string Dump();

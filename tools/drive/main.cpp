@@ -16,6 +16,7 @@ int main(int argc, char** argv) try {
     app.add_option("--size", options.size, "The screen in pixels, WxH")->capture_default_str();
     app.add_option("--clock", options.clock, "The time to start at, such as 2025-03-07T18:05:09Z");
     app.add_option("--locale", options.launch.locale, "The device's locale, such as pt_BR");
+    app.add_flag("--proofread", options.proofreads, "Check the texts at each shot in place of drawing it");
     app.add_option("SCRIPT", script, "The script, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
