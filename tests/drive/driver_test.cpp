@@ -11,6 +11,8 @@
 #include "engine/io/wall_clock.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/frame_clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/label.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -80,6 +82,25 @@ TEST(Driver, InTheBackgroundOnlyTheWallClockRuns) {
     EXPECT_EQ(Service<FrameClock>().Time(), gameTime);
     EXPECT_NEAR((Service<WallClock>().UtcNow() - leftAt).TotalSeconds(), 60, 0.1);
     RunScript(driver, "resume\nuntil MainLobbyUI");
+}
+
+TEST(Driver, ProofreadingFindsWhatCannotBeRead) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"UI_No_Such_Key", "raw key"},      {"Win {0} times", "unfilled"}, {"\U0010FFFD", "missing glyph"},
+        {std::string(200, 'W'), "clipped"}, {"Unreadable", "too small"},
+    };
+    drive::Driver driver({.launch = InLobby()});
+    RunScript(driver, "until MainLobbyUI\nopen ExitPopup\nwait 1");
+    Label& label = *Service<Scenes>().Find("lblYes")->Get<Label>();
+    label.style.minSize = 4;
+    label.fit = Fit::None;
+    label.Owner().SetSize({70, 40});
+    for (const auto& [text, fault] : cases) {
+        label.SetText(text);
+        drive::Proofreader proofreader;
+        proofreader.ReadScreen();
+        EXPECT_THAT(proofreader.Faults(), testing::ElementsAre(testing::StartsWith(fault)));
+    }
 }
 
 TEST(Driver, TheSameSeedGivesTheSameRunWithOrWithoutDrawing) {

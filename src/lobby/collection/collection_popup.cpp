@@ -42,6 +42,7 @@ void CollectionPopup::Fields(FieldVisitor& field) {
     field("tabS", tabS);
     field("lblAchievementRate", lblAchievementRate);
     field("lblEmpty", lblEmpty);
+    field("imgNoSets", imgNoSets);
     field("scrCollection", scrCollection);
     field("scrStatus", scrStatus);
 }
@@ -63,6 +64,7 @@ void CollectionPopup::OnRefresh() {
     Fill(*scrStatus, collectionStatusDatas.size());
     Fill(*scrCollection, collectionDatas.size());
     lblEmpty->SetActive(collectionStatusDatas.empty());
+    imgNoSets->SetActive(collectionDatas.empty());
 }
 
 void CollectionPopup::ListCollections() {

@@ -32,7 +32,7 @@ private:
     Ref<Button> btnClose;
     Ref<Toggle> tabAll, tabClear, tabTeam, tabWS, tabMB, tabS;
     Ref<Label> lblAchievementRate;
-    Ref<Object> lblEmpty;
+    Ref<Object> lblEmpty, imgNoSets;
     Ref<ScrollArea> scrCollection, scrStatus;
 
     std::vector<const CollectionData*> collectionDatas;
