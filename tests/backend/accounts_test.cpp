@@ -143,8 +143,11 @@ TEST_F(AccountsTest, TheLogIsCopiedIntoTheDatabaseWhileTheServerRuns) {
         As(ann, "game/save", {{"game_key", "data"}, {"game_data", std::string(kSaveBytes, letter)}});
     }
     const auto isCopied = [&] { return std::filesystem::file_size(folder / "server.db") > kSaveBytes; };
-    for (int waits = 0; waits < 2000 && !isCopied(); ++waits)
+    // A checkpoint that collides with a commit gives up, and the next commit starts another.
+    for (int waits = 0; waits < 2000 && !isCopied(); ++waits) {
+        As(ann, "game/save", {{"game_key", "CurrencyData"}, {"game_data", std::to_string(waits)}});
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_TRUE(isCopied());
 }
 

@@ -10,6 +10,8 @@
 namespace backend {
 namespace {
 
+constexpr int kLockWaitMilliseconds = 2000;
+
 [[noreturn]] void Fail(sqlite3* connection) { throw Error("the database failed: {}", sqlite3_errmsg(connection)); }
 
 // SQLite gives its side files the same permissions. Whatever goes wrong here shows when the file is opened.
@@ -52,6 +54,8 @@ Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
     connection.reset(opened);
     if (result != SQLITE_OK) throw Error("{}: {}", file, sqlite3_errmsg(opened));
 
+    // The checkpointer's connection may hold the write lock for a moment.
+    sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
     // A commit is in the log, and so outlives the process, without waiting for the disk.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     if (!file.empty()) checkpointer = std::make_unique<Checkpointer>(*connection, file);
