@@ -15,12 +15,14 @@ void Play(const LaunchOptions& options) {
     window.SetIcon(Service<Resources>().Parse("Texture/Brand/Icon.png", Bitmap::DecodePng));
 
     Engine& engine = Engine::Get();
+    bool hasDrawn = false;
     for (Clock::time_point last = Clock::now();;) {
         window.PumpEvents();
         if (engine.HasQuit()) return;
         const Clock::time_point now = Clock::now();
         engine.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         window.Present();
+        if (!std::exchange(hasDrawn, true)) Log::Debug("the first frame is drawn");
         if (Log::HasResourceError()) throw Error("the game's files are damaged: build or install it again");
     }
 }

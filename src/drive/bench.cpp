@@ -1,23 +1,17 @@
 #include "drive/bench.h"
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 
 #include <fmt/core.h>
 #include <unistd.h>
 
 #include "drive/session.h"
+#include "engine/core/processor_time.h"
 #include "engine/platform/offscreen.h"
 
 namespace drive {
 namespace {
-
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 double ResidentMegabytes() {
     long totalPages = 0;

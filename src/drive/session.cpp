@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/processor_time.h"
 #include "engine/core/strings.h"
 #include "engine/core/value_text.h"
 #include "engine/io/wall_clock.h"
@@ -49,6 +50,7 @@ Session::Session(const Options& options) : launchOptions(options.launch), errors
         temporaryData = std::make_unique<TemporaryFolder>();
         launchOptions.dataDir = temporaryData->Path();
     }
+    if (options.timesArrivals) stopwatch.emplace();
     Start();
 }
 
@@ -79,7 +81,9 @@ void Session::RunFrames(int count) {
     const bool keepsRealTime = Launch::UsesRemoteServer();
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double usedBefore = ThreadMilliseconds();
         Engine::Get().RunFrame(kFrameSeconds);
+        if (stopwatch) stopwatch->Watch(*this, ThreadMilliseconds() - usedBefore);
         if (isSuspended && !keepsRealTime) Service<WallClock>().Move(TimeSpan::FromSeconds(kFrameSeconds));
         if (Engine::Get().HasQuit()) Restart();
         ThrowIfErrorLogged();

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/launch.h"
+#include "drive/stopwatch.h"
 #include "engine/widgets/input.h"
 
 class Offscreen;
@@ -16,6 +18,8 @@ namespace drive {
 
 struct Options {
     LaunchOptions launch;
+    // Prints what each scene and window takes to appear.
+    bool timesArrivals = false;
     std::string size = "1920x1080";
     // In UTC, unless it ends in an offset such as +09:00.
     std::string clock;
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<TemporaryFolder> temporaryData;
     std::unique_ptr<Offscreen> painter;
     std::unique_ptr<Launch> launch;
+    std::optional<Stopwatch> stopwatch;
     std::map<int, Vec2> heldFingers;
 };
 

@@ -67,14 +67,6 @@ std::optional<Vec2> PressablePoint(const Widget& widget) {
     return control && control->IsUsable() ? ReachablePoint(control->Owner()) : std::nullopt;
 }
 
-std::vector<std::string> OpenWindowClasses() {
-    std::vector<std::string> names;
-    if (const UIManager* manager = UIManager::Existing()) {
-        for (const UIElement* window : manager->OpenWindows()) names.push_back(ClassName(typeid(*window)));
-    }
-    return names;
-}
-
 Json Describe(const Widget& widget, const Rect& rect) {
     const auto* label = dynamic_cast<const Label*>(&widget);
     const float top = Service<Screen>().Size().y - rect.max.y;
@@ -107,6 +99,14 @@ std::optional<Rect> VisibleRect(const Object& object) {
 bool IsPresent(std::string_view name) {
     return Service<Scenes>().IsLoaded(name) || std::ranges::count(OpenWindowClasses(), name) > 0 ||
            !VisibleObjects(name).empty();
+}
+
+std::vector<std::string> OpenWindowClasses() {
+    std::vector<std::string> names;
+    if (const UIManager* manager = UIManager::Existing()) {
+        for (const UIElement* window : manager->OpenWindows()) names.push_back(ClassName(typeid(*window)));
+    }
+    return names;
 }
 
 Vec2 PointOf(std::string_view name) {

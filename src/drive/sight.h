@@ -18,6 +18,7 @@ std::optional<Rect> VisibleRect(const Object& object);
 
 // An open window's class, a loaded scene or a visible object.
 bool IsPresent(std::string_view name);
+std::vector<std::string> OpenWindowClasses();
 
 // The screen point of a name; both throw when nothing of that name is visible, and the second also when it is covered.
 Vec2 PointOf(std::string_view name);

@@ -13,6 +13,7 @@ int main(int argc, char** argv) try {
     app.add_option("--settings", options.launch.settingsFile, "A file of settings that overrule the defaults");
     app.add_option("--scene", options.launch.scene, "A developer scene to start with in place of the intro");
     app.add_option("--seed", options.launch.seed, "The seed of the game's and the monkey's random numbers");
+    app.add_flag("--stopwatch", options.timesArrivals, "Print what each scene and window takes to appear");
     app.add_option("--size", options.size, "The screen in pixels, WxH")->capture_default_str();
     app.add_option("--clock", options.clock, "The time to start at, such as 2025-03-07T18:05:09Z");
     app.add_option("--locale", options.launch.locale, "The device's locale, such as pt_BR");

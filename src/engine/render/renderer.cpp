@@ -1,8 +1,7 @@
 #include "engine/render/renderer.h"
 
-#include <chrono>
-
 #include "engine/core/log.h"
+#include "engine/core/processor_time.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
@@ -34,15 +33,15 @@ Renderer::Renderer(size_t textureBudgetBytes)
 Renderer::~Renderer() = default;
 
 FrameStats Renderer::Draw() {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     Fill(*batch);
-    const std::chrono::duration<double, std::milli> batching = std::chrono::steady_clock::now() - start;
+    const double batching = ThreadMilliseconds() - start;
 
     const Camera* camera = Camera::Main();
     device->Draw(*batch, camera ? camera->background : Camera::kDefaultBackground);
     return {.drawCalls = static_cast<int>(batch->Calls().size()),
             .triangles = static_cast<int>(batch->Vertices().size() / 3),
-            .cpuMilliseconds = batching.count(),
+            .cpuMilliseconds = batching,
             .textureBytes = device->TextureBytes()};
 }
 
