@@ -1,6 +1,5 @@
 # thirdtouch-bake, and the `resources` target that runs it.
 
-find_package(PNG REQUIRED)
 
 # Baked files do not depend on compiler settings, so all presets share them.
 set(THIRDTOUCH_RESOURCES ${PROJECT_SOURCE_DIR}/build/resources CACHE PATH "Where the content is baked to")

@@ -1,8 +1,10 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/core/error.h"
 
@@ -12,17 +14,16 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 }  // namespace
 
+// Straight into the bitmap: a copy of an atlas page costs as much as a frame.
 Bitmap Bitmap::DecodePng(std::string_view file) {
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface);
-    if (!decoded) throw Error("not a readable picture: {}", IMG_GetError());
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) throw Error("cannot convert the picture: {}", SDL_GetError());
-
-    Bitmap bitmap(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      bitmap.bytes.data(), bitmap.width * kChannels);
-    return bitmap;
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, void (*)(png_image*)> reading(&png, png_image_free);
+    if (png_image_begin_read_from_memory(&png, file.data(), file.size())) {
+        png.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+        if (png_image_finish_read(&png, nullptr, bitmap.bytes.data(), 0, nullptr)) return bitmap;
+    }
+    throw Error("not a readable picture: {}", png.message);
 }
 
 void Bitmap::SavePng(const std::string& path) const {
@@ -40,10 +41,14 @@ Color Bitmap::At(int x, int y) const {
 }
 
 void Bitmap::Premultiply() {
-    for (size_t pixel = 0; pixel < bytes.size(); pixel += kChannels) {
-        const unsigned alpha = bytes[pixel + 3];
-        if (alpha == 255) continue;
-        for (size_t i = pixel; i < pixel + 3; ++i) bytes[i] = static_cast<uint8_t>((bytes[i] * alpha + 127) / 255);
+    const uint8_t* const end = bytes.data() + bytes.size();
+    for (uint8_t* pixel = bytes.data(); pixel != end; pixel += kChannels) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 0) {
+            std::fill_n(pixel, kChannels, 0);
+        } else if (alpha < 255) {
+            for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
@@ -59,6 +60,7 @@ void TextureStore::EndFrame() {
         const bool isAbandoned = resident->first.use_count() == 1;
         resident = isAbandoned ? Drop(resident) : std::next(resident);
     }
+    const size_t countBefore = residents.size();
     while (!residents.empty()) {
         const auto idlest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
             return a.second.lastUsed < b.second.lastUsed;
@@ -67,6 +69,8 @@ void TextureStore::EndFrame() {
         if (idleFrames <= (ResidentBytes() > budgetBytes ? 0 : kIdleFrames)) break;
         Drop(idlest);
     }
+    // A software rasteriser keeps its textures on the heap, which does not shrink by itself.
+    if (residents.size() < countBefore) malloc_trim(0);
     ++frame;
 }
 
