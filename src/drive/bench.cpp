@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "drive/session.h"
@@ -18,6 +19,12 @@ double ResidentMegabytes() {
     long residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / (1 << 10);
 }
 
 }  // namespace
@@ -35,8 +42,8 @@ std::string Bench(Session& session, int frames) {
     }
     std::ranges::sort(costs);
     const auto percentile = [&](size_t percent) { return costs[costs.size() * percent / 100]; };
-    return fmt::format(R"({{"frames":{},"cpu_ms_p50":{:.3f},"cpu_ms_p99":{:.3f},"draw_calls_max":{},"rss_mb":{:.1f}}})",
-                       frames, percentile(50), percentile(99), mostDrawCalls, ResidentMegabytes());
+    return fmt::format(R"({{"frames":{},"cpu_ms_p50":{:.3f},"cpu_ms_p99":{:.3f},"draw_calls_max":{},"rss_mb":{:.1f},)" R"("rss_mb_peak":{:.1f}}})",
+                       frames, percentile(50), percentile(99), mostDrawCalls, ResidentMegabytes(), PeakResidentMegabytes());
 }
 
 }  // namespace drive
