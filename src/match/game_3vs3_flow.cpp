@@ -42,6 +42,16 @@ void ForEachInTeams(const GameTemplate& mode, Visit visit) {
     }
 }
 
+// A walk ends facing the way it went, which would leave most players awaiting the serve with their backs to the net.
+Routine FaceNetUntilServed(const Game_3vs3* match) {
+    while (match->isServeHandBall) {
+        ForEachInTeams(*match, [match](Human& human, int) {
+            if (&human != match->player && !human.playingActionDic.ContainsAny({MOVE, SLIDING})) human.FaceNet();
+        });
+        co_await NextFrame();
+    }
+}
+
 // On the ladder the leader receives first; elsewhere a coin decides.
 bool LeftServesFirst(eInGameType type) {
     if (type != eInGameType::PVP) return SharedRandom().Range(0, 2) == 0;
@@ -63,6 +73,7 @@ void Game_3vs3::Serve(bool isLeft) {
     trajectory().SetBallDrop(receivePosY, 0);
     RemoveTrail();
     SendToPlaces();
+    StartRoutine(FaceNetUntilServed(this));
     AnnounceServe();
     if (ball().ballYMover) ball().ballYMover->Force(0, 1);
 }

@@ -65,6 +65,10 @@ TEST_F(MatchFlowTest, ASideRotatesWhenItWinsTheServeBack) {
     RunSeconds(4);
     EXPECT_THAT(PlacesOf(true), StandAt({-9, -25, -4}));
     EXPECT_THAT(PlacesOf(false), StandAt({11, 3, 7}));
+    for (const ePositionType position : {WS, MB, S}) {
+        EXPECT_TRUE(Left(position).isRightDirection);
+        EXPECT_FALSE(Right(position).isRightDirection);
+    }
 
     Match().forceServeHuman = &Right(S);
     WinPoint(true);
