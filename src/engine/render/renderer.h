@@ -19,7 +19,7 @@ struct FrameStats {
 
 class Renderer {
 public:
-    static constexpr size_t kTextureBudgetBytes = size_t{200} << 20;
+    static constexpr size_t kTextureBudgetBytes = size_t{176} << 20;
 
     explicit Renderer(size_t textureBudgetBytes = kTextureBudgetBytes);
     ~Renderer();

@@ -14,6 +14,7 @@ namespace {
 
 // Two minutes: longer than the gaps between a match's rarer effects.
 constexpr long kIdleFrames = 120L * 60;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 // OpenGL ES 2 promises mipmaps only for sides that are powers of two.
 bool CanMipmapAnySize() {
@@ -37,14 +38,22 @@ void Allocate(int width, int height, const void* pixels) {
 
 }  // namespace
 
+TextureStore::TextureStore(size_t budgetBytes) : budgetBytes(budgetBytes) {
+    // Left to itself the allocator keeps freed pictures on the heap, and with a software rasteriser freed textures too.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 TextureStore::~TextureStore() {
     while (!residents.empty()) Drop(residents.begin());
 }
 
 TextureStore::Resident TextureStore::Use(Texture& texture) {
     Resident& resident = residents[texture.shared_from_this()];
-    if (resident.name == 0) resident = Upload(texture);
+    const bool isNew = resident.name == 0;
+    if (isNew) resident = Upload(texture);
     resident.lastUsed = frame;
+    // A new scene's pictures must not pile up on the old ones. The last frame's may yet be drawn in this one.
+    if (isNew) DropIdle(1);
 
     for (const auto& [x, y, pixels] : texture.patches) {
         glBindTexture(GL_TEXTURE_2D, resident.name);
@@ -60,18 +69,19 @@ void TextureStore::EndFrame() {
         const bool isAbandoned = resident->first.use_count() == 1;
         resident = isAbandoned ? Drop(resident) : std::next(resident);
     }
-    const size_t countBefore = residents.size();
+    DropIdle(0);
+    ++frame;
+}
+
+void TextureStore::DropIdle(long sparedFrames) {
     while (!residents.empty()) {
         const auto idlest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
             return a.second.lastUsed < b.second.lastUsed;
         });
         const long idleFrames = frame - idlest->second.lastUsed;
-        if (idleFrames <= (ResidentBytes() > budgetBytes ? 0 : kIdleFrames)) break;
+        if (idleFrames <= (ResidentBytes() > budgetBytes ? sparedFrames : kIdleFrames)) break;
         Drop(idlest);
     }
-    // A software rasteriser keeps its textures on the heap, which does not shrink by itself.
-    if (residents.size() < countBefore) malloc_trim(0);
-    ++frame;
 }
 
 size_t TextureStore::ResidentBytes() const {

@@ -11,7 +11,7 @@ class Texture;
 
 class TextureStore {
 public:
-    explicit TextureStore(size_t budgetBytes) : budgetBytes(budgetBytes) {}
+    explicit TextureStore(size_t budgetBytes);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -33,6 +33,8 @@ private:
     using Residents = std::map<std::shared_ptr<Texture>, Resident>;
 
     static Resident Upload(Texture& texture);
+    // Drops what is long unused and, while over budget, what has been idle for more than so many frames.
+    void DropIdle(long sparedFrames);
     Residents::iterator Drop(Residents::iterator resident);
 
     size_t budgetBytes;
