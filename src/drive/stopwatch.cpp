@@ -13,18 +13,21 @@
 namespace drive {
 namespace {
 
-// What fades in is not drawn in its very first frame.
-constexpr int kFirstFrames = 4;
+// What fades in is not drawn in its very first frame, and a scene comes out from behind a wipe.
+constexpr int kWindowFrames = 4;
+constexpr int kSceneFrames = 40;
+// Between arrivals too, or a window would pay for the pictures of all that lies beneath it.
+constexpr int kFramesPerIdleDraw = 20;
 
 }  // namespace
 
 void Stopwatch::Watch(Session& session, double updateMilliseconds) {
-    Notice("scene", scenes, Service<Scenes>().Loaded());
+    Notice("scene", kSceneFrames, scenes, Service<Scenes>().Loaded());
     const bool isSceneArriving = std::ranges::count(arrivals, std::string_view("scene"), &Arrival::kind) > 0;
     // The windows that come with a scene are part of its load.
     if (isSceneArriving) windows = OpenWindowClasses();
-    Notice("window", windows, OpenWindowClasses());
-    if (arrivals.empty()) return;
+    Notice("window", kWindowFrames, windows, OpenWindowClasses());
+    if (arrivals.empty() && ++idleFrames % kFramesPerIdleDraw != 0) return;
 
     Offscreen& painter = session.Painter();
     const double start = ThreadMilliseconds();
@@ -38,9 +41,9 @@ void Stopwatch::Watch(Session& session, double updateMilliseconds) {
     std::erase_if(arrivals, [](const Arrival& arrival) { return arrival.framesLeft == 0; });
 }
 
-void Stopwatch::Notice(const char* kind, std::vector<std::string>& known, std::vector<std::string> present) {
+void Stopwatch::Notice(const char* kind, int frames, std::vector<std::string>& known, std::vector<std::string> present) {
     for (const std::string& name : present) {
-        if (std::ranges::count(known, name) == 0) arrivals.push_back({kind, name, kFirstFrames});
+        if (std::ranges::count(known, name) == 0) arrivals.push_back({kind, name, frames});
     }
     known = std::move(present);
 }

@@ -22,10 +22,11 @@ private:
         double milliseconds = 0;
     };
 
-    void Notice(const char* kind, std::vector<std::string>& known, std::vector<std::string> present);
+    void Notice(const char* kind, int frames, std::vector<std::string>& known, std::vector<std::string> present);
 
     std::vector<std::string> scenes, windows;
     std::vector<Arrival> arrivals;
+    int idleFrames = 0;
 };
 
 }  // namespace drive
