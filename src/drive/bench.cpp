@@ -42,8 +42,10 @@ std::string Bench(Session& session, int frames) {
     }
     std::ranges::sort(costs);
     const auto percentile = [&](size_t percent) { return costs[costs.size() * percent / 100]; };
-    return fmt::format(R"({{"frames":{},"cpu_ms_p50":{:.3f},"cpu_ms_p99":{:.3f},"draw_calls_max":{},"rss_mb":{:.1f},)" R"("rss_mb_peak":{:.1f}}})",
-                       frames, percentile(50), percentile(99), mostDrawCalls, ResidentMegabytes(), PeakResidentMegabytes());
+    return fmt::format(R"({{"frames":{},"cpu_ms_p50":{:.3f},"cpu_ms_p99":{:.3f},"draw_calls_max":{},"rss_mb":{:.1f},)"
+                       R"("rss_mb_peak":{:.1f}}})",
+                       frames, percentile(50), percentile(99), mostDrawCalls, ResidentMegabytes(),
+                       PeakResidentMegabytes());
 }
 
 }  // namespace drive

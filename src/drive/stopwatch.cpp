@@ -41,7 +41,8 @@ void Stopwatch::Watch(Session& session, double updateMilliseconds) {
     std::erase_if(arrivals, [](const Arrival& arrival) { return arrival.framesLeft == 0; });
 }
 
-void Stopwatch::Notice(const char* kind, int frames, std::vector<std::string>& known, std::vector<std::string> present) {
+void Stopwatch::Notice(const char* kind, int frames, std::vector<std::string>& known,
+                       std::vector<std::string> present) {
     for (const std::string& name : present) {
         if (std::ranges::count(known, name) == 0) arrivals.push_back({kind, name, frames});
     }
