@@ -20,6 +20,12 @@ TEST(MoneyInfoTest, KeepsOrderAndZeroEntriesButComparesWithoutOrder) {
     EXPECT_EQ(MoneyInfo().GetMoneyType(), Max);
 }
 
+TEST_F(WalletTest, AFullWalletStaysFull) {
+    Profile().gold = std::numeric_limits<int>::max() - 1;
+    Profile().AddGold(300, false);
+    EXPECT_EQ(Profile().gold, std::numeric_limits<int>::max());
+}
+
 TEST_F(WalletTest, SpendingTakesTheFreeBalanceFirstAndNeverRefuses) {
     UserInfo& profile = Profile();
     SetWallet(30, 0);

@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "data/data_manager.h"
 #include "online/network_manager.h"
+#include "profile/rules/capped_sum.h"
 #include "profile/rules/growing_list.h"
 #include "profile/user_info.h"
 #include "services/analytics/analytics_event_manager.h"
@@ -24,7 +25,7 @@ Routine PostWeekStars(int starsGained) {
         profile.weekStageRound = round;
         profile.weekStageCount = 0;
     }
-    profile.weekStageCount += starsGained;
+    AddCapped(profile.weekStageCount, starsGained);
     GameManager::Instance().Save();
     NetworkManager::Instance().Leaderboard_Save(LeaderBoard::kWeekStars, profile.weekStageCount);
 }

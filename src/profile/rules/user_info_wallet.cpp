@@ -5,6 +5,7 @@
 
 #include "data/data_manager.h"
 #include "engine/core/text_format.h"
+#include "profile/rules/capped_sum.h"
 #include "profile/rules/growing_list.h"
 #include "profile/rules/profile_events.h"
 #include "profile/user_info.h"
@@ -19,7 +20,7 @@ struct Balance {
     const char* category;
 
     void Gain(int value) const {
-        amount += value;
+        AddCapped(amount, value);
         ReportMoney(category, value, amount);
     }
 };
@@ -29,9 +30,9 @@ void Spend(const Balance& free, const Balance& paid, int price) {
     const int fromFree = std::min(price, free.amount);
     const int fromPaid = price - fromFree;
     free.amount -= fromFree;
-    free.totalSpent += fromFree;
-    paid.amount -= fromPaid;
-    paid.totalSpent += fromPaid;
+    AddCapped(free.totalSpent, fromFree);
+    AddCapped(paid.amount, -fromPaid);
+    AddCapped(paid.totalSpent, fromPaid);
     ReportMoney(free.category, -fromFree, free.amount);
     ReportMoney(paid.category, -fromPaid, paid.amount);
 }
@@ -48,7 +49,7 @@ MoneyList GrantPieces(UserInfo& profile, UserUnitInfo& unit, int count) {
 
     MoneyList granted = {MoneyInfo({eMoneyType::UNIT_PIECE, unit.idx}, count)};
     const int before = unit.piece;
-    unit.piece += count;
+    AddCapped(unit.piece, count);
     if (const int excess = unit.piece - unit.maxPiece(); excess > 0) {
         unit.piece -= excess;
         Append(granted, profile.AddMoney(eMoneyType::GOLD, excess * DataManager::Instance().meta_pieceExchange));

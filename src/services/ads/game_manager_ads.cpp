@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/gstring.h"
 #include "data/tables/stage_rows.h"
+#include "profile/rules/capped_sum.h"
 #include "profile/user_info.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_settings.h"
@@ -96,8 +97,8 @@ void GameManager::ConnectAds(bool hasConsent) {
 
 void GameManager::OnAdPaidEvent(const std::string& unitId, const AdRevenue& revenue) {
     Log::Debug("OnAdPaidEvent : {}", unitId);
-    ++userInfo().total_ad_view_count;
-    userInfo().total_ad_amount += revenue.millionths;
+    AddCapped(userInfo().total_ad_view_count, 1);
+    AddCapped(userInfo().total_ad_amount, revenue.millionths);
     AttributionManager::Instance().AdPaidEvent(revenue.millionths, revenue.currency, MediationName());
     LogAdvertisement(AdTypeOf(unitId), {.tag = "Impression",
                                         .unitId = unitId,
