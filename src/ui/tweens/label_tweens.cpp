@@ -1,5 +1,7 @@
 #include "ui/tweens/label_tweens.h"
 
+#include <algorithm>
+
 #include "engine/core/utf8.h"
 #include "engine/widgets/label.h"
 #include "ui/tweens/punch_tweens.h"
@@ -131,7 +133,9 @@ Routine TweenText_One::Count() {
     CurVal = 0;
     while (duration > 0 && std::abs(CurVal) < std::abs(target)) {
         CurVal += target / duration * DeltaTime();
-        Txt_Target->SetText(std::to_string(static_cast<long long>(CurVal)));
+        // The last step of a count may pass the number, which must not show.
+        const float shown = target < 0 ? std::max(CurVal, target) : std::min(CurVal, target);
+        Txt_Target->SetText(std::to_string(static_cast<long long>(shown)));
         co_await NextFrame();
     }
     CurVal = target;

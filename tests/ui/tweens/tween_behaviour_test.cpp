@@ -212,6 +212,16 @@ TEST_F(TweenBehaviourTest, CounterEndsOnItsNumberWithAPunch) {
     EXPECT_TRUE(object->Get<TweenRectScale_Emphasis_Littlebit>());
 }
 
+TEST_F(TweenBehaviourTest, CounterNeverShowsMoreThanItsNumber) {
+    for (const int number : {10, -10}) {
+        Make("<Label/><TweenText_One duration='0.3'/>");
+        Ticks(1);
+        object->Get<TweenText_One>()->StartAction(number);
+        const std::string end = std::to_string(number);
+        EXPECT_THAT(Texts(3), ElementsAre(std::to_string(number * 8 / 10), end, end)) << number;
+    }
+}
+
 TEST_F(TweenBehaviourTest, RevivingPunchReplaysOnEveryEnable) {
     Make("<TweenScale_Revive_Emphasis_Littlebit/>");
     for (int pass = 0; pass < 2; ++pass) {
