@@ -4,6 +4,9 @@
 #include "ai/ai_context.h"
 #include "app/time.h"
 #include "data/data_manager.h"
+#include "engine/physics/collider.h"
+#include "match/ball/trajectory.h"
+#include "match/rally/sensors.h"
 #include "profile/user_info.h"
 #include "support/match_test.h"
 #include "support/recorded_audio.h"
@@ -58,6 +61,53 @@ TEST_F(RallyTest, ALandingScoresByTheLinesAndTheLastTouch) {
     EXPECT_EQ(Match().score, 1);
     EXPECT_EQ(Match().score2, 3);
     EXPECT_EQ(MissionProgress(eMissionType::SCORE), 1);
+}
+
+// The floor as the physics reports it: the ball meets it at x 5 while rising at this speed.
+TEST_F(RallyTest, TheFloorScoresOnlyALiveFallingBallAndSoundsAReboundOnceInAQuarterSecond) {
+    const RecordedAudio& audio = RecordedAudio::Install();
+    CourtChecker& floor = *Match().Owner().FindBelow("Floor")->Get<CourtChecker>();
+    const auto meetFloor = [&](float rebound) {
+        Ball().rb->Teleport({5, 8});
+        Ball().rb->SetVelocity({0, rebound});
+        floor.OnCollisionEnter({.other = Ball().Get<CircleCollider>(), .point = {5, 0}});
+        RunFrames(1);
+    };
+    const auto bounces = [&] { return std::ranges::count(audio.played, "bounce"); };
+
+    OpenRally(Left());
+    Ball().SetLayer(false);
+    meetFloor(5);
+    meetFloor(5);
+    EXPECT_EQ(bounces(), 1);
+    RunSeconds(0.3f);
+    meetFloor(1.5f);
+    EXPECT_EQ(bounces(), 1) << "too soft to hear";
+    meetFloor(5);
+    EXPECT_EQ(bounces(), 2);
+    EXPECT_THAT(points, IsEmpty()) << "a dead ball";
+
+    OpenRally(Left());
+    Ball().isUpBall = true;
+    meetFloor(5);
+    EXPECT_THAT(points, IsEmpty()) << "a dug ball on its way up";
+    Ball().isUpBall = false;
+    meetFloor(-3);
+    EXPECT_THAT(points, ElementsAre(eScoringType::normal));
+}
+
+// Before any flight is known, the ball's heading tells whose it is.
+TEST_F(RallyTest, WithoutAKnownNetCrossingTheBallIsTheLeftSidesWhileItFliesRight) {
+    const struct {
+        float crossing;
+        float velocityX;
+        bool isLeft;
+    } cases[] = {{0, 3, true}, {0, 0, false}, {0, -3, false}, {-4, 3, true}, {4, -3, false}};
+    for (const auto& [crossing, velocityX, isLeft] : cases) {
+        Ball().rb->SetVelocity({velocityX, 0});
+        Match().trajectory().SetBallDrop(Match().netPosY, crossing);
+        EXPECT_EQ(Match().IsBallLeftTeam(), isLeft) << crossing << " " << velocityX;
+    }
 }
 
 TEST_F(RallyTest, TheFourthTouchAfterABlockIsAFault) {
