@@ -52,7 +52,9 @@ std::vector<int> WearingCostumeInfo::GetCostume_IdxList() const {
 void WearingCostumeInfo::SetCostume_IdxList(const std::vector<int>& idxList) {
     const auto& costumes = DataManagerQD::GetTable<CostumeData>();
     for (size_t part = 0; part < std::min(idxList.size(), kParts.size()); ++part) {
-        this->*kParts[part] = idxList[part] < 0 ? kBarePart : costumes.At(idxList[part]).Key;
+        // A costume that the tables no longer have leaves its part bare.
+        const CostumeData* costume = costumes.Find(idxList[part]);
+        this->*kParts[part] = costume ? costume->Key : std::string(kBarePart);
     }
 }
 

@@ -147,7 +147,7 @@ public:
     float blockMaxChargeTime = 0.5f;
     float blockMinJumpPow = 10;
     float receive1Dealy = 0.66f;
-    float receive1Move = -0.2f;  // Towards the net.
+    float receive1Move = -0.2f;  // Negative: away from the net.
     float receive2Dealy = 0.66f;
     float receive2Move = -3;
     float receive3Dealy = 0.66f;

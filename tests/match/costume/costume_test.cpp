@@ -123,4 +123,22 @@ TEST_F(CostumeTest, ABraceTakesItsHandsPoseAndSkipsAMissingHand) {
     EXPECT_EQ(Shown("brace_wrist_r_0"), "wristbands/snow");
 }
 
+TEST_F(CostumeTest, AnIndexListNamesRowsByPositionAndLeavesUnknownPartsBare) {
+    EXPECT_EQ(WearingCostumeInfo().GetCostume_IdxList(), std::vector<int>(kCostumePartCount, -1));
+
+    const Table<CostumeData>& costumes = DataManagerQD::GetTable<CostumeData>();
+    std::vector<int> list = set.GetCostume_IdxList();
+    const int hair = list[ToInt(HAIR)];
+    ASSERT_GE(hair, 0);
+    list[ToInt(OUTFIT_TOP)] = -1;
+    list[ToInt(OUTFIT_BOT)] = costumes.Count();
+    list.push_back(0);  // Past the last part: ignored.
+
+    WearingCostumeInfo read;
+    read.SetCostume_IdxList(list);
+    EXPECT_EQ(read.Cos_Hair, costumes.At(hair).Key);
+    EXPECT_EQ(read.Cos_Outfit_Top, "empty");
+    EXPECT_EQ(read.Cos_Outfit_Bot, "empty") << "no such row";
+}
+
 }  // namespace

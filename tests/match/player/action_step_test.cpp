@@ -1,5 +1,6 @@
 #include "data/data_manager_qd.h"
 #include "match/bare_court_test.h"
+#include "match/player/human_collider_controller.h"
 
 namespace InGame {
 namespace {
@@ -83,6 +84,18 @@ TEST_F(ActionStepTest, AStanceGoesToThePredictionAndPausesTheWalk) {
     Steps(50);
     EXPECT_NEAR(X(left), -2, kClose);
     EXPECT_TRUE(right->playingActionDic.Empty());
+}
+
+TEST_F(ActionStepTest, AStanceAtTheNetStepsBackToItsOwnNetLine) {
+    left->SetLocalX(-0.5f);
+    left->isRightDirection = false;
+    trajectory->SetBallDrop(mode->receivePosY, -0.3f + left->receiveOffset.x);
+    left->AddStackAction(RECEIVE);
+    Steps();
+    EXPECT_NEAR(X(left), -0.7f, kClose);
+    EXPECT_TRUE(left->isRightDirection);
+    EXPECT_FALSE(Param(RECEIVE, Param::Move));
+    EXPECT_TRUE(left->colliderController->receiveCollider->Owner().Active());
 }
 
 TEST_F(ActionStepTest, AFollowThroughEndsItsStanceAndLastsItsDelay) {
