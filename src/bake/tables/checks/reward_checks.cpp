@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMissionsPerCycle = 6;
 constexpr int kHelpGroups = 4;
+constexpr int kLadderStaminaMax = 5;
 // How many parameters the game reads from each row of MetaData.
 constexpr int kParamCounts[MetaRow::kCount] = {3, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 3, 4, 3,
                                                3, 3, 3, 3, 3, 4, 1, 1, 1, 2, 1, 4, 3, 4};
@@ -42,6 +43,13 @@ void CheckParams(Checker& check, const MetaData& row, const std::vector<int>& pa
         row.idx == MetaRow::kDailyAdvertDraw || row.idx == MetaRow::kDailyAdvertSpecialDraw ||
         (row.idx >= MetaRow::kAdvertRewards && row.idx < MetaRow::kAdvertRewards + MetaRow::kAdvertRewardCount);
     if (isAdvertReward) check.Grantable(row, static_cast<eMoneyType>(params[0]), params[1], params[2]);
+    if (row.idx >= MetaRow::kGoldPacks && row.idx < MetaRow::kGoldPacks + MetaRow::kGoldPackCount) {
+        check.That(row, params[0] > 0 && params[1] > 0, "a gold pack gives gold for a price in gems above 0");
+    }
+    if (row.idx == MetaRow::kLadderStamina || row.idx == MetaRow::kLadder3Stamina) {
+        check.That(row, params[0] == kLadderStaminaMax, "the ladder's stamina window shows five points");
+        check.That(row, params[1] > 0 && params[2] > 0, "a point needs a time and a price above 0");
+    }
     if (row.idx == MetaRow::kAbilityRollPrice) {
         for (const int locked : {0, 1, 2})
             check.GoldOrGems(row, static_cast<eMoneyType>(params[0]), params[1 + locked]);
