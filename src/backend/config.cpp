@@ -30,7 +30,7 @@ Config Config::Read(const Settings& settings, const ResourceReader& readResource
     };
     if (config.seasonWeeks < 1) settings.Reject("backend.season_weeks", "1 or more");
 
-    const std::string wordList = readResource("WrongString/wrongstring.txt");
+    const std::string wordList = readResource("WrongString/wrongstring");
     for (const std::string_view word : Words(wordList)) config.forbiddenWords.emplace_back(word);
     return config;
 }

@@ -2,7 +2,6 @@
 
 #include "app/sound_manager.h"
 #include "engine/core/json.h"
-#include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/engine.h"
 #include "profile/stored_text.h"
@@ -24,7 +23,7 @@ LocalInfo ReadStored() {
     try {
         return FromJson<LocalInfo>(text);
     } catch (const std::exception& error) {
-        Log::Warning("The stored device settings are damaged, using the defaults: {}", error.what());
+        KeepDamagedText(LocalInfo::kPreferencesKey, error.what());
         return {};
     }
 }

@@ -7,3 +7,7 @@
 
 // An empty text and the JSON literal null both stand for no record.
 inline bool HoldsNoRecord(std::string_view json) { return Trim(json).empty() || Trim(json) == "null"; }
+
+// Copies the text stored under `key` to the first free key of "KEY_Damaged1", "KEY_Damaged2" and so on, where no
+// save overwrites it, and warns. A text that an earlier launch has kept is not copied again.
+void KeepDamagedText(std::string_view key, std::string_view fault);

@@ -3,28 +3,10 @@
 #include "app/game_manager.h"
 #include "app/kt_util.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/engine.h"
+#include "profile/stored_text.h"
 #include "profile/user_info.h"
-
-namespace {
-
-// Copies the text to the first free key of "KEY_Damaged1", "KEY_Damaged2" and so on, where no save overwrites it.
-// A text that an earlier launch has kept is not copied again.
-void KeepDamagedText(std::string_view key, std::string_view fault) {
-    Preferences& preferences = Service<Preferences>();
-    const std::string text = preferences.GetString(key);
-    for (int number = 1;; ++number) {
-        const std::string backupKey = fmt::format("{}_Damaged{}", key, number);
-        if (preferences.HasKey(backupKey) && preferences.GetString(backupKey) != text) continue;
-        preferences.SetString(backupKey, text);
-        Log::Warning("The stored {} is damaged and was kept as {}: {}", key, backupKey, fault);
-        return;
-    }
-}
-
-}  // namespace
 
 UserDataController::UserDataController() = default;
 UserDataController::~UserDataController() = default;

@@ -122,6 +122,30 @@ TEST_F(DataManagerTest, DrawsFollowTheirWeights) {
     EXPECT_THROW(Data().RunUnitAbility(ePositionType::MB, 1), Error);
 }
 
+TEST_F(DataManagerTest, CalendarsAndPagesKeepTheirRowsInOrder) {
+    Use<Attendance7Data>({{.Choices = {{{.Value = 1, .Rate = 0},
+                                        {.MoneyType = eMoneyType::GEM, .Value = 2, .Rate = 4},
+                                        {.Value = 3, .Rate = 0}}}}});
+    Use<AttendanceTimeData>({{.idx = 0, .MoneyType = eMoneyType::GEM},
+                             {.idx = 1, .MoneyType = eMoneyType::TICKET},
+                             {.idx = 2},
+                             {.idx = 3, .MoneyType = eMoneyType::GEM}});
+    Use<HowToPlayData>({{.idx = 0, .ControlType = 2}, {.idx = 1, .ControlType = 0}, {.idx = 2, .ControlType = 2}});
+
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(Data().GetAttendance7Data_MoneyInfo(0), MoneyInfo(eMoneyType::GEM, 2));
+    }
+    EXPECT_THROW(Data().GetAttendance7Data_MoneyInfo(1), Error);
+    const auto idxOf = [](const auto& rows) {
+        std::vector<int> positions;
+        for (const auto* row : rows) positions.push_back(row->idx);
+        return positions;
+    };
+    EXPECT_THAT(idxOf(Data().AttendanceTimeGemData), ElementsAre(0, 3));
+    EXPECT_THAT(idxOf(Data().AttendanceTimeGoldData), ElementsAre(2));
+    EXPECT_THAT(idxOf(Data().GetHowToPlayDataDic().at(2)), ElementsAre(0, 2));
+}
+
 TEST_F(DataManagerTest, GroupsAnswerForWhatTheyLack) {
     Use<CostumeData>({{.idx = 0, .Key = "a", .PartsType = "ACC_KNEE"}, {.idx = 1, .Key = "b", .PartsType = "cape"}});
     EXPECT_THAT(Data().GetCostumeDataList_MainPart(eCostumeMainPartsType::MAIN_ACC_BOT), ElementsAre(testing::Key(0)));

@@ -18,7 +18,8 @@ TEST(TableFormat, TheTableIsCutOutAfterItsLineEndingsAreNormalised) {
 
 TEST(TableFormat, RowsAreKeyedByPositionAndOnlyNumbersAreTrimmed) {
     const GameTables tables = GameData::ParsedData(
-        "Unknown@x&TechniqueInfo@@@ 7\r\n| a b |+2|extra@8||-3&MirrorData@a@b&AiRateData@@@0|0|0|0|0|0|0|0|.25|5e-1|0");
+        "Unknown@x&TechniqueInfo@@@ 7\r\n| a b "
+        "|\v+2\f|extra@8||-3&MirrorData@a@b&AiRateData@@@0|0|0|0|0|0|0|0|.25|5e-1|0");
     const Table<TechniqueInfo>& rows = tables.Get<TechniqueInfo>();
     ASSERT_EQ(rows.Count(), 2);
     EXPECT_EQ(std::tuple(rows.At(0).idx, rows.At(0).Technique, rows.At(0).AddIdx), std::tuple(7, " a b ", 2));

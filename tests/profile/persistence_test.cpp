@@ -98,11 +98,21 @@ TEST_F(PersistenceTest, DeviceSettingsSaveOnEveryChangeAndSurviveDamage) {
               R"("isGuideMode":true,"isFirstLobby":true})");
     EXPECT_EQ(LocalInfo::Load().timeSpanServerUnbiased(), TimeSpan::FromSeconds(-5));
 
-    for (const char* text : {"{", R"({"isSound":false,"timeSpanServerUnbiased":"soon"})"}) {
+    preferences.SetString("LocalInfo", R"({"controll":1,"fromALaterVersion":[]})");
+    const LocalInfo older = LocalInfo::Load();
+    EXPECT_EQ(std::tuple(older.controll(), older.isFirstLobby()), std::tuple(1, true));
+
+    const char* damaged[] = {"{", R"({"isSound":false,"timeSpanServerUnbiased":"soon"})", R"({"controll":"2"})"};
+    for (const char* text : damaged) {
         preferences.SetString("LocalInfo", text);
-        EXPECT_TRUE(LocalInfo::Load().isSound()) << text;
+        LocalInfo settings = LocalInfo::Load();
+        EXPECT_TRUE(settings.isSound()) << text;
+        settings.SetControll(LocalInfo::kControllManual);
     }
-    EXPECT_EQ(warnings.size(), 2u);
+    int number = 0;
+    for (const char* text : damaged)
+        EXPECT_EQ(preferences.GetString(fmt::format("LocalInfo_Damaged{}", ++number)), text);
+    EXPECT_EQ(warnings.size(), std::size(damaged));
 }
 
 }  // namespace

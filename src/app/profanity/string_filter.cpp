@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kListResource = "WrongString/wrongstring.txt";
+constexpr std::string_view kListResource = "WrongString/wrongstring";
 
 }  // namespace
 

@@ -19,7 +19,7 @@ void PlanWordList(Plan& plan) {
     const Path file = plan.Content() / "forbidden_words.txt";
     if (!std::filesystem::exists(file)) return;
     plan.Add({.name = "forbidden words", .inputs = {file}, .cached = false, .run = [file] {
-                  return Outputs{{"WrongString/wrongstring.txt", OneWordALine(ReadFile(file))}};
+                  return Outputs{{"WrongString/wrongstring", OneWordALine(ReadFile(file))}};
               }});
 }
 

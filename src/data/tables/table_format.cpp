@@ -1,5 +1,6 @@
 #include "data/tables/table_format.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/tables/column_visitor.h"
@@ -12,9 +13,14 @@ namespace {
 constexpr size_t kLeadingItems = 3;
 constexpr std::string_view kEnding = "@END";
 
+// What may stand around a number, line breaks included.
+constexpr std::string_view kNumberSpace = " \t\n\v\f\r";
+
 template <class Number>
 Number ParseNumber(std::string_view text, std::string_view kind) {
-    std::string_view digits = Trim(text);
+    std::string_view digits = text;
+    digits.remove_prefix(std::min(digits.find_first_not_of(kNumberSpace), digits.size()));
+    digits.remove_suffix(digits.size() - std::min(digits.find_last_not_of(kNumberSpace) + 1, digits.size()));
     if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
 
     Number number{};

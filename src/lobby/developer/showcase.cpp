@@ -17,7 +17,8 @@ private:
         constexpr int kRows = 10000;
         list->SetScrollItemIndexCount(0, kRows);
         list->SetActive(0, true, true);
-        DataManagerQD::Load();
+        // Reloading would leave the rule lookups pointing at rows that are gone.
+        if (!DataManagerQD::Tables().Find(GameTable::MetaData)) DataManagerQD::Load();
         model->SetCostume(0, std::nullopt);
     }
 

@@ -20,7 +20,7 @@ TEST(SlangFilter, FindsAndMasksTheLongestWordInAnyCase) {
 }
 
 TEST_F(StringFilterTest, TheListDropsQuotesAndEndsAtAnEmptyLine) {
-    Service<Resources>().Override("WrongString/wrongstring.txt", "ab\r\n\"cd\"\r\ref");
+    Service<Resources>().Override("WrongString/wrongstring", "ab\r\n\"cd\"\r\ref");
     StringFilter::Load();
     EXPECT_TRUE(StringFilter::IsWrong("ab"));
     EXPECT_TRUE(StringFilter::IsWrong("cd"));

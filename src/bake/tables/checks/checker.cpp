@@ -16,6 +16,21 @@ void Checker::Covers(GameTable table, std::string_view what, const std::vector<R
            fmt::format("leaves a gap at {} {} to {}", what, next, to));
 }
 
+std::string Checker::GoodsFault(eMoneyType type, int sub, int amount) const {
+    if (ToInt(type) < 0 || type > eMoneyType::ADSSHOP_RANDOM) return fmt::format("cannot grant {}", NameOf(type));
+    if (amount <= 0) return fmt::format("grants {} {}", amount, NameOf(type));
+    const auto names = [&](bool exists, std::string_view what) {
+        return exists ? std::string() : fmt::format("{} {} names no {}", NameOf(type), sub, what);
+    };
+    switch (type) {
+        case eMoneyType::TICKET: return names(sub >= 0 && sub < ToInt(eGachaType::Max), "draw pool");
+        case eMoneyType::COSTUME: return names(Rows<CostumeData>().Has(sub), "costume");
+        case eMoneyType::UNIT_PIECE:
+        case eMoneyType::UNIT: return names(Rows<UnitData>().Has(sub), "unit");
+        default: return {};
+    }
+}
+
 bool Checker::Demand(GameTable table, int position, bool holds, std::string_view demand) {
     if (holds) return true;
     const std::string row = position == kWholeTable ? "" : fmt::format(" row {}", position);

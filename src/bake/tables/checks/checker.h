@@ -65,6 +65,14 @@ public:
                     "needs an amount of gold or gems above 0");
     }
 
+    // Goods that the profile can credit: kinds 0 to 7 in an amount above 0, whose sub kind names a draw pool, a
+    // costume or a unit where the kind needs one.
+    template <class Row>
+    bool Grantable(const Row& row, eMoneyType type, int sub, int amount) {
+        const std::string fault = GoodsFault(type, sub, amount);
+        return That(row, fault.empty(), fault);
+    }
+
     struct Range {
         int position;
         int min;
@@ -77,6 +85,8 @@ private:
     static constexpr int kWholeTable = -1;
 
     bool Demand(GameTable table, int position, bool holds, std::string_view demand);
+    // Empty when the goods can be granted.
+    std::string GoodsFault(eMoneyType type, int sub, int amount) const;
 
     const TableSources& sources;
     Problems& problems;

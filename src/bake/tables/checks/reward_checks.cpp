@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMissionsPerCycle = 6;
 constexpr int kHelpGroups = 4;
+constexpr int kLadderStaminaMax = 5;
 // How many parameters the game reads from each row of MetaData.
 constexpr int kParamCounts[MetaRow::kCount] = {3, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 3, 4, 3,
                                                3, 3, 3, 3, 3, 4, 1, 1, 1, 2, 1, 4, 3, 4};
@@ -35,8 +36,19 @@ void CheckParams(Checker& check, const MetaData& row, const std::vector<int>& pa
     if (row.idx >= MetaRow::kNormalDraw1 && row.idx <= MetaRow::kDailyGoldDraw) {
         const eMoneyType currency = row.idx == MetaRow::kDailyGoldDraw ? eMoneyType::GOLD : eMoneyType::GEM;
         check.That(row, params[0] == ToInt(currency) && params[2] > 0, "must cost " + NameOf(currency));
-        const bool isPool = params[4] >= 0 && params[4] < ToInt(eGachaType::Max);
-        check.That(row, params[3] == ToInt(eMoneyType::TICKET) && isPool, "must buy draws from a pool");
+        check.That(row, params[3] == ToInt(eMoneyType::TICKET), "must buy draws");
+        check.Grantable(row, static_cast<eMoneyType>(params[3]), params[4], params[5]);
+    }
+    const bool isAdvertReward =
+        row.idx == MetaRow::kDailyAdvertDraw || row.idx == MetaRow::kDailyAdvertSpecialDraw ||
+        (row.idx >= MetaRow::kAdvertRewards && row.idx < MetaRow::kAdvertRewards + MetaRow::kAdvertRewardCount);
+    if (isAdvertReward) check.Grantable(row, static_cast<eMoneyType>(params[0]), params[1], params[2]);
+    if (row.idx >= MetaRow::kGoldPacks && row.idx < MetaRow::kGoldPacks + MetaRow::kGoldPackCount) {
+        check.That(row, params[0] > 0 && params[1] > 0, "a gold pack gives gold for a price in gems above 0");
+    }
+    if (row.idx == MetaRow::kLadderStamina || row.idx == MetaRow::kLadder3Stamina) {
+        check.That(row, params[0] == kLadderStaminaMax, "the ladder's stamina window shows five points");
+        check.That(row, params[1] > 0 && params[2] > 0, "a point needs a time and a price above 0");
     }
     if (row.idx == MetaRow::kAbilityRollPrice) {
         for (const int locked : {0, 1, 2})
@@ -97,6 +109,9 @@ void CheckLists(Checker& check) {
     for (const int board : {0, 1, 3}) {
         check.SomeRow<RankingRewardData>(fmt::format("board {}", board),
                                          [&](const RankingRewardData& row) { return row.RankingType == board; });
+    }
+    for (const RankingRewardData& row : check.Rows<RankingRewardData>()) {
+        check.Grantable(row, row.RewardType, 0, row.RewardValue);
     }
     for (int group = 0; group < kHelpGroups; ++group) {
         check.SomeRow<HowToPlayData>(fmt::format("ControlType {}", group),
