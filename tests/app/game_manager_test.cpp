@@ -5,6 +5,8 @@
 #include "app/local_data_controller.h"
 #include "app/sound_manager.h"
 #include "app/time.h"
+#include "engine/io/http.h"
+#include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_util.h"
@@ -127,6 +129,46 @@ TEST_F(GameManagerTest, ComingBackPausesAMatchUnlessItIsALeagueMatchOrTheWipeSti
     EXPECT_EQ(comeBackTo(eInGameType::USERMATCH), 0u);
     EXPECT_TRUE(Game().isKickLobby);
     EXPECT_EQ(comeBackTo(eInGameType::PVP3), 1u);
+}
+
+// Gives every request the same answer.
+struct FixedAnswer final : HttpTransport {
+    explicit FixedAnswer(HttpResponse answer) : answer(std::move(answer)) {}
+    Future<HttpResponse> Send(const HttpRequest& /*request*/) override {
+        const Promise<HttpResponse> promise;
+        promise.Resolve(answer);
+        return promise.GetFuture();
+    }
+    HttpResponse answer;
+};
+
+TEST_F(GameManagerTest, TheServerTimeIsStoredOnlyFromAReadableDate) {
+    WallClock& clock = Service<WallClock>();
+    clock.SetUtcNow(DateTime(2031, 3, 9, 12));
+    const std::vector<HttpField> anHourAhead{{"Date", "Sun, 09 Mar 2031 13:00:00 GMT"}};
+    const std::pair<HttpResponse, bool> cases[] = {
+        {HttpResponse::Failure("no network"), false},
+        {{.status = 503, .headers = anHourAhead}, false},
+        {{.status = 200}, false},
+        {{.status = 200, .headers = {{"Date", "soon"}}}, false},
+        {{.status = 200, .headers = anHourAhead}, true},
+    };
+    for (const auto& [answer, isRead] : cases) {
+        Service<Http>().SetTransport(std::make_unique<FixedAnswer>(answer));
+        std::vector<DateTime> told;
+        Game().StartRoutine(Game().RequestServerTime([&](DateTime time) { told.push_back(time); }));
+        RunFrames(2);
+        ASSERT_EQ(told.size(), 1u) << answer.status;
+        const TimeSpan offset = Game().localInfo.timeSpanServerUnbiased();
+        if (!isRead) {
+            EXPECT_EQ(told[0], DateTime::Earliest()) << answer.status;
+            EXPECT_EQ(offset, TimeSpan()) << answer.status;
+            continue;
+        }
+        EXPECT_EQ(told[0], clock.ToLocal(DateTime(2031, 3, 9, 13)));
+        EXPECT_NEAR(offset.TotalSeconds(), 3600, 1);
+        EXPECT_NEAR((Game().Now() - clock.LocalNow()).TotalSeconds(), 3600, 1);
+    }
 }
 
 TEST_F(GameManagerTest, LocalSettingsStoreNothingForAValueThatDoesNotSuit) {
