@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/time.h"
+#include "app/version.h"
 #include "drive/sight.h"
 #include "engine/io/resources.h"
 #include "engine/markup/templates.h"
@@ -9,6 +10,7 @@
 #include "ui/popups/exit_popup.h"
 #include "ui/popups/kickout_popup.h"
 #include "ui/popups/popup_util.h"
+#include "ui/popups/title_menu.h"
 
 using testing::ElementsAre;
 
@@ -122,6 +124,20 @@ TEST_F(WindowsTest, AToastRestartsWithEachMessageAndReleasesTheTouchesItBlocked)
     RunSeconds(0.15f);
     EXPECT_FALSE(Windows().IsTouchBlock);
     EXPECT_NE(PopupUtil::CreateToastPopup("three", 1, false), toast);
+}
+
+TEST_F(WindowsTest, TheTitleMenuOffersItsStartAfterASecondAndStartsTheAutomaticTutorial) {
+    Game().localInfo.SetControll(LocalInfo::kControllManual);
+    Windows().Open<TitleMenu>(UI::OutGame);
+    EXPECT_EQ(TextOf("lblVersion"), fmt::format("v{}", kAppVersion));
+    PressBack();
+    RunSeconds(0.9f);
+    EXPECT_FALSE(drive::IsPresent("Btn_OK"));
+    RunSeconds(0.2f);
+    Tap("Btn_OK");
+    EXPECT_EQ(Game().localInfo.controll(), LocalInfo::kControllAuto);
+    EXPECT_TRUE(Game().IsLoading());
+    EXPECT_EQ(Game().PlayInGameType, eInGameType::TUTORIAL_AUTO);
 }
 
 }  // namespace
