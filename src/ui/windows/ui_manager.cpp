@@ -152,12 +152,16 @@ void UIManager::ReleaseReservation(std::type_index type) {
     OpenPeek();
 }
 
+// The registry is emptied first, so that a window opened by an `OnClose` stays registered.
 void UIManager::CloseAll() {
-    for (const Ref<UIElement>& window : OpenWindows()) {
-        window->OnClose();
+    const std::vector<Ref<UIElement>> closing = OpenWindows();
+    openWindows.clear();
+    CurTopOpenUI = nullptr;
+    for (const Ref<UIElement>& window : closing) {
+        if (!window) continue;
+        Guarded("closing a window", [&] { window->OnClose(); });
         window->Owner().Destroy();
     }
-    openWindows.clear();
 }
 
 void UIManager::Refresh() {

@@ -21,9 +21,10 @@ struct CountingWindow : UIElement {
     void OnOpen() override { ++opens; }
     void OnRefresh() override { ++refreshes; }
     void BackkeyAction() override { ++backKeys, RunIfSet(onBack); }
+    void OnClose() override { RunIfSet(onClose); }
 
     int opens = 0, refreshes = 0, backKeys = 0;
-    Callback onBack;
+    Callback onBack, onClose;
 };
 REGISTER_COMPONENT(CountingWindow);
 
@@ -71,6 +72,16 @@ TEST_F(WindowsTest, TheBackKeyServesRegisteredWindowsFirstAndNoClassTwice) {
     PressBack();
     EXPECT_EQ(display->backKeys, 2);
     EXPECT_EQ(Windows().CurTopOpenUI, display);
+}
+
+TEST_F(WindowsTest, AWindowThatAClosingOneOpensStaysRegistered) {
+    const Ref<CountingWindow> closing = Windows().Open<CountingWindow>();
+    closing->onClose = [] { Windows().Open<ExitPopup>(); };
+    Windows().CloseAll();
+    RunFrames(1);
+    EXPECT_FALSE(closing);
+    EXPECT_EQ(Windows().CurTopOpenUI, Windows().GetOpened<ExitPopup>());
+    EXPECT_EQ(Windows().GetPanel(UI::Popup)->ChildCount(), 1);
 }
 
 TEST_F(WindowsTest, ReservationsOpenOneAtATimeLatestFirst) {
