@@ -1,3 +1,4 @@
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -5,9 +6,12 @@
 #include "app/local_data_controller.h"
 #include "app/sound_manager.h"
 #include "app/time.h"
+#include "data/data_manager_qd.h"
+#include "data/tables/unit_rows.h"
 #include "engine/io/http.h"
 #include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_util.h"
 
@@ -82,6 +86,31 @@ TEST_F(GameManagerTest, ASceneChangeBlocksTouchesHoldsTheTimeScaleAndDropsOtherR
     EXPECT_EQ(Windows().Loading->ChildCount(), 0);
     EXPECT_THAT(Service<Scenes>().Loaded(), ElementsAre("MainScene"));
     EXPECT_EQ(Game().PlayInGameType, eInGameType::Max);
+}
+
+TEST_F(GameManagerTest, TheWipeShowsAnyUnitButTwoStandingWhereItsRowSays) {
+    const Table<UnitData>& units = DataManagerQD::GetTable<UnitData>();
+    std::set<std::string> shown;
+    for (int change = 0; change < 3 * units.Count(); ++change) {
+        Game().SceneLoad(eLoadingType::TITLE_TO_MAINLOBBY);
+        ASSERT_TRUE(RunUntil([] { return Service<Scenes>().Find("Img_Silhouette_Sub"); }));
+        RunSeconds(0.55f);
+        const Object& main = *Service<Scenes>().Find("Img_Silhouette_Main");
+        const Sprite& sprite = main.Get<Image>()->sprite;
+        ASSERT_TRUE(sprite);
+        const auto row = std::ranges::find(units, sprite.Name(), &UnitData::Illust);
+        ASSERT_NE(row, units.end()) << sprite.Path();
+        EXPECT_EQ(main.AnchoredPosition(), Vec2(row->InEnd_X, row->InEnd_Y));
+        EXPECT_EQ(main.Size(), Vec2(row->InEnd_W, row->InEnd_H));
+        // The slide stops at its last blend, a hair short of its end.
+        const Vec2 echo = Service<Scenes>().Find("Img_Silhouette_Sub")->AnchoredPosition();
+        EXPECT_NEAR(echo.x, row->InEnd_X - 30, 0.5f);
+        EXPECT_EQ(echo.y, row->InEnd_Y);
+        shown.insert(row->Illust);
+        ASSERT_TRUE(RunUntil([] { return !Game().IsLoading() && !Service<Scenes>().Find("Img_Silhouette_Sub"); }));
+    }
+    EXPECT_GT(shown.size(), units.Count() / 2u);
+    EXPECT_FALSE(shown.contains(units.At(12).Illust) || shown.contains(units.At(20).Illust));
 }
 
 TEST_F(GameManagerTest, AChangeOfNoKnownTypeLeavesTheSceneAlone) {
