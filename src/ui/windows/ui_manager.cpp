@@ -126,7 +126,8 @@ void UIManager::Close(std::type_index type, bool withFade) {
     CurTopOpenUI = openWindows.empty() ? Ref<UIElement>() : openWindows.back().window;
     Guarded("closing a window", [&] { window->OnClose(); });
 
-    if (withFade) return FadeOut(*window);
+    // A hidden window's fade would never run, and its touch block never end.
+    if (withFade && window->Owner().ActiveInScene()) return FadeOut(*window);
     ReleaseReservation(type);
     window->Owner().Destroy();
 }

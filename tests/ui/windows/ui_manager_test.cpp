@@ -53,6 +53,15 @@ TEST_F(WindowsTest, OneWindowPerClassRefreshableFromTheNextFrameAndFadingEvenWhi
     EXPECT_FALSE(Windows().IsTouchBlock);
 }
 
+TEST_F(WindowsTest, AHiddenWindowClosesAtOnceRatherThanHoldTheTouchesForAFadeThatCannotRun) {
+    const Ref<CountingWindow> hidden = Windows().Open<CountingWindow>();
+    hidden->Owner().SetActive(false);
+    hidden->Close();
+    RunSeconds(kFadeSeconds);
+    EXPECT_FALSE(hidden);
+    EXPECT_FALSE(Windows().IsTouchBlock);
+}
+
 TEST_F(WindowsTest, AMissingTemplateOrOneWithoutTheClassLeavesNothingBehind) {
     EXPECT_FALSE(Windows().Open<ExitPopup>(UI::Popup, {"No/Such"}));
     EXPECT_FALSE(Windows().Open<ExitPopup>(UI::Popup, {"Test/Counting"}));
