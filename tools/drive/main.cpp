@@ -4,6 +4,13 @@
 
 #include "drive/driver.h"
 
+namespace {
+
+// The parser would take a negative seed round to a huge one.
+std::string NoMinus(const std::string& text) { return text.starts_with('-') ? "a seed cannot be negative" : ""; }
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     drive::Options options;
     std::string script;
@@ -12,7 +19,8 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.launch.dataDir, "Where saves are kept (default: a temporary folder)");
     app.add_option("--settings", options.launch.settingsFile, "A file of settings that overrule the defaults");
     app.add_option("--scene", options.launch.scene, "A developer scene to start with in place of the intro");
-    app.add_option("--seed", options.launch.seed, "The seed of the game's and the monkey's random numbers");
+    app.add_option("--seed", options.launch.seed, "The seed of the game's and the monkey's random numbers")
+        ->check(CLI::Validator(NoMinus, "WHOLE NUMBER"));
     app.add_flag("--stopwatch", options.timesArrivals, "Print what each scene and window takes to appear");
     app.add_option("--size", options.size, "The screen in pixels, WxH")->capture_default_str();
     app.add_option("--clock", options.clock, "The time to start at, such as 2025-03-07T18:05:09Z");

@@ -5,6 +5,13 @@
 #include "engine/core/value_text.h"
 #include "sim/simulator.h"
 
+namespace {
+
+// The parser would take a negative seed round to a huge one.
+std::string NoMinus(const std::string& text) { return text.starts_with('-') ? "a seed cannot be negative" : ""; }
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     sim::Options options;
     std::string left = NameOf(options.left);
@@ -15,7 +22,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Third Touch matches of AI against AI and counts what happens (docs/content.md).",
                  "thirdtouch-sim");
     app.add_option("--matches", options.matches, "How many to play")->check(CLI::PositiveNumber)->capture_default_str();
-    app.add_option("--seed", options.seed, "The seed of the random numbers");
+    app.add_option("--seed", options.seed, "The seed of the random numbers")
+        ->check(CLI::Validator(NoMinus, "WHOLE NUMBER"));
     app.add_option("--left", left, "The left team's grade")->check(CLI::IsMember(grades))->capture_default_str();
     CLI::Option* rightOption = app.add_option("--right", right, "The right team's grade");
     rightOption->check(CLI::IsMember(grades))->capture_default_str();

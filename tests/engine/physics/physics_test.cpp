@@ -108,8 +108,9 @@ TEST_F(PhysicsTest, BouncesReportOnceEachAndTheBallComesToRest) {
 
 TEST_F(PhysicsTest, FastBallPassesNeitherWallNorTriggerUnreported) {
     ball->gravityScale = 0;
-    for (float start = -9; start < -7.8f; start += 0.1f) {
-        // It clips the hand along a chord of 0.25, and moves 1.2 a step.
+    for (float start = -9; start < -7.8f; start += 0.05f) {
+        // It clips the hand along a chord of 0.25, and moves 1.2 a step, 0.3 a sub-step: the starts between
+        // them leave the hand between two sub-steps' ends.
         Launch({start, 2.4f + 0.689f}, {60, 0});
         Steps(10);
         EXPECT_THAT(probe->Take(), ElementsAre("enter Hand", "exit Hand", "hit Net")) << start;
