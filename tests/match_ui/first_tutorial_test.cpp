@@ -3,6 +3,7 @@
 #include "engine/io/preferences.h"
 #include "engine/widgets/input.h"
 #include "engine/widgets/label.h"
+#include "match_ui/banners/letter_box_popup.h"
 #include "match_ui/first_tutorial/tutorial_progress.h"
 #include "match_ui/first_tutorial/tutorial_progress_ui.h"
 #include "match_ui/match_ui_test.h"
@@ -75,6 +76,34 @@ TEST_F(FirstTutorialTest, ANoticeIsNotHiddenByTheEndOfTheOneBefore) {
     window.Notice("second");
     RunSeconds(0.7f);
     EXPECT_EQ(TextOf("lblNotice"), "second");
+}
+
+TEST_F(FirstTutorialTest, TheLetterBoxSlidesOnceTurnsRoundFromWhereItIsAndEndsAPause) {
+    Match().TutorialProgress->StopAllRoutines();
+    LetterBoxPopup& box = *Windows().GetOpened<LetterBoxPopup>();
+    const Object& bar = *box.Owner().FindBelow("rtrsTop");
+    box.Out();
+    RunSeconds(1);
+
+    Time::SetTimeScale(eTimeScaleType::PauseIngame);
+    box.In();
+    EXPECT_EQ(Time::timeScale(), 1);
+    RunSeconds(0.15f);
+    const float halfway = bar.Scale().y;
+    EXPECT_GT(halfway, 0.2f);
+    box.In();
+    EXPECT_EQ(bar.Scale().y, halfway);
+
+    box.Out();
+    RunSeconds(0.05f);
+    const float turned = bar.Scale().y;
+    EXPECT_LT(turned, halfway);
+    box.In();
+    RunFrames(1);
+    EXPECT_GE(bar.Scale().y, turned);
+    RunSeconds(1);
+    EXPECT_TRUE(box.IsIn());
+    EXPECT_EQ(bar.Scale().y, 1);
 }
 
 }  // namespace
