@@ -1,10 +1,9 @@
-// How each family of C++ types answers the operations of `FieldType`. Included by fields.h.
+// How each family of C++ types answers the operations of `FieldType`. Only fields.h includes it, at its end, so that
+// everything it names is already declared.
 #pragma once
 
 #include <array>
 #include <type_traits>
-
-#include "engine/core/fields.h"
 
 namespace field_types {
 
