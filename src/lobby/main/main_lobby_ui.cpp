@@ -130,7 +130,7 @@ UserUnitInfo* MainLobbyUI::unitInfo() {
     if (charIdx <= kNoMember) return nullptr;
     UserUnitInfo* unit = userInfo().GetUnitInfo(userInfo().GetTeamIdx().at(charIdx - 1));
     // A grade-up in another window, or a profile from the cloud, changes the stats under the plan.
-    if (unit->idx != unitIdx || unit->status != plannedFrom) ResetPlan(*unit);
+    if (unit->idx != unitIdx || unit->grade != plannedGrade || unit->status != plannedFrom) ResetPlan(*unit);
     return unit;
 }
 

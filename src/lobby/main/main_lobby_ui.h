@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/enums/costume_parts_type.h"
+#include "data/enums/grade.h"
 #include "data/enums/status_type.h"
 #include "ui/windows/ui_element.h"
 
@@ -144,6 +145,7 @@ private:
     int unitIdx = -1;
     std::vector<int> targetStatus = std::vector<int>(kStatusCount);
     std::vector<int> plannedFrom;  // the stats that the unit had when the plan began
+    eGrade plannedGrade = eGrade::Max;
     bool isStatusUp = false;
     bool isStatusUpConfirm = false;
     std::vector<Ref<StatRow>> statRows;  // by `eStatusType`

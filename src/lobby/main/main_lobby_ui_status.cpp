@@ -106,6 +106,7 @@ void MainLobbyUI::Refresh_StatPrices(const UserUnitInfo& unit) {
 void MainLobbyUI::ResetPlan(const UserUnitInfo& unit) {
     unitIdx = unit.idx;
     plannedFrom = unit.status;
+    plannedGrade = unit.grade;
     targetStatus = unit.status;
 }
 

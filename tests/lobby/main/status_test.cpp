@@ -69,6 +69,17 @@ TEST_F(LobbyStatus, OneStepBuysOnlyWhatItsPriceShows) {
     EXPECT_EQ(Spiker().def(), base + 5);
 }
 
+// A profile from the cloud can bring the same unit at another grade and the same stats.
+TEST_F(LobbyStatus, APlanIsDroppedWhenTheGradeChangesElsewhere) {
+    OpenStatus();
+    Press("tabPlan");
+    Press("btnUp_Attack");
+    Spiker().grade = eGrade::C;
+    Windows().Refresh();
+    RunSeconds(0.6f);
+    EXPECT_EQ(TextOf("Plan/lblPoint_Attack"), fmt::format("{}/{}", base, Spiker().gradeData().Stat_max));
+}
+
 TEST_F(LobbyStatus, NothingIsOfferedOnceEveryLevelIsBought) {
     Spiker().status.assign(kStatusCount, base + grade.Stat_max_level * 5 / kStatusCount);
     OpenStatus();
