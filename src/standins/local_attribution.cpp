@@ -9,9 +9,10 @@ namespace {
 
 class LocalAttribution final : public AttributionService {
 public:
-    void Start(const std::string& /*appToken*/, Environment environment) override {
+    void Start(const std::string& appToken, Environment environment) override {
         const bool isProduction = environment == Environment::Production;
-        file.Append(PrintJson({{"event", "start"}, {"environment", isProduction ? "production" : "sandbox"}}));
+        file.Append(PrintJson(
+            {{"event", "start"}, {"app_token", appToken}, {"environment", isProduction ? "production" : "sandbox"}}));
     }
 
     void Report(const AdRevenueRecord& record) override {

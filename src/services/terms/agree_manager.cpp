@@ -43,9 +43,8 @@ int64_t SavedTime() {
     return std::from_chars(text.data(), end, seconds).ptr == end ? seconds : 0;
 }
 
-double WholeDaysSince(int64_t unixSeconds) {
-    const auto now = static_cast<double>(Service<WallClock>().UnixSeconds());
-    return std::trunc((now - static_cast<double>(unixSeconds)) / kSecondsPerDay);
+double WholeDaysBetween(int64_t from, int64_t to) {
+    return std::trunc((static_cast<double>(to) - static_cast<double>(from)) / kSecondsPerDay);
 }
 
 void SaveTime() { Service<Preferences>().SetString(kSaveTimeKey, std::to_string(Service<WallClock>().UnixSeconds())); }
@@ -58,12 +57,13 @@ bool AgreeManager::IsAgreeSceneView() {
     m_strOs = "aos";
     m_nJsonPolicyVer = m_nJsonCdnChkDay = 0;
     m_cStatus = AGR_STATUS_INIT;
+    m_NowTime = Service<WallClock>().UnixSeconds();
 
     const int64_t savedTime = SavedTime();
-    const int checkDays = Service<Preferences>().GetInt(kCheckDaysKey);
     m_nSavedPolicyVer = Service<Preferences>().GetInt(kVersionKey);
-    m_bAgreeView = savedTime == 0 || m_nSavedPolicyVer == 0 || checkDays == 0;
-    if (m_bAgreeView || WholeDaysSince(savedTime) >= checkDays) cdnConnect();
+    m_nSavedCdnChkDay = Service<Preferences>().GetInt(kCheckDaysKey);
+    m_bAgreeView = savedTime == 0 || m_nSavedPolicyVer == 0 || m_nSavedCdnChkDay == 0;
+    if (m_bAgreeView || WholeDaysBetween(savedTime, m_NowTime) >= m_nSavedCdnChkDay) cdnConnect();
     return m_bAgreeView;
 }
 

@@ -2,6 +2,7 @@
 // published version has changed, and remembers the version that was agreed to.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "services/persistent_manager.h"
@@ -33,9 +34,11 @@ private:
     std::string m_strOs;
     bool m_bAgreeView = false;
     int m_nSavedPolicyVer = 0;
+    int m_nSavedCdnChkDay = 0;
     int m_nJsonPolicyVer = 0;
     int m_nJsonCdnChkDay = 0;
     Status m_cStatus = AGR_STATUS_INIT;
+    int64_t m_NowTime = 0;  // Unix seconds of the last check
     std::string titleName;
     Callback agreeCallback, disagreeCallback;
 };
