@@ -205,13 +205,24 @@ TEST_F(OnlineTest, OnlyAnotherPlatformAccountDropsTheStoredOne) {
 TEST_F(OnlineTest, AFailedCancellationOfADeletionEndsTheLoginLoggedOut) {
     Await(Network().RequestLeave());
     Restart();
-    Answer("user/cancel", {.status = 500});
-    const Future<> login = Network().Login();
-    Settle();
-    TapAndSettle("CommonPopup/btnNo");
-    EXPECT_TRUE(login.Done());
-    EXPECT_FALSE(Network().isLogin);
-    EXPECT_EQ(TakeToast(), GString::Get("Plz_Retry"));
+    // Only exactly 1 cancels; a code above it still drops the token.
+    const std::pair<backend::Response, const char*> answers[] = {
+        {{.status = 500}, "UserToken"},
+        {{.body = R"({"result_code":2})"}, "AutoLogin"},
+    };
+    for (const auto& [answer, token] : answers) {
+        SCOPED_TRACE(token);
+        Network().SetUserToken("UserToken");
+        Answer("user/cancel", answer);
+        const Future<> login = Network().Login();
+        Settle();
+        TapAndSettle("CommonPopup/btnNo");
+        EXPECT_TRUE(login.Done());
+        EXPECT_FALSE(Network().isLogin);
+        EXPECT_EQ(TakeToast(), GString::Get("Plz_Retry"));
+        EXPECT_FALSE(FollowsRestart());
+        EXPECT_EQ(Network().UserToken(), token);
+    }
 }
 
 }  // namespace
