@@ -37,6 +37,8 @@ std::string HotHoursText() {
 
 void ChallengeItem::Fields(FieldVisitor& field) {
     field("body", body);
+    field("imgBg", imgBg);
+    field("imgBgBallIcon", imgBgBallIcon);
     field("lblReward", lblReward);
     field("imgCheck", imgCheck);
     field("imgNeedClear", imgNeedClear);
@@ -44,12 +46,16 @@ void ChallengeItem::Fields(FieldVisitor& field) {
     field("imgDimm", imgDimm);
 }
 
-void ChallengeItem::SetData(const MoneyInfo& reward, int compIdx, Callback action) {
+void ChallengeItem::SetData(const MoneyInfo& reward, int levelFromNext, bool isHot, Callback action) {
+    if (clickAction && reward == rewardInfo && levelFromNext == compIdx && isHot == isHotTime) return;
+    rewardInfo = reward;
+    compIdx = levelFromNext;
+    isHotTime = isHot;
     if (!clickAction) {
         clickAction = std::move(action);
         btnStart->onClick.Set(this, clickAction);
     }
-    lblReward->SetText(FormatNumber(reward.GetMoneyValue(), "N0"));
+    lblReward->SetText(FormatNumber(rewardInfo.GetMoneyValue(), "N0"));
 
     const bool isCleared = compIdx < 0;
     body->SetSize(isCleared ? kClearedTileSize : kTileSize);
@@ -69,7 +75,8 @@ void ChallengePopup::Fields(FieldVisitor& field) {
 }
 
 void ChallengePopup::Init() {
-    isHotTime = UserInfo::GetChallengeHotTime(GameManager::Instance().Now());
+    openDate = GameManager::Instance().Now().ToString();
+    isHotTime = UserInfo::GetChallengeHotTime(FromDateText(openDate));
     lblHotHours->SetText(HotHoursText());
 }
 
@@ -85,7 +92,7 @@ void ChallengePopup::OnRefresh() {
     const int cleared = GameManager::Instance().userInfo().challenge;
     for (int level = 0; level < std::ssize(items); ++level) {
         const MoneyInfo reward = UserInfo::GetChallengeRewrad(level, isHotTime);
-        items[level]->SetData(reward, level - cleared, [this, level] { EnterLevel(level); });
+        items[level]->SetData(reward, level - cleared, isHotTime, [this, level] { EnterLevel(level); });
     }
     lblChallengeNotify->SetActive(cleared == UserInfo::kChallengeLevels);
 }

@@ -17,13 +17,17 @@ public:
 
     // `compIdx` counts from the next level to play: below 0 this one is cleared, above 0 locked.
     // The first `action` is kept for good.
-    void SetData(const MoneyInfo& reward, int compIdx, Callback action);
+    void SetData(const MoneyInfo& reward, int compIdx, bool isHotTime, Callback action);
 
 private:
     Ref<Object> body;
+    Ref<Object> imgBg, imgBgBallIcon;
     Ref<Label> lblReward;
     Ref<Object> imgCheck, imgNeedClear, imgDimm;
     Ref<Button> btnStart;
+    MoneyInfo rewardInfo;
+    int compIdx = 0;
+    bool isHotTime = false;
     Callback clickAction;
 };
 
@@ -45,5 +49,6 @@ private:
     Ref<Button> btnClose;
     std::vector<Ref<ChallengeItem>> items;
     Ref<Object> lblChallengeNotify;
+    std::string openDate;  // by the game clock; its hour decides the hot time
     bool isHotTime = false;
 };

@@ -23,13 +23,19 @@ void LeaderboardItem::SetData(int index, const Options& optionList) {
     if (index < std::ssize(entries)) SetLeaderboardUserInfo(*entries.at(index), window.isStarIcon());
 }
 
-void LeaderboardItem::SetLeaderboardUserInfo(const LeaderBoardUserInfo& entry, bool isStar, Callback renameAction) {
+void LeaderboardItem::SetLeaderboardUserInfo(const LeaderBoardUserInfo& entry, bool hasStar, Callback onRename) {
+    const bool isSame = leaderBoardUserInfo == entry && isStar == hasStar && !renameAction == !onRename;
+    if (isSame) return;
+    leaderBoardUserInfo = entry;
+    isStar = hasStar;
+    renameAction = std::move(onRename);
+
     lblRank->SetRank(entry.rank);
     imgNation->Owner().SetActive(!entry.nation.empty());
     imgNation->SetSprite(FlagSprite(entry.nation));
     lblName->SetText(entry.nick);
     btnRename->Owner().SetActive(renameAction != nullptr);
-    btnRename->onClick.Set(this, [renameAction] { RunIfSet(renameAction); });
+    btnRename->onClick.Set(this, [action = renameAction] { RunIfSet(action); });
     imgStar->SetActive(isStar);
     lblScore->SetText(KtUtil::CashComma(std::to_string(entry.score)));
 }

@@ -1,13 +1,15 @@
 // One player's row on a score board. The player's own row, below the list, also has a button to change the nickname.
 #pragma once
 
+#include <optional>
+
+#include "online/leader_board_info.h"
 #include "ui/list/scroll_item.h"
 
 class Button;
 class Image;
 class Label;
 class RankLabel;
-struct LeaderBoardUserInfo;
 
 class LeaderboardItem final : public ScrollItem {
 public:
@@ -22,4 +24,7 @@ private:
     Ref<Label> lblName, lblScore;
     Ref<Button> btnRename;
     Ref<Object> imgStar;
+    std::optional<LeaderBoardUserInfo> leaderBoardUserInfo;
+    bool isStar = false;
+    Callback renameAction;
 };

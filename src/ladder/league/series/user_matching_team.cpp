@@ -38,6 +38,8 @@ void UserMatchingTeam::Setup(int round, std::span<const PvpUnitInfo> team, int r
         frame->SetData(unit, true);
     }
     _lblPower->SetText(std::to_string(TotalPower(team)));
+    _round = round;
+    _team.assign(team.begin(), team.end());
     _result = result;
     _isLeftTeam = isLeftTeam;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "profile/pvp_info.h"
@@ -33,6 +34,8 @@ private:
     Ref<FrameItem> _frameWS, _frameMB, _frameSE;
     Ref<Object> _winPanel, _losePanel, _winPanel_Force, _losePanel_Force;
     Ref<KeyedAnimation> tweenEnter, tweenVs1, tweenVs2;
+    int _round = 0;
+    std::vector<PvpUnitInfo> _team;
     int _result = 0;
     bool _isLeftTeam = true;
 };

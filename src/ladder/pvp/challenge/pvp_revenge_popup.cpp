@@ -47,10 +47,12 @@ void PvpRevengePopup::Setup(Callback onDeclined) {
     const DataManager& data = DataManager::Instance();
     const MatchInfo& series = *GameManager::Instance().MatchInfo;
     const int rank = series.otherPvpInfo.rank;
+    rewardGemAmount = data.GetPvpRetryReward(OfferedRetry(), rank, series.roundMax);
+    rewardGoldAmount = data.GetPvpRetryReward2(OfferedRetry(), rank, series.roundMax);
     retryPrice = data.GetPvpRetryPrice(OfferedRetry(), rank, series.roundMax);
+    LblRewardGemAmount->SetText(std::to_string(rewardGemAmount));
+    LblRewardGoldAmount->SetText(std::to_string(rewardGoldAmount));
     LblRetryAmount->SetText(std::to_string(retryPrice));
-    LblRewardGemAmount->SetText(std::to_string(data.GetPvpRetryReward(OfferedRetry(), rank, series.roundMax)));
-    LblRewardGoldAmount->SetText(std::to_string(data.GetPvpRetryReward2(OfferedRetry(), rank, series.roundMax)));
 
     coTimer = StartRoutine(CoCounter(kCountFrom, [this] { TimeOver(); }));
     Refresh();

@@ -30,6 +30,8 @@ private:
     Ref<Label> LblRewardGemAmount, LblRewardGoldAmount, LblRetryAmount, LblGem;
     Callback onExit;
     bool isSetup = false;
+    int rewardGemAmount = 0;
+    int rewardGoldAmount = 0;
     int retryPrice = 0;
     RoutineHandle coTimer;
 };
