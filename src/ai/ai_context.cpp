@@ -2,6 +2,7 @@
 
 #include "ai/behaviour_tree_component.h"
 #include "app/game_manager.h"
+#include "match/game_3vs3.h"
 #include "match/game_template_vs_mode.h"
 #include "match/player/human.h"
 #include "match_ui/controls/human_auto_controller.h"
@@ -71,7 +72,11 @@ void AI_Context::Update() {
         const Role& others = game.TeamOf(!_isleftBall);
         humanList.insert(humanList.end(), others.begin(), others.end());
     }
+    const Game_3vs3& match = *GameManager::Instance().game_3vs3();
     for (const Human* human : humanList) {
+        // A quick attack hits inside the tick, and a fourth touch there ends the rally: a tree ticked after the point
+        // routine has aborted them all would keep its roles into the next rally.
+        if (match.isScoreCheck()) break;
         if (human->isAi()) TreeOf(*human).Execute();
     }
     game.playerAutoController->FlagReset();

@@ -26,10 +26,12 @@ struct Reporter : PlayerTask {
     explicit Reporter(std::vector<std::string>& ticked) : ticked(ticked) {}
     Result OnUpdate(PlayerTree& tree) override {
         ticked.push_back(tree.subject->Name());
+        if (then) then();
         return Result::SUCCESS;
     }
 
     std::vector<std::string>& ticked;
+    std::function<void()> then;
 };
 
 TEST_F(AiContextTest, TheTickRunsTheSideWithTheBallFirstAndThenClearsTheButtons) {
@@ -54,6 +56,17 @@ TEST_F(AiContextTest, TheTickRunsTheSideWithTheBallFirstAndThenClearsTheButtons)
     EXPECT_FALSE(Match().playerAutoController->IsOnSpike());
     EXPECT_FALSE(Cnd_AITeam().Evaluate(&Left(S).Owner()));
     EXPECT_TRUE(Cnd_AITeam().Evaluate(&Right(S).Owner()));
+
+    // A quick attack strikes inside the tick; when that is a fourth touch, nobody plays on into the point.
+    Match().player = nullptr;
+    OpenRally(Right());
+    static_cast<Reporter&>(*Right().Get<BehaviourTreeComponent>()->BehaviourTree().root).then = [] {
+        Touch(Right(MB), eHumanAction::RECEIVE);
+    };
+    Match().playerAutoController->OnSpike();
+    EXPECT_EQ(tick(), Names{"RightWS"});
+    EXPECT_TRUE(Match().isScoreCheck());
+    EXPECT_FALSE(Match().playerAutoController->IsOnSpike());
 }
 
 TEST_F(AiContextTest, OpponentsTakeTheirRatesFromTheGameTypesSource) {
