@@ -3,6 +3,7 @@
 #include "data/gstring.h"
 #include "data/tables/costume_rows.h"
 #include "drive/sight.h"
+#include "engine/core/text_format.h"
 #include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
@@ -54,6 +55,17 @@ TEST_F(ShopTest, RefillingTheGoodsWindowKeepsSpareRowsAndOnlyTheLastCloseAction)
     EXPECT_EQ(TextOf("Goods1"), "2");
     Tap("btnOk");
     EXPECT_EQ(closed, "b");
+}
+
+TEST_F(ShopTest, ClosingTheGoodsWindowRedrawsTheWindowsBelowBeforeItsCloseAction) {
+    ShopPopup::Show(ShopPopup::kGoldTab);
+    RunSeconds(0.4f);
+    std::string seen;
+    MoneyInfoPopup::Show(MoneyInfo(eMoneyType::GOLD, 700), [&] { seen = TextOf("ShopPopup/lblGold"); });
+    Profile().AddGold(700, false);
+    RunSeconds(0.4f);
+    Tap("btnOk");
+    EXPECT_EQ(seen, FormatNumber(Profile().GetGold(), "N0"));
 }
 
 TEST_F(ShopTest, GemsExactlyEqualToThePriceBuyAndThenGreyTheTiles) {

@@ -62,7 +62,10 @@ void HowToPlayPopup::TurnTo(int page) {
 }
 
 void HowToPlayPopup::OnRefresh() {
-    const auto& pages = DataManager::Instance().GetHowToPlayDataDic().at(Category());
+    const auto& categories = DataManager::Instance().GetHowToPlayDataDic();
+    const auto category = categories.find(Category());
+    if (category == categories.end()) return;  // a category without pages keeps the page shown
+    const auto& pages = category->second;
     const int pageCount = static_cast<int>(pages.size());
     idx = (pageCount + idx) % pageCount;
     if (data == pages[idx]) return;

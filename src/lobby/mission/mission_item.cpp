@@ -17,11 +17,19 @@ void MissionItem::Fields(FieldVisitor& field) {
     field("btnGetReward", btnGetReward);
 }
 
+void MissionItem::OnCreate() {
+    btnGetReward->onClick.Set(this, [this] { RunIfSet(rewardAction); });
+}
+
 void MissionItem::SetItem(const MissionData& data, int count, MissionState state, Callback getRewardAction) {
-    btnGetReward->onClick.Set(this, std::move(getRewardAction));
+    rewardAction = std::move(getRewardAction);
+    Shown now{data.idx, count, state, GString::Get(data.Desc)};
+    if (now == shown) return;
+    shown = std::move(now);
+
     imgGold->SetActive(data.RewardType == eMoneyType::GOLD);
     imgGem->SetActive(data.RewardType == eMoneyType::GEM);
-    lblDesc->SetText(GString::Get(data.Desc) + FormatText(" ({1}/{0})", data.MissionCount, count));
+    lblDesc->SetText(shown.desc + FormatText(" ({1}/{0})", data.MissionCount, count));
     lblReward->SetText(FormatNumber(data.RewardValue, "N0"));
     imgProcessing->SetActive(state == MissionState::InProgress);
     btnGetReward->Owner().SetActive(state == MissionState::Claimable);

@@ -25,6 +25,9 @@ protected:
         }
         return sum;
     }
+    static const MissionData& MissionRow(eMissionCycleType cycle, int position) {
+        return *DataManager::Instance().GetMissionDataDic().at(cycle).at(position);
+    }
     static MoneyInfo Wallet() {
         return MoneyInfo(eMoneyType::GOLD, Profile().GetGold()) + MoneyInfo(eMoneyType::GEM, Profile().GetGem());
     }
@@ -77,6 +80,24 @@ TEST_F(MissionWindowTest, ACycleThatFallsDueOnScreenOpensAgainExactlyOnce) {
             EXPECT_FALSE(IsUsable("MissionPopup", "btnGetAll"));
         }
     }
+}
+
+TEST_F(MissionWindowTest, ARowIsRedrawnOnlyWhenItsMissionOrLanguageChanges) {
+    Enter("btnMission");
+    Label& desc = *Widget<Label>("Mission1", "lblDesc");
+    const std::string english = desc.Text();
+    desc.SetText("stale");
+    Windows().Refresh();
+    EXPECT_EQ(desc.Text(), "stale");
+
+    Profile().RunMission(eMissionType::SPIKE, 1);
+    Windows().Refresh();
+    EXPECT_THAT(desc.Text(), testing::HasSubstr(" (1/"));
+
+    GString::SetGameLanguage(Language::JA);
+    Windows().Refresh();
+    EXPECT_THAT(desc.Text(), testing::StartsWith(GString::Get(MissionRow(DAY, 0).Desc)));
+    EXPECT_NE(desc.Text(), english);
 }
 
 }  // namespace
