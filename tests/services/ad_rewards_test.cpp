@@ -137,6 +137,14 @@ TEST_F(AdRewardsTest, AnAutomaticLadderMatchSpendsFromThePoolOfTheLastMode) {
     EXPECT_EQ(Game().PlayStageIdx, 4);
 }
 
+TEST_F(AdRewardsTest, AnAutomaticLadderMatchWithoutItsOpponentGrantsNothing) {
+    const int stamina = Profile().GetStamina(1, Game().Now());
+    Grant(PVP_1000_AUTOMODE, 100000);
+    EXPECT_EQ(Profile().GetStamina(1), stamina);
+    EXPECT_FALSE(Game().isAIMode);
+    EXPECT_FALSE(Game().IsLoading());
+}
+
 TEST_F(AdRewardsTest, TheWinBonusPaysOnceAndItsSecondPairOnlyWithTheFirst) {
     int shown = 0;
     Game().WinBonusType = eMoneyType::GOLD;

@@ -90,7 +90,12 @@ void GameManager::OnReward_PvpStamina(int teamCount) {
 
 void GameManager::OnReward_Pvp1000AutoMode(int index) {
     const LeaderBoardInfo& opponents = NetworkManager::Instance().leaderBoardInfoChooseList[LeaderBoard::kLadder];
-    Service<LadderOpponent>().pvpInfo = opponents.userInfoList.at(index)->GetPvpInfo();
+    // The list may have been drawn anew while the advert played: without the opponent there is no match to grant.
+    if (index < 0 || index >= static_cast<int>(opponents.userInfoList.size()) || !opponents.userInfoList[index]) {
+        Log::Warning("No ladder opponent {} is left for the advert's match", index);
+        return;
+    }
+    Service<LadderOpponent>().pvpInfo = opponents.userInfoList[index]->GetPvpInfo();
     {
         const AnalyticsReason reason("Pvp_Challenge");
         isAIMode = true;
