@@ -58,6 +58,13 @@ void CheckIndices(const UserInfo& profile) {
     Require(profile.challenge >= 0 && profile.challenge <= UserInfo::kChallengeLevels, "challenge");
 }
 
+// Every reader takes a started team's slots by position, so a short one from an edited save gets empty slots.
+void FillShortTeams(UserInfo::TeamList& teams) {
+    for (std::vector<int>& team : teams) {
+        if (!team.empty() && team.size() < kPositionCount) team.resize(kPositionCount, UserInfo::kNoUnit);
+    }
+}
+
 }  // namespace
 
 UserInfo::UserInfo() {
@@ -76,6 +83,8 @@ std::unique_ptr<UserInfo> UserInfo::Parse(std::string_view json) {
     auto profile = std::make_unique<UserInfo>();
     ReadJsonText(json, profile.get(), FieldTypeOf<UserInfo>());
     CheckIndices(*profile);
+    FillShortTeams(profile->multiTeam);
+    FillShortTeams(profile->matchTeams);
     return profile;
 }
 

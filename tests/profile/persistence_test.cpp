@@ -76,6 +76,14 @@ TEST_F(PersistenceTest, ADamagedProfileNeverBlocksTheStartAndIsNeverDestroyed) {
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("attend28_idx")));
 }
 
+TEST_F(PersistenceTest, AShortStoredTeamGetsEmptySlotsAndAnEmptyOneStaysEmpty) {
+    StartWith(R"({"gold":77,"multiTeam":[[0,1],[],[2]],"matchTeams":[[0]]})");
+    EXPECT_EQ(Profile().gold, 77);
+    using Teams = std::vector<std::vector<int>>;
+    EXPECT_EQ(Profile().multiTeam, (Teams{{0, 1, -1}, {}, {2, -1, -1}}));
+    EXPECT_EQ(Profile().matchTeams, (Teams{{0, -1, -1}}));
+}
+
 TEST_F(PersistenceTest, ACloneSharesItsListsButNotItsNumbers) {
     const std::unique_ptr<UserInfo> clone = Profile().Clone();
     clone->team.push_back(7);
