@@ -98,8 +98,8 @@ void Human_Animation::Enter(const Human_Animation_Node& node) {
     seqSfx.Kill();
     _node = &node;
     _idx = 0;
-    if (node.animations.empty()) return;
-    PlayAnimation();
+    // A node without clips leaves the track as it is; its sounds and effect still play.
+    if (!node.animations.empty()) PlayAnimation();
     PlayStartSounds();
     ShowEffect();
 }

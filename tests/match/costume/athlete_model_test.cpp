@@ -36,6 +36,14 @@ TEST_F(AthleteModelTest, HandsAreAtTheHitColliderAtTheMomentOfContact) {
         EXPECT_LT(Distance(*view->BonePosition("hand_r"), contact.collider), kHitRadius) << contact.clip;
     }
 
+    // A block can meet the ball at any time in the air, and it does so with the hand nearer the net.
+    constexpr Vec2 kBlockingHand = {0.45f, 2.45f};
+    constexpr float kBlockingHandRadius = 0.22f;
+    for (const float time : {0.2f, 0.4f, 0.6f}) {
+        PoseAt("block", time);
+        EXPECT_LT(Distance(*view->BonePosition("hand_l"), kBlockingHand), kBlockingHandRadius) << time;
+    }
+
     PoseAt("serve_under", 0.5f);
     EXPECT_LT(Distance(*view->BonePosition("ball"), {0.84f, 1.24f}), 0.05f);
     PoseAt("serve", 0.5f);

@@ -4,6 +4,7 @@
 #include "match/bare_court_test.h"
 #include "match/player/human_animation.h"
 #include "match/player/human_emotion.h"
+#include "support/recorded_audio.h"
 
 namespace InGame {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(HumanAnimationTest, EveryNodeNamesClipsAndEffectsThatExist) {
     for (const auto& node : left->Owner().GetInChildren<Human_Emotion>()->emoNodes) expectEffect(node.emotion);
 }
 
-TEST_F(HumanAnimationTest, AFlagOverrulesTheActionsAndAnEmptyNodeChangesNothing) {
+TEST_F(HumanAnimationTest, AFlagOverrulesTheActionsAndANodeWithoutClipsKeepsTheClip) {
     Human_Animation& animation = *left->animation;
     animation.flagNodes = {{Human_Animation::AnimationFlag::TOSS_SUCCESS, "cheer"}};
     animation.NullNode = {};
@@ -80,6 +81,13 @@ TEST_F(HumanAnimationTest, AFlagOverrulesTheActionsAndAnEmptyNodeChangesNothing)
     Steps();
     left->AddStackAction(MOVE_STOP);
     EXPECT_EQ(ClipsDuring(10), Clips{"run"});
+
+    // A node with a sound but no clips plays the sound over the clip that was playing.
+    RecordedAudio& audio = RecordedAudio::Install();
+    animation.aniNodes.push_back({.actionInfos = {Human_Action_Info{.action = JUMP}}, .sfx = {"tap"}});
+    left->AddStackAction(JUMP, {1});
+    EXPECT_EQ(ClipsDuring(3), Clips{"run"});
+    EXPECT_NE(std::ranges::find(audio.played, "tap"), audio.played.end());
 }
 
 TEST_F(HumanAnimationTest, ClipsKeepTimeAtAnyFrameRate) {
