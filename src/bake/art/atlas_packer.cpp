@@ -51,11 +51,14 @@ Edges TrimMargins(Sprite& sprite) {
     return {across(kept.x), down(kept.y), across(width - kept.x - kept.width), down(height - kept.y - kept.height)};
 }
 
+// A pivot is a share of a size that may be thousands of pixels, so it keeps nearly all that a float holds: sprites
+// that meet at an edge must agree on where it is.
+constexpr double kPivotPrecision = 1e7;
+
 template <size_t Count>
-Json Rounded(const std::array<float, Count>& numbers) {
-    constexpr double kPrecision = 1e4;
+Json Rounded(const std::array<float, Count>& numbers, double precision = 1e4) {
     Json list = Json::array();
-    for (const float number : numbers) list.push_back(std::round(number * kPrecision) / kPrecision);
+    for (const float number : numbers) list.push_back(std::round(number * precision) / precision);
     return list;
 }
 
@@ -64,7 +67,7 @@ Json Record(const SpriteLayout& layout, const Picture& picture, const Edges& tri
             {"rect", {picture.x, picture.y, picture.bitmap->Width(), picture.bitmap->Height()}},
             {"size", Rounded<2>({layout.size.x, layout.size.y})},
             {"trim", Rounded(trim)},
-            {"pivot", Rounded<2>({layout.pivot.x, layout.pivot.y})},
+            {"pivot", Rounded<2>({layout.pivot.x, layout.pivot.y}, kPivotPrecision)},
             {"border", Rounded(layout.border)}};
 }
 
