@@ -41,6 +41,7 @@ TEST_F(FirstTutorialTest, TheLessonsThatAreLeftCanStillBePassedAfterSkippingToAn
             [&] { return player.Play(), Match().score == 1 && Lesson() == eTutorialType::Max && Shows("complate"); },
             200))
             << NameOf(lesson);
+        EXPECT_FALSE(Shows("btnSkip") || Shows("btnSkipAll"));
         RunSeconds(1);
         Tap("complate/btnRetry");
         FinishSceneChange();

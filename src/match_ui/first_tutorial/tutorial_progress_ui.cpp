@@ -113,6 +113,9 @@ void TutorialProgressUI::ShowComplate() {
         btnExit->Owner().SetActive(isShown);
         btnRetry->Owner().SetActive(isShown);
     };
+    // Nothing is left to skip once the panel is up.
+    btnSkip->Owner().SetActive(false);
+    btnSkipAll->Owner().SetActive(false);
     complate->Owner().SetActive(true);
     complate->alpha = 0;
     showButtons(false);
