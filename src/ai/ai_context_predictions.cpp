@@ -49,7 +49,8 @@ float AI_Context::CalcSlidingArrivalTime(const Human& human, float dest, float l
     Vec2 position = human.Owner().Position();
     Vec2 speed{human.slidingMoveSpd, human.slidingJumpPow};
     Vec2 step{};
-    for (float time = 0; time <= length; time += timeStamp) {
+    // Counted in floats: whole steps could end one step apart and move where the AI expects a slide to stop.
+    for (float time = 0; time <= length; time += timeStamp) {  // NOLINT(clang-analyzer-security.FloatLoopCounter)
         if (time == 0 || position.y > 0) {
             step = {facing * speed.x * timeStamp, speed.y * timeStamp};
             speed.y -= gravity * timeStamp;

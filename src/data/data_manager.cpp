@@ -104,6 +104,7 @@ void DataManager::InitAttendanceTimeData() {
 const MoneyInfo& DataManager::GetAttendance7Data_MoneyInfo(int idx) const {
     const std::vector<WeightedReward>& choices = GroupOf(attendance7Dic, idx, GameTable::Attendance7Data);
     std::vector<int> weights;
+    weights.reserve(choices.size());
     for (const WeightedReward& choice : choices) weights.push_back(choice.weight);
     return choices[DrawIndex(weights, GameTable::Attendance7Data)].reward;
 }
@@ -150,6 +151,7 @@ const MissionData* DataManager::GetMissionData(eMissionCycleType cycleType, int 
 std::vector<int> DataManager::RunUnitAbility(ePositionType positionType, int count) const {
     const Rows<UnitAbilityData>& abilities = GetAbilityDataList(positionType);
     std::vector<int> drawn;
+    drawn.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         drawn.push_back(abilities[DrawIndex(rateDic.at(positionType), GameTable::UnitAbilityData)]->idx);
     }

@@ -37,7 +37,8 @@ struct AttendanceTimeClaim {
     std::string date;  // on the device's local clock
 };
 
-class UserRecord {
+// Fields stay grouped by topic: there is one record, so padding costs nothing.
+class UserRecord {  // NOLINT(clang-analyzer-optin.performance.Padding)
     // Lists and maps live apart from the record, so that a copy of it shares them.
     std::vector<std::shared_ptr<void>> collections;
 

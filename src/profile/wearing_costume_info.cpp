@@ -36,6 +36,7 @@ const std::string& WearingCostumeInfo::operator[](eCostumePartsType part) const 
 
 std::vector<std::string> WearingCostumeInfo::GetCostumeList() const {
     std::vector<std::string> keys;
+    keys.reserve(kParts.size());
     for (const auto part : kParts) keys.push_back(this->*part);
     return keys;
 }

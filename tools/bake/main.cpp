@@ -9,7 +9,7 @@
 #include "bake/pipeline/baker.h"
 
 // The drawing libraries keep their caches until the process ends. The tests look for leaks of our own.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }  // NOLINT(bugprone-reserved-identifier)
 
 namespace {
 

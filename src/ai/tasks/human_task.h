@@ -85,7 +85,8 @@ protected:
     Human* FirstOfOwnSide(const Role& role) const;
     void Join(Role& role) const { role.emplace_back(human); }
     static void Leave(Role& role, const Human& player);
-    void Leave(Role& role) const { Leave(role, *human); }
+    // A task always has its player.
+    void Leave(Role& role) const { Leave(role, *human); }  // NOLINT(clang-analyzer-core.NonNullParamChecker)
 
     // ---- Chance. Nothing remembers a failed roll.
 

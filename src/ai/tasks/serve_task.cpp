@@ -27,7 +27,7 @@ void EndServeAssist() {
 
 bool Task_Human_Action_Serve::Accepts() {
     if (IsTaken(context->attackers)) return false;
-    if (game->serveHuman != human || game->isLeftBall != human->isLeftTeam) return false;
+    if (!game->serveHuman || game->serveHuman != human || game->isLeftBall != human->isLeftTeam) return false;
 
     order = Step::Walk;
     time = 0;

@@ -1,9 +1,11 @@
 // The two ways in which a board orders its players: by their best scores, or on a ladder whose ranks are claimed.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "backend/call.h"
@@ -12,7 +14,11 @@
 namespace backend {
 
 struct BoardRound {
-    auto operator<=>(const BoardRound&) const = default;
+    // Through a tie, because a defaulted one compares with a literal 0 that clang-tidy takes for a null pointer.
+    std::strong_ordering operator<=>(const BoardRound& other) const {
+        return std::tie(board, round) <=> std::tie(other.board, other.round);
+    }
+    bool operator==(const BoardRound&) const = default;
 
     int board = 0;
     int64_t round = 0;

@@ -4,15 +4,15 @@
 
 namespace bake {
 
-void Plan::Add(Job job, std::source_location caller) { jobs.push_back({std::move(job), DigestOfCaller(caller)}); }
+void Plan::Add(Job job, const char* callerFile) { jobs.push_back({std::move(job), DigestOfCaller(callerFile)}); }
 
-void Plan::AddCheck(Check check, std::source_location caller) {
-    checks.push_back({std::move(check), DigestOfCaller(caller)});
+void Plan::AddCheck(Check check, const char* callerFile) {
+    checks.push_back({std::move(check), DigestOfCaller(callerFile)});
 }
 
-const std::string& Plan::DigestOfCaller(const std::source_location& caller) {
-    const auto [known, isNew] = codeDigests.try_emplace(caller.file_name());
-    if (isNew) known->second = CodeDigest(caller.file_name());
+const std::string& Plan::DigestOfCaller(const char* callerFile) {
+    const auto [known, isNew] = codeDigests.try_emplace(callerFile);
+    if (isNew) known->second = CodeDigest(callerFile);
     return known->second;
 }
 

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <source_location>
 
 #include "bake/pipeline/files.h"
 
@@ -51,8 +50,9 @@ public:
     const Path& Content() const { return content; }
 
     // The calling file, with all the bake's code that it includes, counts as an input.
-    void Add(Job job, std::source_location caller = std::source_location::current());
-    void AddCheck(Check check, std::source_location caller = std::source_location::current());
+    // The file comes from a builtin, because not every compiler that reads this code has std::source_location.
+    void Add(Job job, const char* callerFile = __builtin_FILE());
+    void AddCheck(Check check, const char* callerFile = __builtin_FILE());
 
     template <class Task>
     struct Entry {
@@ -63,7 +63,7 @@ public:
     const std::vector<Entry<Check>>& Checks() const { return checks; }
 
 private:
-    const std::string& DigestOfCaller(const std::source_location& caller);
+    const std::string& DigestOfCaller(const char* callerFile);
 
     Path content;
     std::vector<Entry<Job>> jobs;

@@ -102,6 +102,7 @@ private:
     std::vector<float> Rates(const UnitData& unit, eGrade grade) const {
         const int row = sources.Get<UnitGradeAiRateData>().At(unit.idx).AiRateIdx.at(ToInt(grade));
         std::vector<float> rates;
+        rates.reserve(kAiRateCount);
         for (int rate = 0; rate < kAiRateCount; ++rate) {
             rates.push_back(sources.Get<AiRateData>().At(row).Rate(static_cast<eAiRateType>(rate)));
         }

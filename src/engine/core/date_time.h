@@ -49,7 +49,9 @@ public:
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    // Spelt out, because a defaulted one compares with a literal 0 that clang-tidy takes for a null pointer.
+    constexpr std::strong_ordering operator<=>(const TimeSpan& other) const { return ticks <=> other.ticks; }
+    constexpr bool operator==(const TimeSpan&) const = default;
 
 private:
     constexpr explicit TimeSpan(int64_t ticks) : ticks(ticks) {}
@@ -99,7 +101,8 @@ public:
     std::string ToString(std::string_view pattern = kStandardPattern) const;
 
     constexpr TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks - other.ticks); }
-    constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr std::strong_ordering operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
+    constexpr bool operator==(const DateTime&) const = default;
 
 private:
     int64_t ticks = 0;

@@ -76,7 +76,7 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!life.Alive()) ThrowEmptyRef();
+        if (!target || !life.Alive()) ThrowEmptyRef();
         return *target;
     }
 

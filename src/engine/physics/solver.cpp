@@ -21,7 +21,10 @@ constexpr float kMaxRadians = 200;
 b2Vec2 ToBox(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox(b2Vec2 v) { return {v.x, v.y}; }
 
-Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+// Box2D keeps user data as an integer.
+Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
 
 // The box between a shape's corners, if it has one: a capsule's is its straight middle.
 std::optional<std::array<Vec2, 4>> BoxOf(const Shape& shape) {

@@ -85,7 +85,10 @@ bool IsUprightQuad(std::span<const MeshVertex> polygon) {
            polygon[1].position.x == polygon[2].position.x;
 }
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+// Never negative, so adding a half rounds.
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 }  // namespace
 

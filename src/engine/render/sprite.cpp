@@ -82,7 +82,7 @@ private:
         for (const std::string& page : atlas.pages) pages.push_back(std::make_shared<Texture>(page));
         for (const auto& [name, baked] : atlas.sprites) {
             if (static_cast<size_t>(baked.page) >= pages.size()) throw Error("the page of {} is missing", name);
-            const std::string path = atlasName + "/" + name;
+            const std::string path = std::string(atlasName).append("/").append(name);
             sprites[path] = baked.ToSprite(path, pages[baked.page]);
         }
     }

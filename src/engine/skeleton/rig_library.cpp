@@ -20,6 +20,8 @@ const std::vector<Sprite>& RigLibrary::Sprites(const std::string& rigName, const
     if (const auto known = sprites.find({rigName, atlas}); known != sprites.end()) return known->second;
 
     std::vector<Sprite> found;
-    for (const std::string& picture : Load(rigName)->pictures) found.push_back(Sprite::Load(atlas + "/" + picture));
+    for (const std::string& picture : Load(rigName)->pictures) {
+        found.push_back(Sprite::Load(std::string(atlas).append("/").append(picture)));
+    }
     return sprites[{rigName, atlas}] = std::move(found);
 }

@@ -239,6 +239,7 @@ private:
                 if (std::ranges::none_of(keys, moves)) continue;
 
                 std::vector<BoneKey> values;
+                values.reserve(keys.size());
                 for (const KeyPose& key : keys) values.push_back({key.time, key.bones[bone].*channel, key.arrival});
                 clip.motions.push_back({bone, channel, rig.bones[bone].lag, CurveThrough(values, isCycle)});
             }

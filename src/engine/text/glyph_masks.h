@@ -2,8 +2,10 @@
 // text; with this a counter that changes every frame only copies its digits. Private to this folder.
 #pragma once
 
+#include <compare>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include <pango/pangocairo.h>
 
@@ -25,7 +27,12 @@ private:
         float outline;
         float shift;  // To the right, within a pixel.
 
-        auto operator<=>(const Key&) const = default;
+        // Through a tie, because a defaulted one compares with a literal 0 that clang-tidy takes for a null pointer.
+        auto operator<=>(const Key& other) const {
+            return std::tie(font, glyph, pixelsPerEm, outline, shift) <=>
+                   std::tie(other.font, other.glyph, other.pixelsPerEm, other.outline, other.shift);
+        }
+        bool operator==(const Key&) const = default;
     };
 
     struct Mask {

@@ -37,7 +37,9 @@ void Slider::SetRange(float min, float max) {
 
 void Slider::Follow(const PointerEvent& event) {
     if (!IsUsable()) return;
-    const Object& rail = handle ? *handle->Parent() : Owner();
+    // A handle at the top of the scene has no rail of its own.
+    const Object* handleRail = handle ? handle->Parent() : nullptr;
+    const Object& rail = handleRail ? *handleRail : Owner();
     const float share =
         InverseLerp(rail.LocalRect().min.x, rail.LocalRect().max.x, ScreenToLocal(rail, event.position).x);
     SetValue(Mix(minValue, maxValue, share));

@@ -75,7 +75,8 @@ void MainLobbyUI::Sort_CostumeMetaTable(std::vector<const CostumeData*>& rows) {
     const auto isAvailable = [&](const CostumeData* row) {
         return userInfo().GetCostumeOwned(row->idx) || std::ranges::count(baseSet, row->idx) > 0;
     };
-    std::ranges::stable_partition(std::ranges::stable_partition(rows, isWorn), isAvailable);
+    const auto rest = std::stable_partition(rows.begin(), rows.end(), isWorn);
+    std::stable_partition(rest, rows.end(), isAvailable);
 }
 
 void MainLobbyUI::Refresh_CostumeAdTimer() {

@@ -140,6 +140,7 @@ InGameInfo SeriesRound(PlayEndInfo& record, const char* category) {
 
 PvpInfo TeamOfRound(PvpInfo snapshot, int round) {
     std::vector<PvpUnitInfo> team;
+    team.reserve(kPositionCount);
     for (int position = 0; position < kPositionCount; ++position) {
         team.push_back(snapshot.unitInfos.at(round * kPositionCount + position));
     }

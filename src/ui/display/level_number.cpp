@@ -15,9 +15,9 @@ void LevelNumber::Fields(FieldVisitor& field) {
     field("Obj_MaxLevel", Obj_MaxLevel);
 }
 
-void LevelNumber::SetLevel(int _Level, float _ExpPer, bool isMaxLevel) {
-    Level = _Level;
-    ExpPer = _ExpPer;
+void LevelNumber::SetLevel(int level, float expPer, bool isMaxLevel) {
+    Level = level;
+    ExpPer = expPer;
     ShowDigits();
     Obj_Exp->SetActive(!isMaxLevel);
     Obj_MaxLevel->SetActive(isMaxLevel);

@@ -7,7 +7,7 @@ class LevelNumber final : public Component {
 public:
     void Fields(FieldVisitor& field) override;
 
-    void SetLevel(int _Level, float _ExpPer, bool isMaxLevel);
+    void SetLevel(int level, float expPer, bool isMaxLevel);
 
     // Each has a label as its first child.
     Ref<Object> Obj_First;

@@ -25,8 +25,8 @@ void TimedDeactivation::Schedule() {
     pending = After(Seconds(LifeTime), [this] { Invoke_ActiveFalse(); });
 }
 
-void ActiveFalse::SetActiveFalse(float _LifeTime) {
-    LifeTime = _LifeTime;
+void ActiveFalse::SetActiveFalse(float lifeTime) {
+    LifeTime = lifeTime;
     if (LifeTime != 0) return Schedule();
     pending.Stop();
     Invoke_ActiveFalse();

@@ -36,7 +36,7 @@ protected:
 // Switches its object off when code gives it a lifetime; 0 is at once.
 class ActiveFalse final : public TimedDeactivation {
 public:
-    void SetActiveFalse(float _LifeTime);
+    void SetActiveFalse(float lifeTime);
 };
 
 // Switches its object off after each enabling.

@@ -29,9 +29,9 @@ void UICityCardAction::Fields(FieldVisitor& field) {
     field("Obj_Card_Back", Obj_Card_Back);
 }
 
-void UICityCardAction::Setup(Callback _Action_End, int _Order) {
-    Action_End = std::move(_Action_End);
-    const auto order = static_cast<float>(_Order);
+void UICityCardAction::Setup(Callback actionEnd, int orderIndex) {
+    Action_End = std::move(actionEnd);
+    const auto order = static_cast<float>(orderIndex);
     const Vec2 canvas = UIManager::Instance().GetCanvas(UI::Root)->Owner().SizeDelta();
     const Object& grandparent = *rect->Parent()->Parent();
     const float holders = grandparent.AnchoredPosition().x + grandparent.Parent()->AnchoredPosition().x;
@@ -40,7 +40,7 @@ void UICityCardAction::Setup(Callback _Action_End, int _Order) {
     Pose(0);
     Obj_Card_Back->SetActive(true);
     time = delay_time = 0;
-    Cavas->sortingOrder = kPileSortingOrder - _Order;
+    Cavas->sortingOrder = kPileSortingOrder - orderIndex;
 }
 
 void UICityCardAction::OnFrame() {

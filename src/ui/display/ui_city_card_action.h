@@ -9,7 +9,7 @@ class UICityCardAction final : public Component {
 public:
     void Fields(FieldVisitor& field) override;
 
-    void Setup(Callback _Action_End, int _Order);
+    void Setup(Callback actionEnd, int orderIndex);
     void GoAction() { isTween = true; }
 
     Ref<Object> rect;

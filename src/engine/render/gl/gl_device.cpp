@@ -50,6 +50,7 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 
 void GlDevice::Draw(const Batch::Call& call) {
     std::vector<std::pair<TextureStore::Resident, int>> units;
+    units.reserve(call.textureCount);
     for (int slot = 0; slot < call.textureCount; ++slot) units.emplace_back(textures.Use(*call.textures[slot]), slot);
     std::sort(units.begin(), units.end(),
               [](const auto& a, const auto& b) { return KindOf(a.first) < KindOf(b.first); });
