@@ -1,6 +1,8 @@
 #include "engine/render/gl/texture_store.h"
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -21,13 +23,11 @@ bool CanMipmapAnySize() {
     return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
 }
 
+// The rasteriser has threads of its own, and the game's frame runs beside them.
+int DecodingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4); }
+
 // A picture that cannot be read is reported once and drawn as nothing.
-Bitmap ReadPicture(const std::string& path) {
-    Bitmap bitmap(1, 1);
-    Guarded("drawing", [&] { bitmap = Service<Resources>().Parse(path, Bitmap::DecodePng); });
-    bitmap.Premultiply();
-    return bitmap;
-}
+Picture Unreadable() { return {.levels = {Bitmap(1, 1)}}; }
 
 void Allocate(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -38,13 +38,23 @@ void Allocate(int width, int height, const void* pixels) {
 
 }  // namespace
 
-TextureStore::TextureStore(size_t budgetBytes) : budgetBytes(budgetBytes) {
+TextureStore::TextureStore(size_t budgetBytes)
+    : budgetBytes(budgetBytes), canMipmapAnySize(CanMipmapAnySize()), decoder(DecodingThreads()) {
     // Left to itself the allocator keeps freed pictures on the heap, and with a software rasteriser freed textures too.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 TextureStore::~TextureStore() {
     while (!residents.empty()) Drop(residents.begin());
+}
+
+void TextureStore::Prepare(Texture& texture) {
+    if (texture.resourcePath.empty()) return;
+    const auto shared = texture.shared_from_this();
+    if (residents.contains(shared) || decoding.contains(shared)) return;
+    // A file that cannot be read is left to the upload, which reports it.
+    if (!Service<Resources>().Exists(texture.resourcePath)) return;
+    decoding.emplace(shared, decoder.Decode(Service<Resources>().Read(texture.resourcePath), canMipmapAnySize));
 }
 
 TextureStore::Resident TextureStore::Use(Texture& texture) {
@@ -102,12 +112,39 @@ TextureStore::Resident TextureStore::Upload(Texture& texture) {
         return {name, {texture.width, texture.height}};
     }
 
-    const Bitmap bitmap = ReadPicture(texture.resourcePath);
-    texture.opaque = bitmap.IsOpaque();
-    Allocate(bitmap.width, bitmap.height, bitmap.bytes.data());
-    const bool hasMipmaps = CanMipmapAnySize();
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    return {name, {bitmap.width, bitmap.height}, hasMipmaps};
+    Picture picture = TakePicture(texture);
+    texture.opaque = picture.opaque;
+    const Bitmap& full = picture.levels.front();
+    Allocate(full.width, full.height, full.bytes.data());
+    // The levels come made: the rasteriser would make them on this thread, and slowly.
+    for (size_t level = 1; level < picture.levels.size(); ++level) {
+        const Bitmap& smaller = picture.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, smaller.width, smaller.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, smaller.bytes.data());
+    }
+    const Resident resident{name, {full.width, full.height}, canMipmapAnySize};
+    decoder.Discard(std::move(picture));
+    return resident;
+}
+
+Picture TextureStore::TakePicture(Texture& texture) {
+    Picture picture = Unreadable();
+    Guarded("drawing", [&] {
+        const auto started = decoding.find(texture.shared_from_this());
+        if (started == decoding.end()) {
+            picture = Service<Resources>().Parse(
+                texture.resourcePath, [&](const std::string& file) { return Picture::Decode(file, canMipmapAnySize); });
+            return;
+        }
+        auto result = std::move(started->second);
+        decoding.erase(started);
+        try {
+            picture = result.get();
+        } catch (const std::exception& error) {
+            throw ResourceError("{}: {}", texture.resourcePath, error.what());
+        }
+    });
+    return picture;
 }
 
 TextureStore::Residents::iterator TextureStore::Drop(Residents::iterator resident) {

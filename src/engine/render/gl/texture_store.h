@@ -2,10 +2,12 @@
 // have been idle for long, or the idlest when together they outgrow the budget.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/render/picture_decoder.h"
 
 class Texture;
 
@@ -23,6 +25,8 @@ public:
         long lastUsed = 0;
     };
 
+    // Starts decoding a picture that is not on the card yet, so that the pictures of one frame decode together.
+    void Prepare(Texture& texture);
     // Loads the texture or brings it up to date. It may change what is bound to the active unit.
     Resident Use(Texture& texture);
     void EndFrame();
@@ -32,12 +36,16 @@ public:
 private:
     using Residents = std::map<std::shared_ptr<Texture>, Resident>;
 
-    static Resident Upload(Texture& texture);
+    Resident Upload(Texture& texture);
+    Picture TakePicture(Texture& texture);
     // Drops what is long unused and, while over budget, what has been idle for more than so many frames.
     void DropIdle(long sparedFrames);
     Residents::iterator Drop(Residents::iterator resident);
 
     size_t budgetBytes;
+    bool canMipmapAnySize = false;
+    PictureDecoder decoder;
+    std::map<std::shared_ptr<Texture>, std::future<Picture>> decoding;
     Residents residents;
     long frame = 0;
 };
