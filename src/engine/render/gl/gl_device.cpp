@@ -23,7 +23,7 @@ auto KindOf(const TextureStore::Resident& texture) {
 
 }  // namespace
 
-GlDevice::GlDevice(size_t textureBudgetBytes) : textures(textureBudgetBytes) {
+GlDevice::GlDevice(size_t textureBudgetBytes, LoaderContext loader) : textures(textureBudgetBytes, std::move(loader)) {
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     DescribeAttribute(SpriteShader::kPosition, 2, GL_FLOAT, offsetof(Batch::Vertex, position));
