@@ -64,7 +64,8 @@ public:
     Loader(LoaderContext context, bool hasMipmaps) : context(std::move(context)), hasMipmaps(hasMipmaps) {
         std::promise<bool> started;
         auto isStarted = started.get_future();
-        thread = std::thread([this, &started] {
+        // The promise goes with the thread, which may still be inside it when the answer is read.
+        thread = std::thread([this, started = std::move(started)]() mutable {
             const bool isCurrent = this->context(true);
             started.set_value(isCurrent);
             if (isCurrent) Work();
