@@ -68,6 +68,10 @@ LoaderContext GlWindow::ShareContext() {
     SDL_GL_MakeCurrent(window.get(), context.get());
     if (!loaderContext) return {};
     return [this](bool makeCurrent) {
-        return SDL_GL_MakeCurrent(loaderWindow.get(), makeCurrent ? loaderContext.get() : nullptr) == 0;
+        if (makeCurrent) return SDL_GL_MakeCurrent(loaderWindow.get(), loaderContext.get()) == 0;
+        const bool isReleased = SDL_GL_MakeCurrent(loaderWindow.get(), nullptr) == 0;
+        // The thread is not SDL's own, so nothing else frees what SDL keeps for it.
+        SDL_TLSCleanup();
+        return isReleased;
     };
 }
