@@ -58,3 +58,20 @@ GlWindow::GlWindow(Kind kind, const std::string& title) {
     context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw Error("the graphics driver offers no OpenGL ES 2: {}", SDL_GetError());
 }
+
+LoaderContext GlWindow::ShareContext() {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    loaderWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (loaderWindow) loaderContext.reset(SDL_GL_CreateContext(loaderWindow.get()));
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Creating a context makes it current.
+    SDL_GL_MakeCurrent(window.get(), context.get());
+    if (!loaderContext) return {};
+    return [this](bool makeCurrent) {
+        if (makeCurrent) return SDL_GL_MakeCurrent(loaderWindow.get(), loaderContext.get()) == 0;
+        const bool isReleased = SDL_GL_MakeCurrent(loaderWindow.get(), nullptr) == 0;
+        // The thread is not SDL's own, so nothing else frees what SDL keeps for it.
+        SDL_TLSCleanup();
+        return isReleased;
+    };
+}

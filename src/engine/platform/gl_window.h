@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/loader_context.h"
+
 class GlWindow {
 public:
     enum class Kind { OnDisplay, Offscreen };
@@ -15,7 +17,12 @@ public:
 
     SDL_Window* Handle() const { return window.get(); }
 
+    // A second context, on a hidden window, that shares the textures; empty when the driver offers none.
+    LoaderContext ShareContext();
+
 private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> loaderWindow{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> loaderContext{nullptr, SDL_GL_DeleteContext};
 };

@@ -9,7 +9,8 @@
 
 // The framebuffer and its texture go with the context.
 Offscreen::Offscreen(size_t textureBudgetBytes)
-    : window(std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, "")), renderer(textureBudgetBytes) {
+    : window(std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, "")),
+      renderer(textureBudgetBytes, window->ShareContext()) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

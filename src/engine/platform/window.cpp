@@ -19,7 +19,8 @@ double Now() {
 
 Window::Window(const std::string& title)
     : window(std::make_unique<GlWindow>(GlWindow::Kind::OnDisplay, title)),
-      translator(std::make_unique<EventTranslator>()) {
+      translator(std::make_unique<EventTranslator>()),
+      renderer(Renderer::kTextureBudgetBytes, window->ShareContext()) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetWindowMinimumSize(window->Handle(), kSmallestSize.x, kSmallestSize.y);
     // Adaptive where it is offered, so that a late frame does not halve the rate.

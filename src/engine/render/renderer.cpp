@@ -27,8 +27,8 @@ void Fill(Batch& batch) {
 
 }  // namespace
 
-Renderer::Renderer(size_t textureBudgetBytes)
-    : batch(std::make_unique<Batch>()), device(std::make_unique<GlDevice>(textureBudgetBytes)) {}
+Renderer::Renderer(size_t textureBudgetBytes, LoaderContext loader)
+    : batch(std::make_unique<Batch>()), device(std::make_unique<GlDevice>(textureBudgetBytes, std::move(loader))) {}
 
 Renderer::~Renderer() = default;
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/loader_context.h"
 
 class Batch;
 class GlDevice;
@@ -21,7 +22,7 @@ class Renderer {
 public:
     static constexpr size_t kTextureBudgetBytes = size_t{176} << 20;
 
-    explicit Renderer(size_t textureBudgetBytes = kTextureBudgetBytes);
+    explicit Renderer(size_t textureBudgetBytes = kTextureBudgetBytes, LoaderContext loader = {});
     ~Renderer();
 
     FrameStats Draw();

@@ -23,7 +23,7 @@ auto KindOf(const TextureStore::Resident& texture) {
 
 }  // namespace
 
-GlDevice::GlDevice(size_t textureBudgetBytes) : textures(textureBudgetBytes) {
+GlDevice::GlDevice(size_t textureBudgetBytes, LoaderContext loader) : textures(textureBudgetBytes, std::move(loader)) {
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     DescribeAttribute(SpriteShader::kPosition, 2, GL_FLOAT, offsetof(Batch::Vertex, position));
@@ -44,6 +44,9 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 
     const std::span vertices(batch.Vertices());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    for (const Batch::Call& call : batch.Calls()) {
+        for (int slot = 0; slot < call.textureCount; ++slot) textures.Prepare(*call.textures[slot]);
+    }
     for (const Batch::Call& call : batch.Calls()) Draw(call);
     textures.EndFrame();
 }

@@ -10,7 +10,7 @@
 
 class GlDevice {
 public:
-    explicit GlDevice(size_t textureBudgetBytes);
+    GlDevice(size_t textureBudgetBytes, LoaderContext loader);
     ~GlDevice();
 
     void Draw(const Batch& batch, Color background);

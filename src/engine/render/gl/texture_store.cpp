@@ -1,6 +1,10 @@
 #include "engine/render/gl/texture_store.h"
 
+#include <algorithm>
 #include <cstring>
+#include <deque>
+#include <optional>
+#include <thread>
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -21,30 +25,149 @@ bool CanMipmapAnySize() {
     return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
 }
 
+// The rasteriser has threads of its own, and the game's frame runs beside them.
+int DecodingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4); }
+
 // A picture that cannot be read is reported once and drawn as nothing.
-Bitmap ReadPicture(const std::string& path) {
-    Bitmap bitmap(1, 1);
-    Guarded("drawing", [&] { bitmap = Service<Resources>().Parse(path, Bitmap::DecodePng); });
-    bitmap.Premultiply();
-    return bitmap;
+Picture Unreadable() { return {.levels = {Bitmap(1, 1)}}; }
+
+void Allocate(int level, const Bitmap& pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.bytes.data());
 }
 
-void Allocate(int width, int height, const void* pixels) {
+void SetSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+// The levels come made: the rasteriser would make them on the drawing thread, and slowly.
+TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    SetSampling();
+    for (size_t level = 0; level < picture.levels.size(); ++level)
+        Allocate(static_cast<int>(level), picture.levels[level]);
+    const Bitmap& full = picture.levels.front();
+    return {name, {full.width, full.height}, hasMipmaps};
 }
 
 }  // namespace
 
-TextureStore::TextureStore(size_t budgetBytes) : budgetBytes(budgetBytes) {
+// Sends decoded pictures to the card from a thread of its own. With a software rasteriser that is a copy into
+// fresh memory, as dear as decoding, which the drawing thread then only waits for.
+class TextureStore::Loader {
+public:
+    // Throws when the context cannot be made current.
+    Loader(LoaderContext context, bool hasMipmaps) : context(std::move(context)), hasMipmaps(hasMipmaps) {
+        std::promise<bool> started;
+        auto isStarted = started.get_future();
+        // The promise goes with the thread, which may still be inside it when the answer is read.
+        thread = std::thread([this, started = std::move(started)]() mutable {
+            const bool isCurrent = this->context(true);
+            started.set_value(isCurrent);
+            if (isCurrent) Work();
+        });
+        if (!isStarted.get()) {
+            thread.join();
+            throw Error("the pictures' loading context cannot be made current");
+        }
+    }
+
+    ~Loader() {
+        {
+            const std::scoped_lock lock(mutex);
+            isStopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    std::future<Loaded> Load(std::future<Picture> picture) {
+        std::promise<Loaded> loaded;
+        auto result = loaded.get_future();
+        {
+            const std::scoped_lock lock(mutex);
+            jobs.push_back({std::move(picture), std::move(loaded)});
+        }
+        wake.notify_one();
+        return result;
+    }
+
+private:
+    struct Job {
+        std::future<Picture> picture;
+        std::promise<Loaded> loaded;
+    };
+
+    void Work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return isStopping || !jobs.empty(); });
+                if (isStopping) break;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            try {
+                const Picture picture = job.picture.get();
+                const Resident resident = Send(picture, hasMipmaps);
+                // The drawing context may bind the texture only once its pixels are in.
+                glFinish();
+                job.loaded.set_value({resident, picture.opaque});
+            } catch (...) {
+                job.loaded.set_exception(std::current_exception());
+            }
+        }
+        context(false);
+    }
+
+    LoaderContext context;
+    bool hasMipmaps;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    bool isStopping = false;
+    std::thread thread;
+};
+
+TextureStore::TextureStore(size_t budgetBytes, LoaderContext loaderContext)
+    : budgetBytes(budgetBytes), canMipmapAnySize(CanMipmapAnySize()), decoder(DecodingThreads()) {
     // Left to itself the allocator keeps freed pictures on the heap, and with a software rasteriser freed textures too.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    if (loaderContext) {
+        try {
+            loader = std::make_unique<Loader>(std::move(loaderContext), canMipmapAnySize);
+        } catch (const Error& error) {
+            Log::Warning("{}; pictures load on the drawing thread", error.what());
+        }
+    }
 }
 
 TextureStore::~TextureStore() {
     while (!residents.empty()) Drop(residents.begin());
+}
+
+void TextureStore::Prepare(Texture& texture) {
+    if (texture.resourcePath.empty()) return;
+    const auto shared = texture.shared_from_this();
+    if (residents.contains(shared) || loading.contains(shared)) return;
+    // A file that cannot be read is left to the upload, which reports it.
+    if (!Service<Resources>().Exists(texture.resourcePath)) return;
+    auto picture = decoder.Decode(Service<Resources>().Read(texture.resourcePath), canMipmapAnySize);
+    if (loader) {
+        loading.emplace(shared, loader->Load(std::move(picture)));
+        return;
+    }
+    loading.emplace(shared, std::async(std::launch::deferred, [this, picture = std::move(picture)]() mutable {
+                        Picture decoded = picture.get();
+                        const Loaded loaded{Send(decoded, canMipmapAnySize), decoded.opaque};
+                        decoder.Discard(std::move(decoded));
+                        return loaded;
+                    }));
 }
 
 TextureStore::Resident TextureStore::Use(Texture& texture) {
@@ -94,20 +217,40 @@ size_t TextureStore::ResidentBytes() const {
 }
 
 TextureStore::Resident TextureStore::Upload(Texture& texture) {
+    if (!texture.resourcePath.empty()) {
+        const Loaded loaded = TakeLoaded(texture);
+        texture.opaque = loaded.opaque;
+        glBindTexture(GL_TEXTURE_2D, loaded.resident.name);
+        return loaded.resident;
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    if (texture.resourcePath.empty()) {
-        Allocate(texture.width, texture.height, nullptr);
-        return {name, {texture.width, texture.height}};
-    }
+    SetSampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return {name, {texture.width, texture.height}};
+}
 
-    const Bitmap bitmap = ReadPicture(texture.resourcePath);
-    texture.opaque = bitmap.IsOpaque();
-    Allocate(bitmap.width, bitmap.height, bitmap.bytes.data());
-    const bool hasMipmaps = CanMipmapAnySize();
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    return {name, {bitmap.width, bitmap.height}, hasMipmaps};
+TextureStore::Loaded TextureStore::TakeLoaded(Texture& texture) {
+    std::optional<Loaded> loaded;
+    Guarded("drawing", [&] {
+        Prepare(texture);
+        const auto started = loading.find(texture.shared_from_this());
+        if (started == loading.end()) {
+            // Reads the missing file here, so that the error names it.
+            Service<Resources>().Read(texture.resourcePath);
+            return;
+        }
+        auto result = std::move(started->second);
+        loading.erase(started);
+        try {
+            loaded = result.get();
+        } catch (const std::exception& error) {
+            throw ResourceError("{}: {}", texture.resourcePath, error.what());
+        }
+    });
+    if (!loaded) loaded = Loaded{Send(Unreadable(), canMipmapAnySize), false};
+    return *loaded;
 }
 
 TextureStore::Residents::iterator TextureStore::Drop(Residents::iterator resident) {

@@ -2,16 +2,20 @@
 // have been idle for long, or the idlest when together they outgrow the budget.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/render/loader_context.h"
+#include "engine/render/picture_decoder.h"
 
 class Texture;
 
 class TextureStore {
 public:
-    explicit TextureStore(size_t budgetBytes);
+    // Without a loader context the pictures go to the card on the drawing thread.
+    TextureStore(size_t budgetBytes, LoaderContext loader);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -23,6 +27,8 @@ public:
         long lastUsed = 0;
     };
 
+    // Starts loading a picture that is not on the card yet, so that the pictures of one frame load together.
+    void Prepare(Texture& texture);
     // Loads the texture or brings it up to date. It may change what is bound to the active unit.
     Resident Use(Texture& texture);
     void EndFrame();
@@ -30,14 +36,24 @@ public:
     size_t ResidentBytes() const;
 
 private:
+    class Loader;
+    struct Loaded {
+        Resident resident;
+        bool opaque = false;
+    };
     using Residents = std::map<std::shared_ptr<Texture>, Resident>;
 
-    static Resident Upload(Texture& texture);
+    Resident Upload(Texture& texture);
+    Loaded TakeLoaded(Texture& texture);
     // Drops what is long unused and, while over budget, what has been idle for more than so many frames.
     void DropIdle(long sparedFrames);
     Residents::iterator Drop(Residents::iterator resident);
 
     size_t budgetBytes;
+    bool canMipmapAnySize = false;
+    PictureDecoder decoder;
+    std::unique_ptr<Loader> loader;
+    std::map<std::shared_ptr<Texture>, std::future<Loaded>> loading;
     Residents residents;
     long frame = 0;
 };

@@ -1,0 +1,87 @@
+#include "engine/render/picture_decoder.h"
+
+#include <algorithm>
+
+Picture Picture::Decode(std::string_view file, bool withMipmaps) {
+    Picture picture;
+    picture.levels.push_back(Bitmap::DecodePng(file));
+    Bitmap& full = picture.levels.front();
+    full.Premultiply();
+    picture.opaque = full.IsOpaque();
+    while (withMipmaps && (picture.levels.back().width > 1 || picture.levels.back().height > 1)) {
+        picture.levels.push_back(Halve(picture.levels.back()));
+    }
+    return picture;
+}
+
+Bitmap Picture::Halve(const Bitmap& level) {
+    Bitmap half(std::max(1, level.width / 2), std::max(1, level.height / 2));
+    const size_t rowBytes = static_cast<size_t>(level.width) * Bitmap::kChannels;
+    // A side of one pixel has nothing to pair with.
+    const size_t right = level.width > 1 ? Bitmap::kChannels : 0;
+    const size_t below = level.height > 1 ? rowBytes : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* source = level.bytes.data() + 2 * static_cast<size_t>(y) * rowBytes;
+        uint8_t* target = half.Pixel(0, y);
+        for (int x = 0; x < half.width; ++x, source += 2 * right) {
+            for (int channel = 0; channel < Bitmap::kChannels; ++channel, ++target) {
+                const uint8_t* corner = source + channel;
+                const unsigned sum = corner[0] + corner[right] + corner[below] + corner[below + right];
+                *target = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+PictureDecoder::PictureDecoder(int threads) {
+    for (int i = 0; i < threads; ++i) workers.emplace_back([this] { Work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        const std::scoped_lock lock(mutex);
+        isStopping = true;
+    }
+    wake.notify_all();
+    for (std::thread& worker : workers) worker.join();
+}
+
+std::future<Picture> PictureDecoder::Decode(std::string file, bool withMipmaps) {
+    std::packaged_task<Picture()> job(
+        [file = std::move(file), withMipmaps] { return Picture::Decode(file, withMipmaps); });
+    std::future<Picture> result = job.get_future();
+    {
+        const std::scoped_lock lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+    return result;
+}
+
+void PictureDecoder::Discard(Picture picture) {
+    {
+        const std::scoped_lock lock(mutex);
+        discarded.push_back(std::move(picture));
+    }
+    wake.notify_one();
+}
+
+void PictureDecoder::Work() {
+    for (;;) {
+        std::packaged_task<Picture()> job;
+        std::vector<Picture> freed;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return isStopping || !jobs.empty() || !discarded.empty(); });
+            if (isStopping) return;
+            freed.swap(discarded);
+            if (!jobs.empty()) {
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+        }
+        freed.clear();
+        if (job.valid()) job();
+    }
+}
