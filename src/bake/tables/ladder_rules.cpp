@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 constexpr int kRankCount = 1000;
-// The bottom of the board plays like the stage that opens the ladder.
+// The board borrows the stage that opens the ladder and those after it.
 constexpr int kWeakestStage = 9;
 // How far the power of a series' further teams may be from the first team's.
 constexpr double kSeriesPowerSpread = 0.15;
