@@ -130,20 +130,35 @@ TEST_F(TableCheckTest, RangesMustMeetAndKeysMustBeThere) {
                 ElementsAre(HasSubstr("MetaData row 26: Param_4")));
 }
 
-TEST_F(TableCheckTest, TheLadderHasAThousandDifferentTeamsStrongestFirst) {
+// A stand-in team plays as the units on its cards and wears its stage opponents' kits, skins and hair: they must agree.
+TEST_F(TableCheckTest, TheLadderHasAThousandDifferentTeamsStrongestFirstThatLookLikeTheirUnits) {
     const Table<PvpDummyTeamData>& board = shipped.Get<PvpDummyTeamData>();
+    const Table<CostumeSetData>& sets = shipped.Get<CostumeSetData>();
     const auto power = [](const PvpDummyTeamData& team) { return team.PowerWS + team.PowerMB + team.PowerS; };
     std::set<std::string> names;
+    std::set<std::array<int, kPositionCount>> lineups;
     for (const PvpDummyTeamData& team : board) {
         names.insert(team.Name);
+        lineups.insert(team.UnitIdx);
         ASSERT_LE(power(team), power(board.At(std::max(team.idx - 1, 0))));
         for (const int other : team.AddtionalTeam) ASSERT_TRUE(board.Has(other) && other != team.idx);
+        // A three-team series has more than three players, but for the few units that a D team can field.
+        if (team.UnitGrade[0] > eGrade::D) {
+            ASSERT_NE(board.At(team.AddtionalTeam[0]).UnitIdx, team.UnitIdx) << team.idx;
+        }
+
+        const StageData& stage = shipped.Get<StageData>().At(team.StageIdx);
         for (int position = 0; position < kPositionCount; ++position) {
             const UnitData& unit = shipped.Get<UnitData>().At(team.UnitIdx[position]);
             ASSERT_TRUE(ToInt(unit.PositionType) == position && unit.Grade <= team.UnitGrade[position]);
+            const CostumeSetData& worn = sets.At(shipped.Get<StageUnitData>().At(stage.Team()[position]).CostumeSet);
+            const CostumeSetData& own = sets.At(unit.CostumeSet);
+            ASSERT_EQ(worn.SkinIdx, own.SkinIdx) << team.idx;
+            ASSERT_EQ(worn.Cos_Hair, own.Cos_Hair) << team.idx;
         }
     }
     EXPECT_EQ(names.size(), 1000u);
+    EXPECT_GE(lineups.size(), 8u);
     EXPECT_EQ(board.At(0).UnitGrade[0], eGrade::SSS);
     EXPECT_EQ(board.At(999).UnitGrade[0], eGrade::D);
 }

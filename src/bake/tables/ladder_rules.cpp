@@ -1,7 +1,9 @@
 #include "bake/tables/ladder_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/random.h"
 
@@ -9,8 +11,10 @@ namespace bake {
 namespace {
 
 constexpr int kRankCount = 1000;
-// The bottom of the board plays like the stage that opens the ladder.
+// The board borrows the stage that opens the ladder and those after it.
 constexpr int kWeakestStage = 9;
+// How far the power of a series' further teams may be from the first team's.
+constexpr double kSeriesPowerSpread = 0.15;
 
 struct Town {
     void Columns(ColumnVisitor& column) {
@@ -37,36 +41,73 @@ eGrade GradeOf(const StageUnitData& player, const Table<UnitGradeData>& grades) 
     return reached;
 }
 
-// A team for each stage, with only its strength filled in; strongest first.
+int TotalPower(const PvpDummyTeamData& team) { return team.PowerWS + team.PowerMB + team.PowerS; }
+
+// The unit whose own skin and hair a stage opponent wears, if a player could have brought it to that grade. A stand-in
+// team plays as such units, so that on the court it looks like the athletes on its cards.
+std::optional<int> AthleteOf(const TableSources& sources, const StageUnitData& player, ePositionType position,
+                             eGrade grade) {
+    const Table<CostumeSetData>& sets = sources.Get<CostumeSetData>();
+    const CostumeSetData& worn = sets.At(player.CostumeSet);
+    for (const UnitData& unit : sources.Get<UnitData>()) {
+        const CostumeSetData& own = sets.At(unit.CostumeSet);
+        if (unit.PositionType == position && unit.Grade <= grade && own.SkinIdx == worn.SkinIdx &&
+            own.Cos_Hair == worn.Cos_Hair) {
+            return unit.idx;
+        }
+    }
+    return std::nullopt;
+}
+
+// A team for each stage whose opponents all look like units, without name or further teams; strongest first.
 std::vector<PvpDummyTeamData> StageTeams(const TableSources& sources) {
     std::vector<PvpDummyTeamData> teams;
     for (int stage = kWeakestStage; stage < sources.Get<StageData>().Count(); ++stage) {
         PvpDummyTeamData team{.StageIdx = stage};
         int* const powers[] = {&team.PowerWS, &team.PowerMB, &team.PowerS};
+        bool looksLikeUnits = true;
         for (int position = 0; const int row : sources.Get<StageData>().At(stage).Team()) {
             const StageUnitData& player = sources.Get<StageUnitData>().At(row);
             *powers[position] = PowerOf({player.Stat_atk, player.Stat_def, player.Stat_jmp, player.Stat_spd},
                                         sources.Get<UnitPowerScaleData>().At(position));
-            team.UnitGrade[position++] = GradeOf(player, sources.Get<UnitGradeData>());
+            team.UnitGrade[position] = GradeOf(player, sources.Get<UnitGradeData>());
+            const std::optional<int> unit =
+                AthleteOf(sources, player, static_cast<ePositionType>(position), team.UnitGrade[position]);
+            looksLikeUnits = looksLikeUnits && unit;
+            team.UnitIdx[position++] = unit.value_or(-1);
         }
-        teams.push_back(team);
+        if (looksLikeUnits) teams.push_back(team);
     }
-    std::ranges::stable_sort(teams, std::greater(),
-                             [](const auto& team) { return team.PowerWS + team.PowerMB + team.PowerS; });
+    std::ranges::stable_sort(teams, std::greater(), TotalPower);
     return teams;
 }
 
-// A unit that could have reached the grade.
-int PickUnit(const TableSources& sources, ePositionType position, eGrade grade, Random& random) {
-    std::vector<int> units;
-    for (const UnitData& unit : sources.Get<UnitData>()) {
-        if (unit.PositionType == position && unit.Grade <= grade) units.push_back(unit.idx);
+// Further teams are the nearest below on the board, or above near its ends, that field other units and are about as
+// strong, so that the rounds of a series are not all played by the same three. The bottom of the board has too few
+// units for that, as a player's D team has.
+void AddFurtherTeams(std::vector<PvpDummyTeamData>& board) {
+    const int count = std::ssize(board);
+    for (PvpDummyTeamData& team : board) {
+        const int wanted = std::ssize(team.AddtionalTeam);
+        const int direction = team.idx + wanted < count ? 1 : -1;
+        const auto isAsStrong = [&](const PvpDummyTeamData& other) {
+            return std::abs(TotalPower(other) - TotalPower(team)) <= TotalPower(team) * kSeriesPowerSpread;
+        };
+        std::vector<int> rows;
+        std::vector<std::array<int, kPositionCount>> fielded{team.UnitIdx};
+        for (const int way : {direction, -direction}) {
+            for (int row = team.idx + way;
+                 row >= 0 && row < count && std::ssize(rows) < wanted && isAsStrong(board[row]); row += way) {
+                if (std::ranges::find(fielded, board[row].UnitIdx) != fielded.end()) continue;
+                fielded.push_back(board[row].UnitIdx);
+                rows.push_back(row);
+            }
+        }
+        for (int row = team.idx + direction; std::ssize(rows) < wanted; row += direction) {
+            if (std::ranges::find(rows, row) == rows.end()) rows.push_back(row);
+        }
+        std::ranges::copy(rows, team.AddtionalTeam.begin());
     }
-    if (units.empty()) {
-        throw ContentError(sources.Where(GameTable::UnitData, -1), "no {} starts at grade {} or below",
-                           NameOf(position), NameOf(grade));
-    }
-    return random.Pick(units);
 }
 
 }  // namespace
@@ -85,7 +126,8 @@ void MakeLadderTeams(TableSources& sources) {
     std::vector<size_t> names(towns.rows.size() * mascots.rows.size());
     std::iota(names.begin(), names.end(), 0);
     if (names.size() < kRankCount || stageTeams.empty()) {
-        throw ContentError({sources.RuleFile("LadderTowns.csv")}, "too few names or stages for {} teams", kRankCount);
+        throw ContentError({sources.RuleFile("LadderTowns.csv")},
+                           "too few names, or stages whose opponents look like units, for {} teams", kRankCount);
     }
 
     // With a fixed seed every machine bakes the same board.
@@ -100,17 +142,10 @@ void MakeLadderTeams(TableSources& sources) {
         team.Name = towns.rows[town].name + " " + mascots.rows[names[idx] / towns.rows.size()].name;
         team.Nation = towns.rows[town].nation;
 
-        for (int position = 0; position < kPositionCount; ++position) {
-            team.UnitIdx[position] =
-                PickUnit(sources, static_cast<ePositionType>(position), team.UnitGrade[position], random);
-        }
-        // Further teams are the neighbours below on the board, or above near its end.
-        const int direction = idx + std::ssize(team.AddtionalTeam) < kRankCount ? 1 : -1;
-        for (int neighbour = idx; int& row : team.AddtionalTeam) row = neighbour += direction;
-
         board.rows.push_back(team);
         board.lines.push_back(towns.lines[town]);
     }
+    AddFurtherTeams(board.rows);
     sources.Set(std::move(board));
 }
 

@@ -1,5 +1,6 @@
 // Makes PvpDummyTeamData: a stand-in team for each of the ladder's thousand ranks, strongest first. Each borrows a
-// stage's opponents, shows the power and grade that their stats amount to, and is named after a town and a mascot.
+// stage whose opponents wear units' looks, plays as those units with the power and grade that the opponents' stats
+// amount to, and is named after a town and a mascot.
 #pragma once
 
 #include "bake/tables/table_sources.h"
