@@ -178,6 +178,28 @@ TEST_F(RendererTest, IdleTexturesMakeWayAndComeBack) {
     }
 }
 
+TEST_F(RendererTest, APictureDroppedForANewOneInTheSameFrameComesBack) {
+    constexpr size_t kBudget = 30'000;  // one picture of 64x64
+    AddPicture("Red", kRed, 64);
+    AddPicture("Green", kGreen, 64);
+    Offscreen offscreen(kBudget);
+    const Ref<Object> green = Build(View(R"(pos="-40,0" size="20,20")", R"(sprite="Texture/Green")"));
+    const Ref<Object> red = Build(View(R"(pos="40,0" size="20,20")", R"(sprite="Texture/Red")"));
+    green->SetActive(false);
+    offscreen.Draw();
+    // Red stays on the card, idle, while nothing needs its room.
+    red->SetActive(false);
+    offscreen.Draw();
+    offscreen.Draw();
+    // Green, new and first in the frame, takes that room after Red has been found on the card.
+    green->SetActive(true);
+    red->SetActive(true);
+    offscreen.Draw();
+    const Bitmap shot = offscreen.Screenshot();
+    EXPECT_TRUE(Shows(shot, {-40, 0}, kGreen));
+    EXPECT_TRUE(Shows(shot, {40, 0}, kRed));
+}
+
 TEST_F(RendererTest, BadSpritesAreReportedByName) {
     EXPECT_FALSE(Sprite::Find("Test/Nothing"));
     EXPECT_FALSE(Sprite::Find("NoAtlas", "Quarters"));

@@ -171,9 +171,13 @@ void TextureStore::Prepare(Texture& texture) {
 }
 
 TextureStore::Resident TextureStore::Use(Texture& texture) {
-    Resident& resident = residents[texture.shared_from_this()];
-    const bool isNew = resident.name == 0;
-    if (isNew) resident = Upload(texture);
+    const auto shared = texture.shared_from_this();
+    auto found = residents.find(shared);
+    // The entry comes after the upload: one made before it would pass for resident, and a picture that was dropped
+    // earlier in this frame, after it had been prepared, would come back empty.
+    const bool isNew = found == residents.end();
+    if (isNew) found = residents.emplace(shared, Upload(texture)).first;
+    Resident& resident = found->second;
     resident.lastUsed = frame;
     // A new scene's pictures must not pile up on the old ones. The last frame's may yet be drawn in this one.
     if (isNew) DropIdle(1);
