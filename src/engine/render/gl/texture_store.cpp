@@ -42,7 +42,8 @@ void SetSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// The levels come made: the rasteriser would make them on the drawing thread, and slowly.
+// The levels come made: the rasteriser would make them on the drawing thread, and slowly. A picture of one pixel
+// counts as one without them, as it samples the same: the rasteriser compiles a shader of its own for every kind.
 TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -51,7 +52,7 @@ TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
     for (size_t level = 0; level < picture.levels.size(); ++level)
         Allocate(static_cast<int>(level), picture.levels[level]);
     const Bitmap& full = picture.levels.front();
-    return {name, {full.width, full.height}, hasMipmaps};
+    return {name, {full.width, full.height}, hasMipmaps && picture.levels.size() > 1};
 }
 
 }  // namespace
