@@ -62,7 +62,8 @@ TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
 class TextureStore::Loader {
 public:
     // Throws when the context cannot be made current.
-    Loader(LoaderContext context, bool hasMipmaps) : context(std::move(context)), hasMipmaps(hasMipmaps) {
+    Loader(LoaderContext context, bool hasMipmaps, PictureDecoder& decoder)
+        : context(std::move(context)), hasMipmaps(hasMipmaps), decoder(decoder) {
         std::promise<bool> started;
         auto isStarted = started.get_future();
         // The promise goes with the thread, which may still be inside it when the answer is read.
@@ -114,11 +115,13 @@ private:
                 jobs.pop_front();
             }
             try {
-                const Picture picture = job.picture.get();
+                Picture picture = job.picture.get();
                 const Resident resident = Send(picture, hasMipmaps);
                 // The drawing context may bind the texture only once its pixels are in.
                 glFinish();
-                job.loaded.set_value({resident, picture.opaque});
+                const bool opaque = picture.opaque;
+                decoder.Discard(std::move(picture));
+                job.loaded.set_value({resident, opaque});
             } catch (...) {
                 job.loaded.set_exception(std::current_exception());
             }
@@ -128,6 +131,7 @@ private:
 
     LoaderContext context;
     bool hasMipmaps;
+    PictureDecoder& decoder;
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> jobs;
@@ -141,7 +145,10 @@ TextureStore::TextureStore(size_t budgetBytes, LoaderContext loaderContext)
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     if (loaderContext) {
         try {
-            loader = std::make_unique<Loader>(std::move(loaderContext), canMipmapAnySize);
+            loader = std::make_unique<Loader>(std::move(loaderContext), canMipmapAnySize, decoder);
+            // The loader takes pictures in order, so the decoders need not run far ahead of it: decoded pictures
+            // waiting for it would add to the peak of memory while a scene loads.
+            decoder.LimitHeld(DecodingThreads());
         } catch (const Error& error) {
             Log::Warning("{}; pictures load on the drawing thread", error.what());
         }
