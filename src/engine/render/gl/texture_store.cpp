@@ -28,6 +28,19 @@ bool CanMipmapAnySize() {
 // The rasteriser has threads of its own, and the game's frame runs beside them.
 int DecodingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4); }
 
+// What a picture will take on the card, read from its file's header before it is decoded.
+size_t DeclaredBytes(std::string_view png, bool withMipmaps) {
+    constexpr size_t kWidthOffset = 16, kHeightOffset = 20;
+    if (png.size() < kHeightOffset + 4) return 0;
+    const auto side = [&](size_t offset) {
+        size_t value = 0;
+        for (const char byte : png.substr(offset, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+        return value;
+    };
+    const size_t bytes = side(kWidthOffset) * side(kHeightOffset) * Bitmap::kChannels;
+    return withMipmaps ? bytes * 4 / 3 : bytes;
+}
+
 // A picture that cannot be read is reported once and drawn as nothing.
 Picture Unreadable() { return {.levels = {Bitmap(1, 1)}}; }
 
@@ -159,23 +172,37 @@ TextureStore::~TextureStore() {
     while (!residents.empty()) Drop(residents.begin());
 }
 
-void TextureStore::Prepare(Texture& texture) {
+void TextureStore::Prepare(std::span<Texture* const> frameTextures) {
+    for (Texture* texture : frameTextures) {
+        const auto resident = residents.find(texture->shared_from_this());
+        if (resident != residents.end()) resident->second.lastUsed = frame;
+    }
+    for (Texture* texture : frameTextures) StartLoading(*texture);
+}
+
+void TextureStore::StartLoading(Texture& texture) {
     if (texture.resourcePath.empty()) return;
     const auto shared = texture.shared_from_this();
     if (residents.contains(shared) || loading.contains(shared)) return;
     // A file that cannot be read is left to the upload, which reports it.
     if (!Service<Resources>().Exists(texture.resourcePath)) return;
-    auto picture = decoder.Decode(Service<Resources>().Read(texture.resourcePath), canMipmapAnySize);
+    std::string file = Service<Resources>().Read(texture.resourcePath);
+    const size_t bytes = DeclaredBytes(file, canMipmapAnySize);
+    // The new pictures would otherwise arrive on top of the old scene's, which is the largest that memory gets.
+    loadingBytes += bytes;
+    DropIdle(1);
+    auto picture = decoder.Decode(std::move(file), canMipmapAnySize);
     if (loader) {
-        loading.emplace(shared, loader->Load(std::move(picture)));
+        loading.emplace(shared, Pending{loader->Load(std::move(picture)), bytes});
         return;
     }
-    loading.emplace(shared, std::async(std::launch::deferred, [this, picture = std::move(picture)]() mutable {
-                        Picture decoded = picture.get();
-                        const Loaded loaded{Send(decoded, canMipmapAnySize), decoded.opaque};
-                        decoder.Discard(std::move(decoded));
-                        return loaded;
-                    }));
+    auto loaded = std::async(std::launch::deferred, [this, picture = std::move(picture)]() mutable {
+        Picture decoded = picture.get();
+        const Loaded result{Send(decoded, canMipmapAnySize), decoded.opaque};
+        decoder.Discard(std::move(decoded));
+        return result;
+    });
+    loading.emplace(shared, Pending{std::move(loaded), bytes});
 }
 
 TextureStore::Resident TextureStore::Use(Texture& texture) {
@@ -210,7 +237,7 @@ void TextureStore::DropIdle(long sparedFrames) {
             return a.second.lastUsed < b.second.lastUsed;
         });
         const long idleFrames = frame - idlest->second.lastUsed;
-        if (idleFrames <= (ResidentBytes() > budgetBytes ? sparedFrames : kIdleFrames)) break;
+        if (idleFrames <= (ResidentBytes() + loadingBytes > budgetBytes ? sparedFrames : kIdleFrames)) break;
         Drop(idlest);
     }
 }
@@ -242,14 +269,15 @@ TextureStore::Resident TextureStore::Upload(Texture& texture) {
 TextureStore::Loaded TextureStore::TakeLoaded(Texture& texture) {
     std::optional<Loaded> loaded;
     Guarded("drawing", [&] {
-        Prepare(texture);
+        StartLoading(texture);
         const auto started = loading.find(texture.shared_from_this());
         if (started == loading.end()) {
             // Reads the missing file here, so that the error names it.
             Service<Resources>().Read(texture.resourcePath);
             return;
         }
-        auto result = std::move(started->second);
+        auto result = std::move(started->second.loaded);
+        loadingBytes -= started->second.bytes;
         loading.erase(started);
         try {
             loaded = result.get();
