@@ -189,8 +189,9 @@ void TextureStore::StartLoading(Texture& texture) {
     std::string file = Service<Resources>().Read(texture.resourcePath);
     const size_t bytes = DeclaredBytes(file, canMipmapAnySize);
     // The new pictures would otherwise arrive on top of the old scene's, which is the largest that memory gets.
+    // Only what this frame draws is spared, and that has been marked.
     loadingBytes += bytes;
-    DropIdle(1);
+    DropIdle(0);
     auto picture = decoder.Decode(std::move(file), canMipmapAnySize);
     if (loader) {
         loading.emplace(shared, Pending{loader->Load(std::move(picture)), bytes});
