@@ -48,8 +48,16 @@ PictureDecoder::~PictureDecoder() {
 }
 
 std::future<Picture> PictureDecoder::Decode(std::string file, bool withMipmaps) {
-    std::packaged_task<Picture()> job(
-        [file = std::move(file), withMipmaps] { return Picture::Decode(file, withMipmaps); });
+    std::packaged_task<Picture()> job([this, file = std::move(file), withMipmaps] {
+        try {
+            return Picture::Decode(file, withMipmaps);
+        } catch (...) {
+            // Nothing is held that will be discarded.
+            const std::scoped_lock lock(mutex);
+            --held;
+            throw;
+        }
+    });
     std::future<Picture> result = job.get_future();
     {
         const std::scoped_lock lock(mutex);
@@ -63,8 +71,14 @@ void PictureDecoder::Discard(Picture picture) {
     {
         const std::scoped_lock lock(mutex);
         discarded.push_back(std::move(picture));
+        --held;
     }
-    wake.notify_one();
+    wake.notify_all();
+}
+
+void PictureDecoder::LimitHeld(int pictures) {
+    const std::scoped_lock lock(mutex);
+    heldAtMost = pictures;
 }
 
 void PictureDecoder::Work() {
@@ -73,12 +87,14 @@ void PictureDecoder::Work() {
         std::vector<Picture> freed;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [this] { return isStopping || !jobs.empty() || !discarded.empty(); });
+            const auto canStart = [this] { return !jobs.empty() && (heldAtMost == 0 || held < heldAtMost); };
+            wake.wait(lock, [&] { return isStopping || canStart() || !discarded.empty(); });
             if (isStopping) return;
             freed.swap(discarded);
-            if (!jobs.empty()) {
+            if (canStart()) {
                 job = std::move(jobs.front());
                 jobs.pop_front();
+                ++held;
             }
         }
         freed.clear();

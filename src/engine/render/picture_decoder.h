@@ -35,6 +35,9 @@ public:
     std::future<Picture> Decode(std::string file, bool withMipmaps);
     // Hands back its memory elsewhere: returning a large picture's pages costs as much as filling them.
     void Discard(Picture picture);
+    // From then on a decoding waits while so many of its pictures are being decoded or have not been discarded.
+    // Only for a taker that discards them in the order they were asked for, or it would wait for ever.
+    void LimitHeld(int pictures);
 
 private:
     void Work();
@@ -43,6 +46,8 @@ private:
     std::condition_variable wake;
     std::deque<std::packaged_task<Picture()>> jobs;
     std::vector<Picture> discarded;
+    int held = 0;
+    int heldAtMost = 0;
     bool isStopping = false;
     std::vector<std::thread> workers;
 };

@@ -20,7 +20,7 @@ struct FrameStats {
 
 class Renderer {
 public:
-    static constexpr size_t kTextureBudgetBytes = size_t{176} << 20;
+    static constexpr size_t kTextureBudgetBytes = size_t{160} << 20;
 
     explicit Renderer(size_t textureBudgetBytes = kTextureBudgetBytes, LoaderContext loader = {});
     ~Renderer();

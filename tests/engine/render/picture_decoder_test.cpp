@@ -85,4 +85,20 @@ TEST(PictureTest, TheDecoderMatchesDecodingInPlaceAndPassesOnFailures) {
     decoder.Discard(Picture::Decode(png, true));
 }
 
+TEST(PictureTest, ALimitedDecoderWaitsForPicturesToBeDiscarded) {
+    const std::string png = PngOf(Grey(2, 2, {1, 2, 3, 4}));
+    PictureDecoder decoder(3);
+    decoder.LimitHeld(1);
+    auto failing = decoder.Decode("not a picture", false);
+    auto first = decoder.Decode(png, false);
+    auto second = decoder.Decode(png, false);
+
+    // A failure holds nothing.
+    EXPECT_THROW(failing.get(), std::exception);
+    Picture picture = first.get();
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    decoder.Discard(std::move(picture));
+    EXPECT_EQ(second.get().levels.front().bytes, Picture::Decode(png, false).levels.front().bytes);
+}
+
 }  // namespace

@@ -44,9 +44,11 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 
     const std::span vertices(batch.Vertices());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    std::vector<Texture*> frameTextures;
     for (const Batch::Call& call : batch.Calls()) {
-        for (int slot = 0; slot < call.textureCount; ++slot) textures.Prepare(*call.textures[slot]);
+        for (int slot = 0; slot < call.textureCount; ++slot) frameTextures.push_back(call.textures[slot].get());
     }
+    textures.Prepare(frameTextures);
     for (const Batch::Call& call : batch.Calls()) Draw(call);
     textures.EndFrame();
 }

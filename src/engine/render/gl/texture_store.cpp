@@ -28,6 +28,19 @@ bool CanMipmapAnySize() {
 // The rasteriser has threads of its own, and the game's frame runs beside them.
 int DecodingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4); }
 
+// What a picture will take on the card, read from its file's header before it is decoded.
+size_t DeclaredBytes(std::string_view png, bool withMipmaps) {
+    constexpr size_t kWidthOffset = 16, kHeightOffset = 20;
+    if (png.size() < kHeightOffset + 4) return 0;
+    const auto side = [&](size_t offset) {
+        size_t value = 0;
+        for (const char byte : png.substr(offset, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+        return value;
+    };
+    const size_t bytes = side(kWidthOffset) * side(kHeightOffset) * Bitmap::kChannels;
+    return withMipmaps ? bytes * 4 / 3 : bytes;
+}
+
 // A picture that cannot be read is reported once and drawn as nothing.
 Picture Unreadable() { return {.levels = {Bitmap(1, 1)}}; }
 
@@ -42,7 +55,8 @@ void SetSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// The levels come made: the rasteriser would make them on the drawing thread, and slowly.
+// The levels come made: the rasteriser would make them on the drawing thread, and slowly. A picture of one pixel
+// counts as one without them, as it samples the same: the rasteriser compiles a shader of its own for every kind.
 TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -51,7 +65,7 @@ TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
     for (size_t level = 0; level < picture.levels.size(); ++level)
         Allocate(static_cast<int>(level), picture.levels[level]);
     const Bitmap& full = picture.levels.front();
-    return {name, {full.width, full.height}, hasMipmaps};
+    return {name, {full.width, full.height}, hasMipmaps && picture.levels.size() > 1};
 }
 
 }  // namespace
@@ -61,7 +75,8 @@ TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
 class TextureStore::Loader {
 public:
     // Throws when the context cannot be made current.
-    Loader(LoaderContext context, bool hasMipmaps) : context(std::move(context)), hasMipmaps(hasMipmaps) {
+    Loader(LoaderContext context, bool hasMipmaps, PictureDecoder& decoder)
+        : context(std::move(context)), hasMipmaps(hasMipmaps), decoder(decoder) {
         std::promise<bool> started;
         auto isStarted = started.get_future();
         // The promise goes with the thread, which may still be inside it when the answer is read.
@@ -113,11 +128,13 @@ private:
                 jobs.pop_front();
             }
             try {
-                const Picture picture = job.picture.get();
+                Picture picture = job.picture.get();
                 const Resident resident = Send(picture, hasMipmaps);
                 // The drawing context may bind the texture only once its pixels are in.
                 glFinish();
-                job.loaded.set_value({resident, picture.opaque});
+                const bool opaque = picture.opaque;
+                decoder.Discard(std::move(picture));
+                job.loaded.set_value({resident, opaque});
             } catch (...) {
                 job.loaded.set_exception(std::current_exception());
             }
@@ -127,6 +144,7 @@ private:
 
     LoaderContext context;
     bool hasMipmaps;
+    PictureDecoder& decoder;
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> jobs;
@@ -140,7 +158,10 @@ TextureStore::TextureStore(size_t budgetBytes, LoaderContext loaderContext)
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     if (loaderContext) {
         try {
-            loader = std::make_unique<Loader>(std::move(loaderContext), canMipmapAnySize);
+            loader = std::make_unique<Loader>(std::move(loaderContext), canMipmapAnySize, decoder);
+            // The loader takes pictures in order, so the decoders need not run far ahead of it: decoded pictures
+            // waiting for it would add to the peak of memory while a scene loads.
+            decoder.LimitHeld(DecodingThreads());
         } catch (const Error& error) {
             Log::Warning("{}; pictures load on the drawing thread", error.what());
         }
@@ -151,23 +172,38 @@ TextureStore::~TextureStore() {
     while (!residents.empty()) Drop(residents.begin());
 }
 
-void TextureStore::Prepare(Texture& texture) {
+void TextureStore::Prepare(std::span<Texture* const> frameTextures) {
+    for (Texture* texture : frameTextures) {
+        const auto resident = residents.find(texture->shared_from_this());
+        if (resident != residents.end()) resident->second.lastUsed = frame;
+    }
+    for (Texture* texture : frameTextures) StartLoading(*texture);
+}
+
+void TextureStore::StartLoading(Texture& texture) {
     if (texture.resourcePath.empty()) return;
     const auto shared = texture.shared_from_this();
     if (residents.contains(shared) || loading.contains(shared)) return;
     // A file that cannot be read is left to the upload, which reports it.
     if (!Service<Resources>().Exists(texture.resourcePath)) return;
-    auto picture = decoder.Decode(Service<Resources>().Read(texture.resourcePath), canMipmapAnySize);
+    std::string file = Service<Resources>().Read(texture.resourcePath);
+    const size_t bytes = DeclaredBytes(file, canMipmapAnySize);
+    // The new pictures would otherwise arrive on top of the old scene's, which is the largest that memory gets.
+    // Only what this frame draws is spared, and that has been marked.
+    loadingBytes += bytes;
+    DropIdle(0);
+    auto picture = decoder.Decode(std::move(file), canMipmapAnySize);
     if (loader) {
-        loading.emplace(shared, loader->Load(std::move(picture)));
+        loading.emplace(shared, Pending{loader->Load(std::move(picture)), bytes});
         return;
     }
-    loading.emplace(shared, std::async(std::launch::deferred, [this, picture = std::move(picture)]() mutable {
-                        Picture decoded = picture.get();
-                        const Loaded loaded{Send(decoded, canMipmapAnySize), decoded.opaque};
-                        decoder.Discard(std::move(decoded));
-                        return loaded;
-                    }));
+    auto loaded = std::async(std::launch::deferred, [this, picture = std::move(picture)]() mutable {
+        Picture decoded = picture.get();
+        const Loaded result{Send(decoded, canMipmapAnySize), decoded.opaque};
+        decoder.Discard(std::move(decoded));
+        return result;
+    });
+    loading.emplace(shared, Pending{std::move(loaded), bytes});
 }
 
 TextureStore::Resident TextureStore::Use(Texture& texture) {
@@ -206,7 +242,7 @@ void TextureStore::DropIdle(long sparedFrames) {
             return a.second.lastUsed < b.second.lastUsed;
         });
         const long idleFrames = frame - idlest->second.lastUsed;
-        if (idleFrames <= (ResidentBytes() > budgetBytes ? sparedFrames : kIdleFrames)) break;
+        if (idleFrames <= (ResidentBytes() + loadingBytes > budgetBytes ? sparedFrames : kIdleFrames)) break;
         Drop(idlest);
     }
 }
@@ -238,14 +274,15 @@ TextureStore::Resident TextureStore::Upload(Texture& texture) {
 TextureStore::Loaded TextureStore::TakeLoaded(Texture& texture) {
     std::optional<Loaded> loaded;
     Guarded("drawing", [&] {
-        Prepare(texture);
+        StartLoading(texture);
         const auto started = loading.find(texture.shared_from_this());
         if (started == loading.end()) {
             // Reads the missing file here, so that the error names it.
             Service<Resources>().Read(texture.resourcePath);
             return;
         }
-        auto result = std::move(started->second);
+        auto result = std::move(started->second.loaded);
+        loadingBytes -= started->second.bytes;
         loading.erase(started);
         try {
             loaded = result.get();

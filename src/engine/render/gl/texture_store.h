@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "engine/core/math.h"
 #include "engine/render/loader_context.h"
@@ -27,8 +28,9 @@ public:
         long lastUsed = 0;
     };
 
-    // Starts loading a picture that is not on the card yet, so that the pictures of one frame load together.
-    void Prepare(Texture& texture);
+    // Starts loading the pictures of a frame that are not on the card yet, so that they load together, and first
+    // makes room for them among those that the frame does not draw.
+    void Prepare(std::span<Texture* const> frameTextures);
     // Loads the texture or brings it up to date. It may change what is bound to the active unit.
     Resident Use(Texture& texture);
     void EndFrame();
@@ -43,6 +45,12 @@ private:
     };
     using Residents = std::map<std::shared_ptr<Texture>, Resident>;
 
+    struct Pending {
+        std::future<Loaded> loaded;
+        size_t bytes = 0;
+    };
+
+    void StartLoading(Texture& texture);
     Resident Upload(Texture& texture);
     Loaded TakeLoaded(Texture& texture);
     // Drops what is long unused and, while over budget, what has been idle for more than so many frames.
@@ -53,7 +61,8 @@ private:
     bool canMipmapAnySize = false;
     PictureDecoder decoder;
     std::unique_ptr<Loader> loader;
-    std::map<std::shared_ptr<Texture>, std::future<Loaded>> loading;
+    std::map<std::shared_ptr<Texture>, Pending> loading;
+    size_t loadingBytes = 0;
     Residents residents;
     long frame = 0;
 };
