@@ -21,7 +21,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # Without this ccache declines every file built with a precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
@@ -34,4 +35,15 @@ function(sources_in out)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
     set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The standard and library headers that most files include: a target with many files parses them once, not once a file.
+set(THIRDTOUCH_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <utility> <vector>
+    <fmt/core.h> <glm/ext/vector_float2.hpp> <glm/ext/vector_float3.hpp> <glm/ext/vector_float4.hpp>)
+function(precompile_common_headers target)
+    target_precompile_headers(${target} PRIVATE ${THIRDTOUCH_COMMON_HEADERS} ${ARGN})
+    # Through a precompiled header GCC 12 no longer hides this warning's false alarms inside std::string.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
 endfunction()

@@ -13,13 +13,13 @@
 namespace bake {
 namespace {
 
-const Path kContent = THIRDTOUCH_CONTENT;
+const Path kContentFolder = THIRDTOUCH_CONTENT;
 
 // The text literals in the sources that `lead` stands before and that `name` matches whole.
 std::set<std::string> SpelledOut(const std::string& lead, const std::string& name) {
     const std::regex pattern(lead + '"' + "(" + name + R"re()"[,);])re");
     std::set<std::string> names;
-    for (const Path& file : FilesUnder(kContent.parent_path() / "src", ".cpp")) {
+    for (const Path& file : FilesUnder(kContentFolder.parent_path() / "src", ".cpp")) {
         std::istringstream code(ReadFile(file));
         for (std::string line; std::getline(code, line);) {
             if (line.find('"') == std::string::npos || line.starts_with('#')) continue;
@@ -33,7 +33,7 @@ std::set<std::string> SpelledOut(const std::string& lead, const std::string& nam
 }
 
 TEST(NamesInCode, EveryKeyHasAText) {
-    const TextFile english(TextFile::PathOf(kContent, Language::EN));
+    const TextFile english(TextFile::PathOf(kContentFolder, Language::EN));
     for (const std::string& key : SpelledOut(R"((?:GString::Get|::Toast)\()", R"(\w+)")) {
         EXPECT_TRUE(english.Has(key)) << key;
     }
@@ -41,8 +41,8 @@ TEST(NamesInCode, EveryKeyHasAText) {
 
 TEST(NamesInCode, EverySoundHasARecipeOrAScore) {
     std::set<std::string> sounds;
-    for (const Recipe& recipe : ReadRecipes(FilesUnder(kContent / "sound", ".sox"))) sounds.insert(recipe.name);
-    for (const Path& score : FilesUnder(kContent / "music", ".abc")) sounds.insert(score.stem().string());
+    for (const Recipe& recipe : ReadRecipes(FilesUnder(kContentFolder / "sound", ".sox"))) sounds.insert(recipe.name);
+    for (const Path& score : FilesUnder(kContentFolder / "music", ".abc")) sounds.insert(score.stem().string());
     for (const std::string& name : SpelledOut(R"((?:(?:SFX|BGM|Sound|Whistle|StartPoint)\(|Sound = ))", R"([^"]+)")) {
         EXPECT_TRUE(sounds.contains(name)) << name;
     }
@@ -50,7 +50,7 @@ TEST(NamesInCode, EverySoundHasARecipeOrAScore) {
 
 TEST(NamesInCode, EveryEffectHasATemplate) {
     for (const std::string& name : SpelledOut(R"((?:(?:Effect|InGameFx)\(|Effect = ))", R"(Fx_\w+)")) {
-        EXPECT_TRUE(std::filesystem::exists(kContent / "effects/InGame" / (name + ".xml"))) << name;
+        EXPECT_TRUE(std::filesystem::exists(kContentFolder / "effects/InGame" / (name + ".xml"))) << name;
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kTick = 1.0f / 16;
+constexpr float kSixteenthTick = 1.0f / 16;
 
 // What a member animates: the markup of its target, two end values, and how far between them the target is.
 struct Subject {
@@ -138,7 +138,7 @@ protected:
     // Half a second at half speed, of a run of one second.
     void ExpectClockAndCurve(const Member& member) {
         Service<FrameClock>().SetTimeScale(0.5f);
-        RunSeconds(0.5f, kTick);
+        RunSeconds(0.5f, kSixteenthTick);
         const float progress = member.traits & Unscaled ? 0.5f : 0.25f;
         EXPECT_NEAR(Progress(), member.traits & EasesOut ? progress * (2 - progress) : progress, 1e-4);
     }
@@ -159,8 +159,8 @@ TEST_F(TweenMembersTest, OneShotsHaveTheirClockCurveAndStartValue) {
         }
         Make(member, "isRevers='true' curve='linear'");
         EXPECT_EQ(Progress(), member.traits & StartsAtFromWhenReversed ? 0 : 1);
-        RunFrames(1, kTick);
-        EXPECT_NEAR(Progress(), 1 - kTick, 1e-4);
+        RunFrames(1, kSixteenthTick);
+        EXPECT_NEAR(Progress(), 1 - kSixteenthTick, 1e-4);
     }
 }
 
@@ -177,9 +177,9 @@ TEST_F(TweenMembersTest, OneShotsTakeTheirEndStepsInTheirOwnOrder) {
             if (!tween.isTween) seen |= AfterHalt;
             if (!tween.Enabled()) seen |= AfterDisable;
         };
-        RunFrames(2, kTick);
+        RunFrames(2, kSixteenthTick);
         EXPECT_TRUE(tween.isTween) << "the end steps wait a frame";
-        RunFrames(1, kTick);
+        RunFrames(1, kSixteenthTick);
 
         if (!tween.Action_End || !tween.OnCompleteTween || !tween.FinishedAction) seen |= Once;
         EXPECT_EQ(seen, member.traits & (kCallsLast | BeforeSnap | Once));
@@ -197,7 +197,7 @@ TEST_F(TweenMembersTest, PingPongsHaveTheirClockCurveAndFinish) {
         ExpectClockAndCurve(member);
 
         Service<FrameClock>().SetTimeScale(1);
-        RunSeconds(3, kTick);
+        RunSeconds(3, kSixteenthTick);
         EXPECT_EQ(Progress(), 0);
         EXPECT_EQ(object->Active(), !deactivates);
         EXPECT_EQ(object->Get<TweenComponent>()->Enabled(), deactivates);
