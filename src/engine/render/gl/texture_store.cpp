@@ -49,7 +49,10 @@ void Allocate(int level, const Bitmap& pixels) {
                  pixels.bytes.data());
 }
 
-void SetSampling() {
+// The minifying filter is set again for every draw, but the rasteriser sizes a texture's storage by the one it has
+// when the pixels arrive. Left at the default, it would later copy the texture into new storage on the drawing thread.
+void SetSampling(bool hasMipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -61,7 +64,7 @@ TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    SetSampling();
+    SetSampling(picture.levels.size() > 1);
     for (size_t level = 0; level < picture.levels.size(); ++level)
         Allocate(static_cast<int>(level), picture.levels[level]);
     const Bitmap& full = picture.levels.front();
@@ -266,7 +269,7 @@ TextureStore::Resident TextureStore::Upload(Texture& texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    SetSampling();
+    SetSampling(false);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     return {name, {texture.width, texture.height}};
 }
