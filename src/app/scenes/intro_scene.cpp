@@ -5,6 +5,7 @@
 #include "app/time.h"
 #include "data/gstring.h"
 #include "engine/io/preferences.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/scenes.h"
 #include "services/consent/consent_manager.h"
 #include "services/promotion/more_manager.h"
@@ -15,6 +16,8 @@ REGISTER_COMPONENT(IntroScene);
 namespace {
 
 constexpr float kSplashSeconds = 3;
+// The emblem has grown in by then and holds still, so the long frames of compiling for the drawing go unseen.
+constexpr float kStillSeconds = 0.7f;
 constexpr const char* kAgreedKey = "isKrAgreeCheck_KT";
 constexpr const char* kWantsMoreKey = "IsMore";
 constexpr const char* kTermsTitle = "Pelmora";
@@ -60,5 +63,6 @@ void IntroScene::OnStart() {
     // The gates' screens come before start-up and need their texts.
     GString::InitGameLanguage();
     MoreManager::Instance().Init(GameManager::Instance().packageName);
+    After(Seconds(kStillSeconds), [] { Service<WarmUp>().Request(); });
     After(Seconds(kSplashSeconds), PassTermsGate);
 }

@@ -19,6 +19,7 @@ struct Bitmap {
     void SavePng(const std::string& path) const;
 
     uint8_t* Pixel(int x, int y) { return &bytes[Offset(x, y)]; }
+    const uint8_t* Pixel(int x, int y) const { return &bytes[Offset(x, y)]; }
     Color At(int x, int y) const;
 
     void Premultiply();

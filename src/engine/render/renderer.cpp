@@ -7,6 +7,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/engine.h"
 
 namespace {
@@ -37,6 +38,7 @@ FrameStats Renderer::Draw() {
     Fill(*batch);
     const double batching = ThreadMilliseconds() - start;
 
+    if (Service<WarmUp>().Take()) device->StartWarmUp();
     const Camera* camera = Camera::Main();
     device->Draw(*batch, camera ? camera->background : Camera::kDefaultBackground);
     return {.drawCalls = static_cast<int>(batch->Calls().size()),

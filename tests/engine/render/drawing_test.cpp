@@ -38,7 +38,11 @@ DrawingTest::DrawingTest() {
 }
 
 void DrawingTest::AddPicture(const std::string& name, Color color, int side) {
-    Service<Resources>().Override("Texture/" + name + ".png", Png(side, [&](int, int) { return color; }));
+    AddPicture(name, side, [&](int, int) { return color; });
+}
+
+void DrawingTest::AddPicture(const std::string& name, int side, const std::function<Color(int, int)>& colorAt) {
+    Service<Resources>().Override("Texture/" + name + ".png", Png(side, colorAt));
     Service<Resources>().Override("Texture/" + name + ".json",
                                   fmt::format(R"({{"rect": [0,0,{0},{0}], "size": [{0},{0}]}})", side));
 }

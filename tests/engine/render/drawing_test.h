@@ -1,6 +1,8 @@
 // A fixture with a small screen on which one world unit is one pixel, a black background and a tiny atlas.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/bitmap.h"
 #include "support/engine_test.h"
 #include "support/screenshot.h"
@@ -17,6 +19,7 @@ protected:
 
     // Serves a picture of one colour as the sprite "Texture/NAME".
     void AddPicture(const std::string& name, Color color, int side = 8);
+    void AddPicture(const std::string& name, int side, const std::function<Color(int, int)>& colorAt);
 
     // Whether the pixel at this offset from the centre of the screen (y up) has the colour.
     static testing::AssertionResult Shows(const Bitmap& shot, Vec2 point, Color color);

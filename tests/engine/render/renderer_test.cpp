@@ -7,6 +7,7 @@
 #include "engine/render/drawing_test.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_view.h"
+#include "engine/render/warm_up.h"
 
 namespace {
 
@@ -144,14 +145,37 @@ TEST_F(RendererTest, TheCameraDrawsWhereItConverts) {
 
 TEST_F(RendererTest, InterleavedTexturesShareADrawCall) {
     const Color colors[] = {kRed, kGreen, kBlue, kWhite};
-    // Sides of 6 and 8 are different kinds of texture, which are bound in another order than they are met.
-    for (int i = 0; i < 4; ++i) AddPicture(std::to_string(i), colors[i], i % 2 ? 6 : 8);
+    // A picture of one pixel has no mipmaps, which makes it another kind of texture, and kinds are bound in another
+    // order than they are met.
+    for (int i = 0; i < 4; ++i) AddPicture(std::to_string(i), colors[i], i % 2 ? 6 : 1);
     for (int i = 0; i < 12; ++i) {
         Build(View(fmt::format(R"(pos="{},0" size="4,4")", i * 6), fmt::format(R"(sprite="Texture/{}")", i % 4)));
     }
     EXPECT_EQ(DrawFrame().drawCalls, 1);
     const Bitmap shot = Screenshot();
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(Shows(shot, {i * 6, 0}, colors[i % 4]));
+}
+
+// The card may hold a picture a little larger than it is, so that no side is a power of two.
+TEST_F(RendererTest, PicturesKeepTheirEdgesWhateverTheirSize) {
+    for (const int side : {8, 6, 1}) {
+        SCOPED_TRACE(side);
+        const std::string name = fmt::format("Edged{}", side);
+        AddPicture(name, side, [&](int x, int y) { return x == side - 1 || y == side - 1 ? kGreen : kRed; });
+        const Ref<Object> object = Build(View(R"(size="80,80")", fmt::format(R"(sprite="Texture/{}")", name)));
+        const Bitmap shot = Screenshot();
+        EXPECT_TRUE(Shows(shot, {39, 0}, kGreen));
+        EXPECT_TRUE(Shows(shot, {0, -39}, kGreen));
+        EXPECT_TRUE(Shows(shot, {-39, 39}, side == 1 ? kGreen : kRed));
+        object->SetActive(false);
+    }
+}
+
+// While the first frames compile the rasteriser's variants, the screen shows only what it draws.
+TEST_F(RendererTest, WarmingUpLeavesNothingOnTheScreen) {
+    Build(View(R"(size="192,108")", R"(color="#FFFFFF")"));
+    Service<WarmUp>().Request();
+    for (int frame = 0; frame < 30; ++frame) ASSERT_TRUE(Shows(Screenshot(), {-96, -53}, kWhite)) << frame;
 }
 
 TEST_F(RendererTest, SkipsWhatAnOpaqueBackdropHides) {

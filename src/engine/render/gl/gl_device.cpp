@@ -1,10 +1,13 @@
 #include "engine/render/gl/gl_device.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <tuple>
 
 #include <GLES2/gl2.h>
+
+#include "engine/core/processor_time.h"
 
 namespace {
 
@@ -15,11 +18,43 @@ void DescribeAttribute(SpriteShader::Attribute attribute, GLint count, GLenum ty
 }
 
 // A software rasteriser compiles the shader anew, and stalls the game, for every sequence of kinds of texture that
-// it meets. Binding textures in order of kind keeps those sequences few.
+// it meets. Binding textures in order of kind keeps those sequences few; the store keeps the kinds few.
 auto KindOf(const TextureStore::Resident& texture) {
     return std::tuple(texture.hasMipmaps, std::has_single_bit(static_cast<unsigned>(texture.size.x)),
                       std::has_single_bit(static_cast<unsigned>(texture.size.y)));
 }
+
+// Of the sizes that the store gives, one without mipmaps and one with.
+TextureStore::Resident WarmUpTexture(bool hasMipmaps) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const Bitmap pixels(3, 3);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    if (hasMipmaps) glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return {name, {3, 3}, hasMipmaps};
+}
+
+// Every mix that a call can bind: how many textures, how many of them with mipmaps, and, for a call of one texture
+// or none, whether it blends and whether it filters between levels.
+std::vector<GlDevice::Mix> EveryMix() {
+    std::vector<GlDevice::Mix> mixes;
+    for (const bool blends : {true, false}) {
+        mixes.push_back({.textures = 0, .mipmapped = 0, .blends = blends});
+        mixes.push_back({.textures = 1, .mipmapped = 0, .blends = blends});
+        for (const bool filtersLevels : {true, false})
+            mixes.push_back({.textures = 1, .mipmapped = 1, .blends = blends, .filtersLevels = filtersLevels});
+    }
+    for (int textures = 2; textures <= Batch::kMaxTextures; ++textures) {
+        for (int mipmapped = 0; mipmapped <= textures; ++mipmapped)
+            mixes.push_back({.textures = textures, .mipmapped = mipmapped, .blends = true, .filtersLevels = true});
+    }
+    return mixes;
+}
+
+constexpr double kWarmUpMillisecondsPerFrame = 3;
 
 }  // namespace
 
@@ -34,11 +69,22 @@ GlDevice::GlDevice(size_t textureBudgetBytes, LoaderContext loader) : textures(t
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-GlDevice::~GlDevice() { glDeleteBuffers(1, &vertexBuffer); }
+GlDevice::~GlDevice() {
+    glDeleteBuffers(1, &vertexBuffer);
+    for (const TextureStore::Resident& texture : warmUpTextures) glDeleteTextures(1, &texture.name);
+}
+
+void GlDevice::StartWarmUp() {
+    if (hasWarmedUp) return;
+    hasWarmedUp = true;
+    mixesToWarm = EveryMix();
+    warmUpTextures = {WarmUpTexture(false), WarmUpTexture(true)};
+}
 
 void GlDevice::Draw(const Batch& batch, Color background) {
     screenSize = batch.ScreenSize();
     glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
+    WarmUp();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
@@ -54,27 +100,58 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 }
 
 void GlDevice::Draw(const Batch::Call& call) {
-    std::vector<std::pair<TextureStore::Resident, int>> units;
+    std::vector<TextureStore::Resident> units;
     units.reserve(call.textureCount);
-    for (int slot = 0; slot < call.textureCount; ++slot) units.emplace_back(textures.Use(*call.textures[slot]), slot);
+    for (int slot = 0; slot < call.textureCount; ++slot) units.push_back(textures.Use(*call.textures[slot]));
+    Draw(units, call.needsBlending, call.needsMipmaps, call.firstVertex, call.vertexCount);
+}
+
+void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
+                    int firstVertex, int vertexCount) {
+    std::vector<std::pair<TextureStore::Resident, int>> units;
+    units.reserve(callTextures.size());
+    for (int slot = 0; const TextureStore::Resident& texture : callTextures) units.emplace_back(texture, slot++);
     std::sort(units.begin(), units.end(),
               [](const auto& a, const auto& b) { return KindOf(a.first) < KindOf(b.first); });
 
     // Only calls with one texture take the short cuts, again to keep the compiled variants few.
-    const bool isMixed = call.textureCount > 1;
+    const int textureCount = static_cast<int>(units.size());
+    const bool isMixed = textureCount > 1;
     std::vector<SpriteShader::Slot> slots(units.size());
     for (int unit = 0; const auto& [texture, slot] : units) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, texture.name);
-        const bool useMipmaps = texture.hasMipmaps && (isMixed || call.needsMipmaps);
+        const bool useMipmaps = texture.hasMipmaps && (isMixed || needsMipmaps);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         slots[slot] = {texture.size, static_cast<float>(unit++)};
     }
-    (isMixed || call.needsBlending ? glEnable : glDisable)(GL_BLEND);
+    (isMixed || needsBlending ? glEnable : glDisable)(GL_BLEND);
 
-    const SpriteShader& shader = shadersByTextureCount.try_emplace(call.textureCount, call.textureCount).first->second;
+    const SpriteShader& shader = shadersByTextureCount.try_emplace(textureCount, textureCount).first->second;
     shader.Use(screenSize, slots);
-    glDrawArrays(GL_TRIANGLES, call.firstVertex, call.vertexCount);
+    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+}
+
+// The pixel that a mix leaves is cleared with the rest of the frame.
+void GlDevice::WarmUp() {
+    if (mixesToWarm.empty()) return;
+    const double start = ThreadMilliseconds();
+    while (!mixesToWarm.empty() && (ThreadMilliseconds() - start < kWarmUpMillisecondsPerFrame)) {
+        const Mix mix = mixesToWarm.back();
+        mixesToWarm.pop_back();
+        std::vector<TextureStore::Resident> units(mix.textures, warmUpTextures[0]);
+        std::fill_n(units.begin(), mix.mipmapped, warmUpTextures[1]);
+        const Batch::Vertex corner{.color = {0, 0, 0, 0}, .slot = static_cast<uint8_t>(mix.textures > 0)};
+        std::array<Batch::Vertex, 3> pixel{corner, corner, corner};
+        pixel[1].position = {2, 0};
+        pixel[2].position = {0, 2};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(pixel), pixel.data(), GL_STREAM_DRAW);
+        Draw(units, mix.blends, mix.filtersLevels, 0, 3);
+    }
+    if (mixesToWarm.empty()) {
+        for (const TextureStore::Resident& texture : warmUpTextures) glDeleteTextures(1, &texture.name);
+        warmUpTextures = {};
+    }
 }
 
 Bitmap GlDevice::ReadPixels() const {

@@ -1,7 +1,10 @@
 // Sends a finished batch to OpenGL ES 2 and reads the result back. It needs a current context for all its life.
 #pragma once
 
+#include <array>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "engine/render/batch.h"
 #include "engine/render/bitmap.h"
@@ -14,15 +17,32 @@ public:
     ~GlDevice();
 
     void Draw(const Batch& batch, Color background);
+    // From the next frame on, compiles a few of the rasteriser's variants of the shader in each, until every mix of
+    // textures that a call can bind has been met once.
+    void StartWarmUp();
     Bitmap ReadPixels() const;
 
     size_t TextureBytes() const { return textures.ResidentBytes(); }
 
+    // What a draw call binds, as far as the rasteriser's compiled variants go.
+    struct Mix {
+        int textures = 0;
+        int mipmapped = 0;
+        bool blends = true;
+        bool filtersLevels = false;
+    };
+
 private:
     void Draw(const Batch::Call& call);
+    void Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
+              int firstVertex, int vertexCount);
+    void WarmUp();
 
     TextureStore textures;
     std::map<int, SpriteShader> shadersByTextureCount;
+    std::vector<Mix> mixesToWarm;
+    bool hasWarmedUp = false;
+    std::array<TextureStore::Resident, 2> warmUpTextures;  // Without mipmaps, then with.
     unsigned vertexBuffer = 0;
     Vec2 screenSize{};
 };

@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -49,6 +50,38 @@ void Allocate(int level, const Bitmap& pixels) {
                  pixels.bytes.data());
 }
 
+void Paste(int x, int y, const Bitmap& pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data());
+}
+
+// A software rasteriser compiles its shaders anew for every mix of kinds of texture that a draw binds, and a side
+// that is a power of two makes a kind of its own. Where any size may have mipmaps, no texture gets such a side: one
+// more pixel keeps every smaller level at the size that halving gives it.
+Vec2 PaddedSize(int width, int height, bool canMipmapAnySize) {
+    const auto pad = [&](int side) {
+        if (!canMipmapAnySize || !std::has_single_bit(static_cast<unsigned>(side))) return side;
+        return side == 1 ? 3 : side + 1;
+    };
+    return {pad(width), pad(height)};
+}
+
+// The padding repeats the last column and row, so that it samples as the clamped edge did.
+void SendPadded(const Bitmap& full, Vec2 size) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size.x), static_cast<int>(size.y), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    Paste(0, 0, full);
+    Bitmap column(1, full.height);
+    for (int y = 0; y < full.height; ++y)
+        std::memcpy(column.Pixel(0, y), full.Pixel(full.width - 1, y), Bitmap::kChannels);
+    for (int x = full.width; x < static_cast<int>(size.x); ++x) Paste(x, 0, column);
+    Bitmap row(static_cast<int>(size.x), 1);
+    std::memcpy(row.Pixel(0, 0), full.Pixel(0, full.height - 1), static_cast<size_t>(full.width) * Bitmap::kChannels);
+    for (int x = full.width; x < row.width; ++x)
+        std::memcpy(row.Pixel(x, 0), column.Pixel(0, full.height - 1), Bitmap::kChannels);
+    for (int y = full.height; y < static_cast<int>(size.y); ++y) Paste(0, y, row);
+}
+
 // The minifying filter is set again for every draw, but the rasteriser sizes a texture's storage by the one it has
 // when the pixels arrive. Left at the default, it would later copy the texture into new storage on the drawing thread.
 void SetSampling(bool hasMipmaps) {
@@ -60,15 +93,21 @@ void SetSampling(bool hasMipmaps) {
 
 // The levels come made: the rasteriser would make them on the drawing thread, and slowly. A picture of one pixel
 // counts as one without them, as it samples the same: the rasteriser compiles a shader of its own for every kind.
-TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
+TextureStore::Resident Send(const Picture& picture, bool canMipmapAnySize) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     SetSampling(picture.levels.size() > 1);
-    for (size_t level = 0; level < picture.levels.size(); ++level)
-        Allocate(static_cast<int>(level), picture.levels[level]);
     const Bitmap& full = picture.levels.front();
-    return {name, {full.width, full.height}, hasMipmaps && picture.levels.size() > 1};
+    const Vec2 size = PaddedSize(full.width, full.height, canMipmapAnySize);
+    if (size == Vec2(full.width, full.height)) {
+        Allocate(0, full);
+    } else {
+        SendPadded(full, size);
+    }
+    for (size_t level = 1; level < picture.levels.size(); ++level)
+        Allocate(static_cast<int>(level), picture.levels[level]);
+    return {name, size, canMipmapAnySize && picture.levels.size() > 1};
 }
 
 }  // namespace
@@ -78,8 +117,8 @@ TextureStore::Resident Send(const Picture& picture, bool hasMipmaps) {
 class TextureStore::Loader {
 public:
     // Throws when the context cannot be made current.
-    Loader(LoaderContext context, bool hasMipmaps, PictureDecoder& decoder)
-        : context(std::move(context)), hasMipmaps(hasMipmaps), decoder(decoder) {
+    Loader(LoaderContext context, bool canMipmapAnySize, PictureDecoder& decoder)
+        : context(std::move(context)), canMipmapAnySize(canMipmapAnySize), decoder(decoder) {
         std::promise<bool> started;
         auto isStarted = started.get_future();
         // The promise goes with the thread, which may still be inside it when the answer is read.
@@ -132,7 +171,7 @@ private:
             }
             try {
                 Picture picture = job.picture.get();
-                const Resident resident = Send(picture, hasMipmaps);
+                const Resident resident = Send(picture, canMipmapAnySize);
                 // The drawing context may bind the texture only once its pixels are in.
                 glFinish();
                 const bool opaque = picture.opaque;
@@ -146,7 +185,7 @@ private:
     }
 
     LoaderContext context;
-    bool hasMipmaps;
+    bool canMipmapAnySize;
     PictureDecoder& decoder;
     std::mutex mutex;
     std::condition_variable wake;
@@ -223,8 +262,7 @@ TextureStore::Resident TextureStore::Use(Texture& texture) {
 
     for (const auto& [x, y, pixels] : texture.patches) {
         glBindTexture(GL_TEXTURE_2D, resident.name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.bytes.data());
+        Paste(x, y, pixels);
     }
     texture.patches.clear();
     return resident;
@@ -270,8 +308,11 @@ TextureStore::Resident TextureStore::Upload(Texture& texture) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     SetSampling(false);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    return {name, {texture.width, texture.height}};
+    // What lies beyond the sheet's own size is never drawn.
+    const Vec2 size = PaddedSize(texture.width, texture.height, canMipmapAnySize);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size.x), static_cast<int>(size.y), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    return {name, size};
 }
 
 TextureStore::Loaded TextureStore::TakeLoaded(Texture& texture) {
