@@ -20,6 +20,8 @@ public:
 
     // Empty when there is no such template.
     Ref<Object> Find(std::string_view path);
+    // Whether `Find` has built it already.
+    bool IsBuilt(std::string_view path) const { return built.contains(path); }
 
     // A live copy; throws when there is no such template.
     Ref<Object> Create(std::string_view path, Object* parent = nullptr);
