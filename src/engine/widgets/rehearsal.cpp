@@ -63,7 +63,12 @@ bool Rehearsal::Step(double deadline, bool isFirst) {
     const std::string path = queue.front();
     if (!templates.IsBuilt(path)) {
         if (!isFirst) return false;
-        if (!templates.Find(path)) queue.pop_front();
+        if (templates.IsPrepared(path)) {
+            templates.Find(path);
+            return true;
+        }
+        templates.Prepare(path);
+        if (!templates.IsPrepared(path)) queue.pop_front();  // There is no such template.
         return true;
     }
     queue.pop_front();

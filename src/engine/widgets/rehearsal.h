@@ -26,8 +26,9 @@ public:
     std::function<void(Object& copy)> fillTexts;
 
     void Add(std::string_view path);
-    // Works until the thread has spent `milliseconds` of processor time, and always does something. Building a
-    // template cannot be cut short, so it is only ever the first step of a run. True while work is left.
+    // Works until the thread has spent `milliseconds` of processor time, and always does something. Expanding a
+    // template's markup and building its objects cannot be cut short, so each is only ever the first step of a run.
+    // True while work is left.
     bool Run(double milliseconds);
     bool HasWork() const { return !queue.empty() || copy; }
     // Drops the queue and the copy in hand.
