@@ -22,10 +22,16 @@ Ref<Object> Templates::Find(std::string_view path) {
     const std::string resource = fmt::format("{}{}{}", kFolder, path, kExtension);
     if (!Service<Resources>().Exists(resource)) return nullptr;
 
+    std::vector<MarkupNode> objects;
+    if (const auto ready = prepared.find(path); ready != prepared.end()) {
+        objects = std::move(ready->second);
+        prepared.erase(ready);
+    }
     const auto entry = built.emplace(path, nullptr).first;
     const Ref<Object> holder = Object::Create("", &Service<Scenes>().Storage());
     try {
-        BuildTree(expander->Expand(resource), *holder);
+        if (objects.empty()) objects = expander->Expand(resource);
+        BuildTree(objects, *holder);
     } catch (...) {
         built.erase(entry);
         holder->Destroy();
@@ -34,6 +40,12 @@ Ref<Object> Templates::Find(std::string_view path) {
     const Ref<Object> root = holder->Child(0);
     if (root->Name().empty()) root->SetName(std::string(path.substr(path.rfind('/') + 1)));
     return entry->second = root;
+}
+
+void Templates::Prepare(std::string_view path) {
+    if (built.contains(path) || prepared.contains(path)) return;
+    const std::string resource = fmt::format("{}{}{}", kFolder, path, kExtension);
+    if (Service<Resources>().Exists(resource)) prepared.emplace(path, expander->Expand(resource));
 }
 
 Ref<Object> Templates::Create(std::string_view path, Object* parent) {

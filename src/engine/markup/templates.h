@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/markup/markup_node.h"
 #include "engine/scene/object.h"
 #include "engine/scene/system.h"
 
@@ -20,6 +21,12 @@ public:
 
     // Empty when there is no such template.
     Ref<Object> Find(std::string_view path);
+    // Whether `Find` has built it already.
+    bool IsBuilt(std::string_view path) const { return built.contains(path); }
+    // Reads and expands the markup, which is about half of building, and keeps it for `Find`: for work that is cut
+    // into short steps. Nothing happens for a template that is built, prepared or missing.
+    void Prepare(std::string_view path);
+    bool IsPrepared(std::string_view path) const { return prepared.contains(path); }
 
     // A live copy; throws when there is no such template.
     Ref<Object> Create(std::string_view path, Object* parent = nullptr);
@@ -33,4 +40,5 @@ public:
 private:
     std::unique_ptr<Expander> expander;
     std::map<std::string, Ref<Object>, std::less<>> built;
+    std::map<std::string, std::vector<MarkupNode>, std::less<>> prepared;
 };

@@ -2,12 +2,14 @@
 
 #include <span>
 
+#include "engine/core/processor_time.h"
 #include "engine/text/text_layout.h"
 
 namespace {
 
 constexpr float kShiftsPerPixel = 4;
-constexpr float kMostStoredPixels = 8e6f;
+// About 12 MB. The lobby's rehearsal of its windows fills it early, and a clearing would undo that.
+constexpr float kMostStoredPixels = 12e6f;
 
 Vec2 ToPixels(int x, int y, float pixelsPerEm) {
     return Vec2(x, y) * (pixelsPerEm / (TextLayout::kShapingSize * PANGO_SCALE));
@@ -51,7 +53,8 @@ GlyphMasks::Mask::Mask(const Key& key)
     cairo_destroy(cairo);
 }
 
-void GlyphMasks::Paint(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline) {
+template <class Visit>
+bool GlyphMasks::EachGlyph(const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline, Visit visit) {
     int pen = 0;
     for (const PangoGlyphInfo& info : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
         const Vec2 place = origin + ToPixels(pen + info.geometry.x_offset, info.geometry.y_offset, pixelsPerEm);
@@ -60,10 +63,27 @@ void GlyphMasks::Paint(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, f
 
         // Baselines lie on whole pixels, which keeps small text sharp.
         const float x = std::round(place.x * kShiftsPerPixel) / kShiftsPerPixel;
-        const Mask& mask = MaskOf({run.item->analysis.font, info.glyph, pixelsPerEm, outline, x - std::floor(x)});
-        const Vec2 corner = Vec2{std::floor(x), std::round(place.y)} + mask.pixels.min;
-        cairo_mask_surface(cairo, mask.surface.get(), corner.x, corner.y);
+        const Key key{run.item->analysis.font, info.glyph, pixelsPerEm, outline, x - std::floor(x)};
+        if (!visit(key, Vec2{std::floor(x), std::round(place.y)})) return false;
     }
+    return true;
+}
+
+void GlyphMasks::Paint(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline) {
+    EachGlyph(run, origin, pixelsPerEm, outline, [&](const Key& key, Vec2 place) {
+        const Mask& mask = MaskOf(key);
+        const Vec2 corner = place + mask.pixels.min;
+        cairo_mask_surface(cairo, mask.surface.get(), corner.x, corner.y);
+        return true;
+    });
+}
+
+bool GlyphMasks::Trace(const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline, double deadline) {
+    return EachGlyph(run, origin, pixelsPerEm, outline, [&](const Key& key, Vec2 /*place*/) {
+        if (masks.contains(key)) return true;
+        MaskOf(key);
+        return ThreadMilliseconds() < deadline;
+    });
 }
 
 const GlyphMasks::Mask& GlyphMasks::MaskOf(const Key& key) {
@@ -73,6 +93,8 @@ const GlyphMasks::Mask& GlyphMasks::MaskOf(const Key& key) {
     }
     const auto [entry, isNew] = masks.try_emplace(key, key);
     const Mask& mask = entry->second;
-    if (isNew) storedPixels += mask.pixels.Size().x * mask.pixels.Size().y;
+    if (!isNew) return mask;
+    storedPixels += mask.pixels.Size().x * mask.pixels.Size().y;
+    ++tracedCount;
     return mask;
 }

@@ -18,6 +18,12 @@ class GlyphMasks final : public System {
 public:
     // Puts the current source on `cairo`, which works in pixels, through the run's glyphs grown by `outline` ems.
     void Paint(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline);
+    // Traces the masks that `Paint` with the same arguments would use, and paints nothing. Once the thread's processor
+    // time (`ThreadMilliseconds`) has reached `deadline` it stops after the next new mask, and answers false.
+    bool Trace(const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline, double deadline);
+
+    // How many masks have been traced so far.
+    long TracedCount() const { return tracedCount; }
 
 private:
     struct Key {
@@ -44,7 +50,11 @@ private:
     };
 
     const Mask& MaskOf(const Key& key);
+    // Calls `visit(key, corner)` for each glyph that is drawn, `corner` being where its mask's pixels start.
+    template <class Visit>
+    static bool EachGlyph(const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline, Visit visit);
 
     std::map<Key, Mask> masks;
     float storedPixels = 0;
+    long tracedCount = 0;
 };

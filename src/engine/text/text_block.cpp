@@ -3,6 +3,7 @@
 #include "engine/render/draw_context.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/frame_clock.h"
+#include "engine/text/glyph_masks.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_raster.h"
 #include "engine/text/text_settings.h"
@@ -107,6 +108,8 @@ struct TextBlock::Cache {
     ScaleChooser scaleChooser;
 };
 
+long TracedGlyphMasks() { return Service<GlyphMasks>().TracedCount(); }
+
 TextBlock::TextBlock() = default;
 TextBlock::~TextBlock() = default;
 
@@ -154,6 +157,12 @@ float TextBlock::FittedSize(Vec2 box) const { return IsBlank() ? style.size : Fi
 Rect TextBlock::Caret(const Rect& box, size_t index) const {
     const Cache& fitted = Fitted(box.Size());
     return fitted.Place(fitted.layout.Caret(index), fitted.TopLeft(style, box));
+}
+
+bool TextBlock::Rehearse(Vec2 box, float pixelScale, double deadline) const {
+    if (IsBlank()) return true;
+    const Cache& fitted = Fitted(box);
+    return TextRaster::Trace(fitted.layout, style, fitted.fontSize, pixelScale, deadline);
 }
 
 void TextBlock::Draw(DrawContext& context, const Rect& box, Color color) {

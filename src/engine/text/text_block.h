@@ -9,6 +9,9 @@
 
 class DrawContext;
 
+// How many glyph masks the texts have traced so far, which a rehearsed text's first drawing leaves as it is.
+long TracedGlyphMasks();
+
 class TextBlock {
 public:
     TextBlock();
@@ -30,6 +33,9 @@ public:
 
     // `color` fills the letters outside <color> tags; its alpha fades everything.
     void Draw(DrawContext& context, const Rect& box, Color color);
+    // Traces the glyphs that drawing in a box of this size at `pixelScale` screen pixels per unit will use, so that
+    // the first drawing only copies them. False when it stopped at `deadline` (`GlyphMasks::Trace`).
+    bool Rehearse(Vec2 box, float pixelScale, double deadline) const;
 
 private:
     struct Cache;

@@ -1,5 +1,7 @@
 #include "engine/text/text_raster.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_context.h"
 #include "engine/scene/engine.h"
 #include "engine/text/glyph_masks.h"
@@ -14,6 +16,25 @@ constexpr Insets kUndrawnPadding{1, 1, 1, 1};
 constexpr float kLongestSide = 4096;
 // Where a line's gradient starts, in ems above its baseline.
 constexpr float kGradientHeight = 0.72f;
+
+Vec2 ShiftInPixels(Vec2 ems, float pixelsPerEm) {
+    return {std::round(ems.x * pixelsPerEm), std::round(ems.y * pixelsPerEm)};
+}
+
+// In ems, y down as in the layout.
+Vec2 ShadowOffset(const TextStyle& style) { return Vec2{style.shadow.x, -style.shadow.y} / style.size; }
+
+// What the letters cover with their outline and shadow, in ems.
+Rect Covered(const TextLayout& layout, const TextStyle& style) {
+    const Vec2 shadow = ShadowOffset(style);
+    const Rect outlined{layout.Ink().min - style.outline, layout.Ink().max + style.outline};
+    return outlined.Union({outlined.min + shadow, outlined.max + shadow});
+}
+
+float PixelsPerEm(const Rect& covered, float fontSize, float scale) {
+    const float largest = (kLongestSide - 4 * kPadding) / std::max(covered.Size().x, covered.Size().y);
+    return std::min(fontSize * scale, largest);
+}
 
 // Paints runs of a layout into a bitmap that covers `pixels`.
 class Painter {
@@ -30,7 +51,7 @@ public:
 
     // All letters as one shape, so that a see-through colour is even where they overlap.
     void Silhouette(const TextLayout& layout, Vec2 offset, float outline, Color color) {
-        const Vec2 shift{std::round(offset.x * pixelsPerEm), std::round(offset.y * pixelsPerEm)};
+        const Vec2 shift = ShiftInPixels(offset, pixelsPerEm);
         cairo_push_group_with_content(cairo.get(), CAIRO_CONTENT_ALPHA);
         SetColor(kBlack);
         for (const TextLayout::Run& run : layout.Runs()) Paint(run, shift, outline);
@@ -86,11 +107,9 @@ bool NeedsBacking(const TextLayout& layout, const TextStyle& style) {
 TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float fontSize, float scale) : scale(scale) {
     if (layout.Ink().Empty()) return;
 
-    const Vec2 shadow = Vec2{style.shadow.x, -style.shadow.y} / style.size;
-    const Rect outlined{layout.Ink().min - style.outline, layout.Ink().max + style.outline};
-    const Rect covered = outlined.Union({outlined.min + shadow, outlined.max + shadow});
-    const float largest = (kLongestSide - 4 * kPadding) / std::max(covered.Size().x, covered.Size().y);
-    const float pixelsPerEm = std::min(fontSize * scale, largest);
+    const Vec2 shadow = ShadowOffset(style);
+    const Rect covered = Covered(layout, style);
+    const float pixelsPerEm = PixelsPerEm(covered, fontSize, scale);
     const Rect pixels = WholePixelsAround({covered.min * pixelsPerEm - kPadding, covered.max * pixelsPerEm + kPadding});
     const Rect drawn = kUndrawnPadding.Shrink(pixels);
     const float unitsPerPixel = fontSize / pixelsPerEm;
@@ -108,6 +127,24 @@ TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float f
     if (style.outline > 0) back.Silhouette(layout, {}, style.outline, style.outlineColor);
     for (const TextLayout::Run& run : layout.Runs()) back.Fill(run, run.color.value_or(kBlack));
     backing = std::move(back).Store();
+}
+
+// The same layers as the constructor paints, in the same order.
+bool TextRaster::Trace(const TextLayout& layout, const TextStyle& style, float fontSize, float scale, double deadline) {
+    if (layout.Ink().Empty()) return true;
+    const float pixelsPerEm = PixelsPerEm(Covered(layout, style), fontSize, scale);
+    GlyphMasks& masks = Service<GlyphMasks>();
+    const auto trace = [&](Vec2 shift, float outline) {
+        return std::ranges::all_of(layout.Runs(), [&](const TextLayout::Run& run) {
+            return masks.Trace(*run.glyphs, run.origin * pixelsPerEm + shift, pixelsPerEm, outline, deadline);
+        });
+    };
+    // The letters, and the backing's own colours, which are unshifted and without an outline.
+    if (!trace({}, 0)) return false;
+    if (!NeedsBacking(layout, style)) return true;
+    const Vec2 shadow = ShadowOffset(style);
+    if (shadow != Vec2{} && !trace(ShiftInPixels(shadow, pixelsPerEm), style.outline)) return false;
+    return style.outline <= 0 || trace({}, style.outline);
 }
 
 bool TextRaster::IsValid() const {

@@ -16,6 +16,10 @@ public:
     // `fontSize` is in the units of the style's shadow, `scale` in pixels per such unit.
     TextRaster(const TextLayout& layout, const TextStyle& style, float fontSize, float scale);
 
+    // Traces the glyph masks that such a raster needs, and paints nothing. False when it stopped at `deadline`
+    // (`GlyphMasks::Trace`) before it was done.
+    static bool Trace(const TextLayout& layout, const TextStyle& style, float fontSize, float scale, double deadline);
+
     float Scale() const { return scale; }
     // False once its pixels are gone and it has to be painted again.
     bool IsValid() const;

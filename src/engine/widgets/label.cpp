@@ -60,6 +60,10 @@ bool Label::Clipped() const { return !text.empty() && !Block().Fits(Box().Size()
 
 Rect Label::Caret(size_t index) const { return Block().Caret(Box(), index); }
 
+bool Label::Rehearse(float pixelScale, double deadline) const {
+    return text.empty() || Block().Rehearse(Box().Size(), pixelScale, deadline);
+}
+
 void Label::FitText() {
     if (fit == Fit::None) return;
     Vec2 wanted = PreferredSize();

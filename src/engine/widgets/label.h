@@ -29,6 +29,9 @@ public:
     // The upright line before the byte at `index`, in the object's coordinates.
     Rect Caret(size_t index) const;
 
+    // Traces the glyphs that drawing at `pixelScale` screen pixels per unit will need (`TextBlock::Rehearse`).
+    bool Rehearse(float pixelScale, double deadline) const;
+
     // Resizes the object as `fit` says. It happens by itself when the text changes.
     void FitText();
     // Fits the height again after a change of width.

@@ -9,6 +9,7 @@
 #include "ladder/pvp/pvp_network_popup.h"
 #include "lobby/developer/cheat_manager.h"
 #include "lobby/main/league_energy.h"
+#include "lobby/main/lobby_rehearsal.h"
 #include "lobby/main/member_view.h"
 #include "lobby/main/red_dots.h"
 #include "profile/date_text.h"
@@ -64,6 +65,7 @@ void MainLobbyUI::Fields(FieldVisitor& field) {
 }
 
 void MainLobbyUI::Init() {
+    Owner().GetOrAdd<LobbyRehearsal>();
     Init_Button();
     Setup();
     OnRefresh();

@@ -108,4 +108,21 @@ TEST_F(TemplatesTest, MistakesNameTheirLine) {
     }
 }
 
+TEST_F(TemplatesTest, APreparedTemplateIsBuiltFromWhatWasPrepared) {
+    Templates& templates = Service<Templates>();
+    Service<Resources>().Override("Templates/Test/Prepared.xml",
+                                  "<template><object><Sign text='first'/></object></template>");
+    templates.Prepare("Test/Prepared");
+    templates.Prepare("Test/Missing");
+    EXPECT_TRUE(templates.IsPrepared("Test/Prepared"));
+    EXPECT_FALSE(templates.IsPrepared("Test/Missing"));
+    EXPECT_FALSE(templates.IsBuilt("Test/Prepared"));
+
+    Service<Resources>().Override("Templates/Test/Prepared.xml",
+                                  "<template><object><Sign text='later'/></object></template>");
+    EXPECT_EQ(templates.Find("Test/Prepared")->Get<Sign>()->text, "first");
+    EXPECT_FALSE(templates.IsPrepared("Test/Prepared"));
+    EXPECT_TRUE(templates.IsBuilt("Test/Prepared"));
+}
+
 }  // namespace
