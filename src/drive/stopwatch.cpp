@@ -27,9 +27,11 @@ void Stopwatch::Watch(Session& session, double updateMilliseconds) {
     // The windows that come with a scene are part of its load.
     if (isSceneArriving) windows = OpenWindowClasses();
     Notice("window", kWindowFrames, windows, OpenWindowClasses());
-    if (arrivals.empty() && ++idleFrames % kFramesPerIdleDraw != 0) return;
-
     Offscreen& painter = session.Painter();
+    // The game draws every frame, and compiles its shaders' variants in those that follow the request. Skipped, they
+    // would fall to whatever arrives next.
+    if (arrivals.empty() && !painter.IsWarmingUp() && ++idleFrames % kFramesPerIdleDraw != 0) return;
+
     const double start = ThreadMilliseconds();
     painter.Draw();
     const double cost = updateMilliseconds + ThreadMilliseconds() - start;

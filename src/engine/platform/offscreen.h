@@ -18,6 +18,7 @@ public:
     // Returns when the rasteriser has finished.
     FrameStats Draw();
     Bitmap Screenshot();
+    bool IsWarmingUp() const { return renderer.IsWarmingUp(); }
 
 private:
     void FitTargetToScreen();

@@ -48,3 +48,5 @@ FrameStats Renderer::Draw() {
 }
 
 Bitmap Renderer::ReadPixels() const { return device->ReadPixels(); }
+
+bool Renderer::IsWarmingUp() const { return Service<WarmUp>().IsRequested() || device->IsWarmingUp(); }

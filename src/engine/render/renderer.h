@@ -28,6 +28,8 @@ public:
     FrameStats Draw();
     // What was drawn last.
     Bitmap ReadPixels() const;
+    // Whether the coming frames compile variants of the shader, as asked through `WarmUp`.
+    bool IsWarmingUp() const;
 
 private:
     std::unique_ptr<Batch> batch;

@@ -10,6 +10,7 @@
 class WarmUp final : public System {
 public:
     void Request() { isRequested = true; }
+    bool IsRequested() const { return isRequested; }
     // Whether it has been asked for since the last call.
     bool Take() { return std::exchange(isRequested, false); }
 

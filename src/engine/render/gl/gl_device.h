@@ -20,6 +20,7 @@ public:
     // From the next frame on, compiles a few of the rasteriser's variants of the shader in each, until every mix of
     // textures that a call can bind has been met once.
     void StartWarmUp();
+    bool IsWarmingUp() const { return !mixesToWarm.empty(); }
     Bitmap ReadPixels() const;
 
     size_t TextureBytes() const { return textures.ResidentBytes(); }
