@@ -11,6 +11,15 @@ void GStringKey::OnEnable() {
     OnChangeLanguage();
 }
 
+void FillKeyedTexts(Object& root) {
+    root.Walk(Search::All, [](Object& object) {
+        const Ref<GStringKey> key = object.Get<GStringKey>();
+        const Ref<Label> label = object.Get<Label>();
+        if (key && label && !key->GetTextKey().empty()) label->SetText(GString::Get(key->GetTextKey()));
+        return true;
+    });
+}
+
 void GStringKey::OnChangeLanguage() {
     if (LabelComponent && !GetTextKey().empty()) LabelComponent->SetText(GString::Get(GetTextKey()));
 }

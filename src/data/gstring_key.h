@@ -20,3 +20,6 @@ private:
     Ref<Label> LabelComponent;
     bool isSubscribed = false;
 };
+
+// Gives every label under `root` its key's text, as the keys would once enabled: for a copy that is never enabled.
+void FillKeyedTexts(Object& root);

@@ -8,6 +8,7 @@
 #include "match/game_3vs3.h"
 #include "match/player/human.h"
 #include "match/view/ball_y_mover.h"
+#include "match_ui/result/result_rehearsal.h"
 #include "online/network_manager.h"
 
 namespace InGame {
@@ -157,6 +158,8 @@ Routine Game_3vs3::Task_ScoreProccess() {
     } else {
         const bool isDuce = IsDeuce();
         if (isDuce) ++endScore;
+        // The last score banner gives the result window time to be readied.
+        if (IsDecided()) Owner().GetOrAdd<ResultRehearsal>();
         co_await ShowScore(isDuce);
 
         if (IsDecided()) {

@@ -2,6 +2,7 @@
 
 #include "data/data_manager_qd.h"
 #include "data/tables/stage_rows.h"
+#include "engine/markup/templates.h"
 #include "engine/widgets/button.h"
 #include "match/setup/ladder_opponent.h"
 #include "match_ui/match_ui_test.h"
@@ -85,6 +86,19 @@ TEST_F(ResultTest, TheResultCanBePressedEvenIfOneSlowFrameSwallowsTheScoreBanner
     ScorePoint(Match().endScore, 0, true);
     while (!Shows("GameResultPopup")) RunFrames(1, 0.3f);
     EXPECT_FALSE(Windows().IsTouchBlock);
+}
+
+TEST_F(ResultTest, TheLastScoreBannerReadiesTheResultWindowBeforeItOpens) {
+    const std::string path = GameResultPopup().path();
+    Start({eInGameType::STAGE, kStage});
+    ASSERT_FALSE(Service<Templates>().IsBuilt(path));
+    ScorePoint(Match().endScore, 0, true);
+    bool isReady = false;
+    while (!Shows("GameResultPopup")) {
+        isReady = Service<Templates>().IsBuilt(path);
+        RunFrames(1);
+    }
+    EXPECT_TRUE(isReady);
 }
 
 TEST_F(ResultTest, ThePaidRetryOpensTheShopOrChargesOnceForTwoPoints) {

@@ -28,6 +28,9 @@
 #include "lobby/competition/leaderboard_help_popup.h"
 #include "lobby/competition/leaderboard_popup.h"
 #include "lobby/costume_shop/costume_buy_popup.h"
+#include "lobby/developer/cheat_manager.h"
+#include "lobby/developer/cheat_popup.h"
+#include "lobby/developer/server_test_popup.h"
 #include "lobby/draw/gacha_money_popup.h"
 #include "lobby/draw/gacha_popup.h"
 #include "lobby/draw/gacha_result_popup.h"
@@ -60,16 +63,6 @@ std::vector<std::string> PathsOf() {
     return {Windows().path()...};
 }
 
-// What the keys would say once the copy's components were enabled.
-void FillTexts(Object& copy) {
-    copy.Walk(Search::All, [](Object& object) {
-        const Ref<GStringKey> key = object.Get<GStringKey>();
-        const Ref<Label> label = object.Get<Label>();
-        if (key && label && !key->GetTextKey().empty()) label->SetText(GString::Get(key->GetTextKey()));
-        return true;
-    });
-}
-
 }  // namespace
 
 std::vector<std::string> LobbyRehearsal::WindowPaths() {
@@ -83,12 +76,17 @@ std::vector<std::string> LobbyRehearsal::WindowPaths() {
                 PositionInfoPopup, CommonPopup, NickNamePopup, CostumeBuyPopup, ExitPopup, PvpRevengePopup,
                 PreferencesSavePopup, PreferencesLockAccountPopup>();
     paths.insert(paths.end(), {GradeUpPopup::kPath, ControllGuidePopup::kPath});
+    // The developer's windows are in reach only where the developer's button shows.
+    if (CheatManager::Instance().isCheatPopupOn) {
+        const std::vector<std::string> developers = PathsOf<CheatPopup, ServerTestPopup>();
+        paths.insert(paths.end(), developers.begin(), developers.end());
+    }
     return paths;
 }
 
 void LobbyRehearsal::OnEnable() {
     rehearsal.Clear();
-    rehearsal.fillTexts = FillTexts;
+    rehearsal.fillTexts = FillKeyedTexts;
     const Templates& templates = Service<Templates>();
     for (const std::string& path : WindowPaths()) {
         if (!templates.IsBuilt(path)) rehearsal.Add(path);
