@@ -8,6 +8,7 @@
 #include "match/game_3vs3.h"
 #include "match/player/human.h"
 #include "match/view/ball_y_mover.h"
+#include "match_ui/result/match_outcome.h"
 #include "match_ui/result/result_rehearsal.h"
 #include "online/network_manager.h"
 
@@ -159,7 +160,7 @@ Routine Game_3vs3::Task_ScoreProccess() {
         const bool isDuce = IsDeuce();
         if (isDuce) ++endScore;
         // The last score banner gives the result window time to be readied.
-        if (IsDecided()) Owner().GetOrAdd<ResultRehearsal>();
+        if (IsDecided() && MatchOutcome::OpensResult(GameType())) Owner().GetOrAdd<ResultRehearsal>();
         co_await ShowScore(isDuce);
 
         if (IsDecided()) {

@@ -63,11 +63,17 @@ bool Rehearsal::Step(double deadline, bool isFirst) {
     const std::string path = queue.front();
     if (!templates.IsBuilt(path)) {
         if (!isFirst) return false;
-        if (templates.IsPrepared(path)) {
-            templates.Find(path);
-            return true;
+        try {
+            if (templates.IsPrepared(path)) {
+                templates.Find(path);
+                return true;
+            }
+            templates.Prepare(path);
+        } catch (...) {
+            // Bad markup is reported once, here; the window reports it again when it opens.
+            queue.pop_front();
+            throw;
         }
-        templates.Prepare(path);
         if (!templates.IsPrepared(path)) queue.pop_front();  // There is no such template.
         return true;
     }

@@ -46,6 +46,11 @@ int MatchOutcome::StarsFor(const StageData& stage, int lead) {
     return lead >= stage.Star1Diff ? 1 : 0;
 }
 
+bool MatchOutcome::OpensResult(eInGameType type) {
+    using enum eInGameType;
+    return type == STAGE || type == CHALLENGE || type == MIRROR || type == PRACTICE || type == PVP;
+}
+
 void MatchOutcome::SettleWin() {
     switch (manager.PlayInGameType) {
         case eInGameType::STAGE: WinStage(); break;

@@ -2,6 +2,7 @@
 // record. It also opens the window that comes next.
 #pragma once
 
+#include "data/enums/in_game_type.h"
 #include "match/game_template.h"
 
 class GameManager;
@@ -20,6 +21,8 @@ public:
 
     // A win by less than the first threshold earns none.
     static int StarsFor(const StageData& stage, int lead);
+    // A series round hands over to the series window instead.
+    static bool OpensResult(eInGameType type);
 
 private:
     void WinStage();

@@ -1,5 +1,6 @@
 #include "engine/widgets/rehearsal.h"
 
+#include "engine/core/error.h"
 #include "engine/io/resources.h"
 #include "engine/markup/templates.h"
 #include "engine/render/canvas.h"
@@ -93,6 +94,16 @@ TEST_F(RehearsalTest, ChangesNothingThatIsSeen) {
     RunFrames(1);
     Open();
     EXPECT_EQ(Screenshot().bytes, unrehearsed.bytes);
+}
+
+TEST_F(RehearsalTest, BadMarkupIsReportedOnceAndLeftBehind) {
+    Service<Resources>().Override("Templates/Test/Broken.xml", "<template><object");
+    rehearsal.Add("Test/Broken");
+    rehearsal.Add("Test/Window");
+    EXPECT_THROW(rehearsal.Run(1), Error);
+    while (rehearsal.Run(1)) {
+    }
+    EXPECT_TRUE(Service<Templates>().IsBuilt("Test/Window"));
 }
 
 TEST_F(RehearsalTest, ATextStopsAtItsDeadlineAfterOneNewMask) {
