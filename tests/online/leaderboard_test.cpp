@@ -78,6 +78,14 @@ TEST_F(OnlineTest, TheOwnLadderEntryIsSharedWithTheListAndCarriesTheTeam) {
     EXPECT_EQ(entry.GetPvpInfo(3).unitInfos.size(), 21u);
 }
 
+TEST_F(OnlineTest, AnEntrysTeamIsShownUnderItsNicknameWhateverNameItHolds) {
+    PvpInfo stored = Profile().GetPvpInfo().value();
+    stored.name = std::string(200, 'W') + "\n";
+    const PvpInfo team = LeaderBoardUserInfo{.rank = 4, .nick = "Ace", .user_data = stored.Serialize()}.GetPvpInfo();
+    EXPECT_EQ(team.name, "Ace");
+    EXPECT_EQ(team.unitInfos, stored.unitInfos);
+}
+
 TEST_F(OnlineTest, AnEntryWithoutASoundTeamPlaysItsRanksDummy) {
     const auto& rows = DataManagerQD::GetTable<PvpDummyTeamData>();
     const int count = rows.Count();
