@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/alpha_group.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input.h"
+#include "engine/widgets/label.h"
 #include "match_ui/controls/human_auto_controller.h"
 #include "match_ui/controls/in_game_ui_controller.h"
 #include "match_ui/match_ui_test.h"
@@ -101,6 +103,19 @@ TEST_F(ControlsTest, ABusyPlayerDimsOrEmptiesTheButtonsAndADrillKeepsOnlyItsOwn)
     Controls().buttonSet = eButtonSet::SpikeOnly;
     Place(-8, 1);
     EXPECT_EQ(ShownImages(), "JUMP_SPIKE_ATK");
+}
+
+TEST_F(ControlsTest, ALockedButtonTintsItsImagesAndNotItsLabels) {
+    constexpr Color kLocked{0.25f, 0.25f, 0.25f, 0.75f};
+    Btn_Action& button = *Controls().Obj_UnAuto->FindBelow("btn_Action_UnAuto_3")->Get<Btn_Action>();
+    Object& move = *button.Owner().FindBelow("img_JUMP");
+    const Color label = move.GetInChildren<Label>(Search::All)->color;
+    button.SetIsInteract(false);
+    EXPECT_EQ(button.Owner().FindBelow("Face")->Get<Image>()->color, kLocked);
+    EXPECT_EQ(move.Get<Image>()->color, kLocked);
+    EXPECT_EQ(move.GetInChildren<Label>(Search::All)->color, label);
+    button.SetIsInteract(true);
+    EXPECT_EQ(move.Get<Image>()->color, kWhite);
 }
 
 TEST_F(ControlsTest, TheSliderWalksWhileAButtonIsHeldWhoseReleaseArrivesEvenIfItIsHidden) {

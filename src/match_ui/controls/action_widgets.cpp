@@ -2,6 +2,7 @@
 
 #include "app/time.h"
 #include "engine/render/alpha_group.h"
+#include "engine/widgets/image.h"
 
 namespace InGame {
 
@@ -21,8 +22,9 @@ bool IsFaded(const Object& object) {
 
 void Btn_Action::SetIsInteract(bool value) {
     isInteract = value;
-    for (const Ref<Widget>& widget : Owner().GetAllInChildren<Widget>(Search::All)) {
-        widget->color = value ? Color{} : kLockedTint;
+    // The images only: a button's label stays readable while it is locked.
+    for (const Ref<Image>& image : Owner().GetAllInChildren<Image>(Search::All)) {
+        image->color = value ? Color{} : kLockedTint;
     }
 }
 
