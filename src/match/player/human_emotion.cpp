@@ -26,14 +26,18 @@ void Human_Emotion::OnStep() {
 
 void Human_Emotion::Update_Emotion() {
     if (_node || !GameManager::Instance().game_3vs3()) return;
-    const auto node = std::find_if(emoNodes.rbegin(), emoNodes.rend(),
-                                   [this](const Human_Emotion_Node& each) { return Matches(each); });
-    if (node != emoNodes.rend()) Show(*node);
+    NoteNeededActions(emoNodes, needs);
+    for (size_t i = emoNodes.size(); i-- > 0;) {
+        if (Matches(emoNodes[i], needs[i])) return Show(emoNodes[i]);
+    }
 }
 
-bool Human_Emotion::Matches(const Human_Emotion_Node& node) const {
-    if (!node.isTeam) return AllHold(node.actionInfos, *Human);
-    return std::ranges::any_of(Human->Team(), [&](const auto& member) { return AllHold(node.actionInfos, *member); });
+bool Human_Emotion::Matches(const Human_Emotion_Node& node, ActionSet needed) const {
+    const auto holds = [&](const InGame::Human& member) {
+        return member.playingActionDic.Keys().ContainsAll(needed) && AllHold(node.actionInfos, member);
+    };
+    if (!node.isTeam) return holds(*Human);
+    return std::ranges::any_of(Human->Team(), [&](const auto& member) { return holds(*member); });
 }
 
 void Human_Emotion::Show(const Human_Emotion_Node& node) {
