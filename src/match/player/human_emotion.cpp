@@ -4,6 +4,7 @@
 #include "app/resource_manager.h"
 #include "app/sound_manager.h"
 #include "app/time.h"
+#include "engine/render/presentation.h"
 #include "match/player/human.h"
 
 namespace InGame {
@@ -15,6 +16,7 @@ int Human_Emotion::Order() const { return kHumanAnimationOrder; }
 void Human_Emotion::OnStart() { Human->onAppPlayingAction.Add(this, &Human_Emotion::Update_Emotion); }
 
 void Human_Emotion::OnStep() {
+    if (!Service<Presentation>().IsSeen()) return;
     if (_node) {
         time += Time::fixedDeltaTime();
         if (time < _node->lifeTime) return;
@@ -25,7 +27,7 @@ void Human_Emotion::OnStep() {
 }
 
 void Human_Emotion::Update_Emotion() {
-    if (_node || !GameManager::Instance().game_3vs3()) return;
+    if (_node || !Service<Presentation>().IsSeen() || !GameManager::Instance().game_3vs3()) return;
     NoteNeededActions(emoNodes, needs);
     for (size_t i = emoNodes.size(); i-- > 0;) {
         if (Matches(emoNodes[i], needs[i])) return Show(emoNodes[i]);
