@@ -27,6 +27,9 @@ constexpr int kHttpUnavailable = 503;
 constexpr int kMaxAttempts = 30;
 constexpr auto kFirstPause = std::chrono::microseconds(200);
 constexpr auto kLongestPause = std::chrono::milliseconds(20);
+// A request that has not begun waits this long for a database that has gone away, say to restart.
+constexpr auto kReconnectPause = std::chrono::milliseconds(100);
+constexpr int kMaxReconnects = 50;
 
 enum class Access { Anyone, Player };
 
@@ -131,26 +134,28 @@ struct GameServer::State {
 
 void GameServer::State::Transact(Database::Intent intent,
                                  const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work) {
-    for (int attempt = 1;; ++attempt) {
-        bool isCommitting = false;
+    for (int attempt = 1, reconnects = 0;; ++attempt) {
+        bool hasBegun = false;
         try {
             const Store::Lease db = store.Borrow();
             std::vector<std::function<void()>> onCommit;
             Transaction transaction(*db, intent);
+            hasBegun = true;
             Parts parts{
                 {*db, config}, Belongings(*db), {*db, config, scoreOrders, onCommit}, {*db, config, computerOpponents}};
             work(parts, onCommit);
-            isCommitting = true;
             transaction.Commit();
             for (const auto& then : onCommit) then();
             return;
         } catch (const DatabaseError& error) {
-            // A connection that was lost before the commit was sent may be replaced; after it, nobody knows whether
-            // the commit took place, and the asker is told.
-            const bool mayRetry = error.kind == DatabaseError::Kind::Conflict ||
-                                  (error.kind == DatabaseError::Kind::Lost && !isCommitting && attempt == 1);
-            if (!mayRetry || attempt == kMaxAttempts) throw;
-            if (error.kind == DatabaseError::Kind::Conflict) PauseBefore(attempt);
+            // Before its transaction began a request has done nothing, and may wait for a new connection. One that
+            // loses its connection later fails, because whether its commit took place is not known.
+            if (error.kind == DatabaseError::Kind::Lost && !hasBegun && ++reconnects < kMaxReconnects) {
+                if (reconnects > 1) std::this_thread::sleep_for(kReconnectPause);
+                continue;
+            }
+            if (error.kind != DatabaseError::Kind::Conflict || attempt >= kMaxAttempts) throw;
+            PauseBefore(attempt);
         }
     }
 }

@@ -83,20 +83,28 @@ protected:
     void Open(const std::string& folder = {}) { Open(TestConfig(folder)); }
     void Open(backend::Config config) {
         server.reset();
+        server.emplace(OnTestStore(std::move(config)));
+    }
+    // The test's clock, and its store unless the config names another database.
+    backend::Config OnTestStore(backend::Config config) {
         config.now = [this] { return now; };
-        if (IsOnPostgres()) config.database = database.Url();
-        server.emplace(config);
+        if (IsOnPostgres() && !config.database.starts_with("postgresql:")) config.database = database.Url();
+        return config;
     }
 
-    Json Post(const std::string& path, Fields fields) {
+    Json PostOn(backend::GameServer& on, const std::string& path, Fields fields) {
         fields.emplace_back("game_code", "com.tanquel.ktro");
-        const backend::Response response = server->Handle({path, fields});
-        EXPECT_EQ(response.status, 200) << path;
-        return ParseJson(response.body);
+        const backend::Response response = on.Handle({path, fields});
+        EXPECT_EQ(response.status, 200) << path << ": " << response.body;
+        return response.status == 200 ? ParseJson(response.body) : Json{{"result_code", 0}};
+    }
+    Json Post(const std::string& path, Fields fields) { return PostOn(*server, path, std::move(fields)); }
+    Json AsOn(backend::GameServer& on, const std::string& token, const std::string& path, Fields fields = {}) {
+        fields.emplace_back("user_token", token);
+        return PostOn(on, path, std::move(fields));
     }
     Json As(const std::string& token, const std::string& path, Fields fields = {}) {
-        fields.emplace_back("user_token", token);
-        return Post(path, fields);
+        return AsOn(*server, token, path, std::move(fields));
     }
     static int Code(const Json& answer) { return answer.at("result_code"); }
 

@@ -17,16 +17,17 @@ bool Store::IsPostgresUrl(const std::string& database) {
     return database.starts_with("postgresql://") || database.starts_with("postgres://");
 }
 
-Store::Store(const std::string& database) {
-    if (IsPostgresUrl(database)) {
-        kind = Database::Store::PostgreSQL;
-        connect = [database] { return std::make_unique<PostgresDatabase>(database); };
-        maxConnections = kPostgresConnections;
-    } else {
-        kind = Database::Store::SQLite;
-        connect = [database] { return std::make_unique<SqliteDatabase>(database); };
-        maxConnections = database.empty() ? 1 : kSqliteConnections;
-    }
+std::unique_ptr<Database> Store::Connect(const std::string& database) {
+    if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database);
+    return std::make_unique<SqliteDatabase>(database);
+}
+
+Store::Store(const std::string& database)
+    : kind(IsPostgresUrl(database) ? Database::Store::PostgreSQL : Database::Store::SQLite),
+      connect([database] { return Connect(database); }),
+      maxConnections(kind == Database::Store::PostgreSQL ? kPostgresConnections
+                     : database.empty()                  ? 1
+                                                         : kSqliteConnections) {
     std::unique_ptr<Database> first = connect();
     Upgrade(*first);
     idle.push_back(std::move(first));

@@ -38,6 +38,9 @@ public:
 
     Database::Store Kind() const { return kind; }
     static bool IsPostgresUrl(const std::string& database);
+    // A connection of its own, outside any pool, to a store named as for the constructor. Its tables may be of any
+    // version, or not there.
+    static std::unique_ptr<Database> Connect(const std::string& database);
 
 private:
     void GiveBack(std::unique_ptr<Database> db);
