@@ -16,8 +16,9 @@ protected:
     ~ServerProgramTest() override { Stop(SIGKILL); }
 
     void Start() {
-        const std::string command =
+        std::string command =
             "echo $$; exec '" THIRDTOUCH_SERVER "' --listen 127.0.0.1:0 --data-dir '" + folder.Path() + "'";
+        if (IsOnPostgres()) command += " --database '" + database.Url() + "'";
         output = popen(command.c_str(), "r");
         ASSERT_EQ(std::fscanf(output, "%d Listening on 127.0.0.1:%d", &pid, &port), 2);
     }
@@ -45,6 +46,7 @@ protected:
         return result && !result->body.empty() ? ParseJson(result->body) : Json();
     }
 
+    TestDatabase database;
     TemporaryFolder folder;
     FILE* output = nullptr;
     int pid = 0, port = 0;
