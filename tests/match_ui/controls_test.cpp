@@ -43,6 +43,13 @@ protected:
         RunFrames(1);
     }
 
+    void SendKey(Key key, bool isDown) {
+        Service<Input>().Post(KeyEvent{key, isDown});
+        RunFrames(1);
+    }
+
+    static float Knob() { return Controls().Slider_Move->Value(); }
+
     static Vec2 ButtonAt(int number) { return drive::PointOf("btn_Action_UnAuto_" + std::to_string(number)); }
 
     static std::vector<eHumanAction> TakeRequests() {
@@ -137,6 +144,37 @@ TEST_F(ControlsTest, TheSliderWalksWhileAButtonIsHeldWhoseReleaseArrivesEvenIfIt
     Touch(Phase::Up, middle - Vec2{60, 0});
     EXPECT_THAT(TakeRequests(), ElementsAre(RECEIVE_STOP, MOVE_STOP));
     EXPECT_EQ(Controls().Slider_Move->Value(), Slider_Move::kRest);
+}
+
+TEST_F(ControlsTest, TheWalkingKeysLeanTheKnobAsAFingerWouldUnlessAFingerHoldsIt) {
+    const struct {
+        Key key;
+        bool isDown;
+        float knob;
+    } steps[] = {
+        {Key::A, true, 0},
+        {Key::D, true, 1},
+        {Key::D, false, 0},
+        {Key::A, false, Slider_Move::kRest},
+    };
+    for (const auto& step : steps) {
+        SendKey(step.key, step.isDown);
+        EXPECT_EQ(Knob(), step.knob) << (step.key == Key::A ? "A " : "D ") << (step.isDown ? "down" : "up");
+    }
+
+    const Vec2 right = drive::PointOf("Slider_Move") + Vec2{60, 0};
+    Touch(Phase::Down, right);
+    const float underFinger = Knob();
+    ASSERT_GT(underFinger, Slider_Move::kRest);
+    SendKey(Key::A, true);
+    EXPECT_EQ(Knob(), underFinger);
+    Touch(Phase::Up, right);
+    EXPECT_EQ(Knob(), 0) << "the key is still held";
+    SendKey(Key::A, false);
+
+    Controls().Simple(true);
+    SendKey(Key::D, true);
+    EXPECT_EQ(Knob(), Slider_Move::kRest) << "a faded slider takes no finger";
 }
 
 TEST_F(ControlsTest, TheServeAssistRaisesFlagsAndLocksTheSliderUntilItHasFadedBack) {

@@ -53,6 +53,7 @@ void Btn_Action::OnFrame() {
 
 void Slider_Move::OnPointerDown(const PointerEvent& event) {
     if (IsFaded(Owner())) return;
+    isHeld = true;
     Slider::OnPointerDown(event);
     onSliderDown.Raise();
 }
@@ -64,9 +65,15 @@ void Slider_Move::OnDrag(const PointerEvent& event) {
 }
 
 void Slider_Move::OnPointerUp(const PointerEvent& event) {
+    isHeld = false;
     Slider::OnPointerUp(event);
     onSliderUp.Raise();
     SetValue(kRest);
+}
+
+void Slider_Move::Lean(int way) {
+    if (isHeld || IsFaded(Owner()) || !IsUsable()) return;
+    SetValueSilently(kRest + kRest * static_cast<float>(way));
 }
 
 }  // namespace InGame
