@@ -9,6 +9,7 @@
 #include "data/data_manager_qd.h"
 #include "data/tables/unit_rows.h"
 #include "engine/io/http.h"
+#include "engine/io/preferences.h"
 #include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
@@ -34,6 +35,17 @@ TEST_F(StartUpTest, EveryCallersCallbackRunsOnceInOrder) {
     EXPECT_THAT(calls, ElementsAre(1, 2));
     game.StartRoutine(game.InitDefaultManagerAsync([&] { calls.push_back(3); }));
     EXPECT_THAT(calls, ElementsAre(1, 2, 3));
+}
+
+// Raised, the error would leave the start-up incomplete at every launch, and the title would wait for ever.
+TEST_F(StartUpTest, DamagedDeviceSettingsStillLetTheStartComplete) {
+    Service<Preferences>().SetString("LocalInfo", R"({"controll":"manual")");
+    GameManager& game = GameManager::Instance();
+    bool isComplete = false;
+    game.StartRoutine(game.InitDefaultManagerAsync([&] { isComplete = true; }));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(isComplete);
+    EXPECT_EQ(game.localInfo.controll(), 0);
 }
 
 TEST_F(GameManagerTest, DayAndWeekBoundaries) {
