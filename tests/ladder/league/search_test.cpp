@@ -96,6 +96,17 @@ TEST_P(SearchThroughBothDoorsTest, AGuestReadsTheHostsTeamsAndLeavesItsOwn) {
               (Json{{"rank", ToInt(Profile().MatchRank())}, {"pvpInfo", Game().MatchInfo->myPvpInfo.Serialize()}}));
 }
 
+TEST_F(SearchTest, TheFreeDailyEntryIsTakenWithoutACostLine) {
+    FillTeams(Profile().matchTeams, 3);
+    OpenLineup(3);
+    Tap("_btnMatch");
+    ASSERT_TRUE(SearchEnds());
+    ASSERT_TRUE(Game().MatchInfo);
+    EXPECT_EQ(Saved()->userMatch3vs3Energy, 5);
+    EXPECT_TRUE(Saved()->lastUserMatch3vs3Date);
+    EXPECT_EQ(TakeToast(), Text("UI_MatchingOwner"));
+}
+
 TEST_F(SearchTest, AHostWaitsOutAGuestWhoLeavesAndPlaysTheNext) {
     StartSearch();
     RunSeconds(1);

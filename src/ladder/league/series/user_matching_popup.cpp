@@ -184,11 +184,12 @@ void UserMatchingPopup::OnDisconnected() {
 }
 
 void UserMatchingPopup::PayEntry() {
-    UserMatchButton& entry = *UIManager::Instance().GetOpened<UserMatchPopup>()->userMatchButton;
-    const bool isFree = entry.AblePrice() == EntryPayment::Free;
-    entry.Purchase(false);
+    UserInfo& profile = GameManager::Instance().userInfo();
+    const int energyBefore = profile.userMatch3vs3Energy;
+    UIManager::Instance().GetOpened<UserMatchPopup>()->userMatchButton->Purchase(false);
+    const bool isCostShown = roundCount != League::kEnergyType || profile.userMatch3vs3Energy != energyBefore;
     GameManager::Instance().Save();
-    const std::string message = GString::Get("UI_MatchingOwner") + (isFree ? "" : CostLine(roundCount));
+    const std::string message = GString::Get("UI_MatchingOwner") + (isCostShown ? CostLine(roundCount) : "");
     PopupUtil::CreateToastPopup(message, PopupUtil::kToastSeconds, true);
 }
 
