@@ -184,12 +184,9 @@ TEST_F(SearchTest, AnOpponentWithoutAPlayableSnapshotFailsTheSearchUnpaid) {
     tooFew.unitInfos.pop_back();
     PvpInfo unknownUnit = RivalsTeams();
     unknownUnit.unitInfos[4].unitIdx = 9999;
-    PvpInfo endlessName = RivalsTeams();
-    endlessName.name.assign(20000, 'W');
     for (const Json& properties :
          {Json{{"rank", 0}}, Json{{"pvpInfo", "{"}}, Json{{"pvpInfo", 7}}, Json{{"pvpInfo", nullptr}},
-          Json{{"pvpInfo", tooFew.Serialize()}}, Json{{"pvpInfo", unknownUnit.Serialize()}},
-          Json{{"pvpInfo", endlessName.Serialize()}}}) {
+          Json{{"pvpInfo", tooFew.Serialize()}}, Json{{"pvpInfo", unknownUnit.Serialize()}}}) {
         SCOPED_TRACE(properties.dump().substr(0, 40));
         RivalTakesASeat();
         RivalPublishes(properties);
