@@ -66,19 +66,14 @@ TEST_F(GameManagerTest, WorkQueuedWhileTheQueueRunsWaitsForTheNextFrame) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(GameManagerTest, SlowMotionRestoresTheScaleOnlyWhenNothingElseWasSet) {
+TEST_F(GameManagerTest, SlowMotionRestoresTheEarlierScaleWhateverWasSetMeanwhile) {
     Time::Slow(0.2f, 0.5f);
     RunSeconds(0.4f);
-    Time::Slow(0.5f, 0.5f);
-    RunSeconds(0.4f);
-    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ(Time::timeScale(), 0.2f);
+    Time::SetTimeScale(eTimeScaleType::PauseIngame);
     RunSeconds(0.2f);
     EXPECT_EQ(Time::timeScale(), 1);
-
-    Time::Slow(0.2f, 0.5f);
-    Time::SetTimeScale(eTimeScaleType::PauseIngame);
-    RunSeconds(1);
-    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(Time::ScaleType(), eTimeScaleType::PauseIngame);
 }
 
 TEST_F(GameManagerTest, ASceneChangeBlocksTouchesHoldsTheTimeScaleAndDropsOtherRequests) {
