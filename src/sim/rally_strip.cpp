@@ -6,29 +6,18 @@
 #include "data/data_manager_qd.h"
 #include "engine/platform/offscreen.h"
 #include "engine/render/screen.h"
-#include "engine/scene/scenes.h"
 #include "match/game_3vs3.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
+#include "sim/game_start.h"
 
 namespace sim {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
-constexpr int kStartUpFrames = 1000;
 // Long enough for the score banner, which tells what the rally came to.
 constexpr float kAfterPointSeconds = 0.75f;
 constexpr float kLongestWaitSeconds = 600;
-
-void StartGame() {
-    GameManager& manager = GameManager::Instance();
-    manager.StartRoutine(manager.InitDefaultManagerAsync({}));
-    for (int frame = 0; !manager.IsInitComplated; ++frame) {
-        if (frame == kStartUpFrames) throw Error("the game did not start up");
-        Engine::Get().RunFrame(kFrameSeconds);
-    }
-    manager.localInfo.SetControll(LocalInfo::kControllAi);
-}
 
 // The first unit of each position, in table order, that can have the grade: a team that anyone can name again.
 std::vector<int> TeamAt(UserInfo& profile, eGrade grade) {
@@ -75,12 +64,10 @@ void RunUntil(const std::function<bool()>& isDone, const char* what) {
 
 std::vector<std::string> DrawRally(const StripOptions& options) {
     Engine engine(options.seed);
-    StartGame();
+    StartUp();
     Service<Screen>().Resize(options.width, options.height);
     PrepareMatch(options);
-    const Future<> loaded = Service<Scenes>().Load("GameScene");
-    Engine::Get().RunFrame(0);
-    loaded.Get();
+    LoadScene("GameScene");
 
     InGame::Game_3vs3& game = *GameManager::Instance().game_3vs3();
     const auto points = [&] { return game.score + game.score2; };
