@@ -1,6 +1,7 @@
 #include "engine/text/phrases.h"
 
 #include <optional>
+#include <string_view>
 
 #include <glib.h>
 
@@ -8,43 +9,13 @@ namespace {
 
 enum class Letter { Word, Hiragana, Opening, Closing, Space };
 
-bool Within(gunichar c, gunichar first, gunichar last) { return c >= first && c <= last; }
+constexpr std::u32string_view kOpening = U"「『（【〔([";
+constexpr std::u32string_view kClosing = U"」』）】〕)]、。，．！？：…〜!?,.:%％";
 
 Letter KindOf(gunichar c) {
-    if (Within(c, 0x3041, 0x309F)) return Letter::Hiragana;
-    switch (c) {
-        case U'「':
-        case U'『':
-        case U'（':
-        case U'【':
-        case U'〔':
-        case U'(':
-        case U'[': return Letter::Opening;
-        case U'」':
-        case U'』':
-        case U'）':
-        case U'】':
-        case U'〕':
-        case U')':
-        case U']':
-        case U'、':
-        case U'。':
-        case U'，':
-        case U'．':
-        case U'！':
-        case U'？':
-        case U'：':
-        case U'…':
-        case U'〜':
-        case U'!':
-        case U'?':
-        case U',':
-        case U'.':
-        case U':':
-        case U'%':
-        case U'％': return Letter::Closing;
-        default: break;
-    }
+    if (c >= 0x3041 && c <= 0x309F) return Letter::Hiragana;
+    if (kOpening.find(c) != kOpening.npos) return Letter::Opening;
+    if (kClosing.find(c) != kClosing.npos) return Letter::Closing;
     return g_unichar_isalnum(c) || c == U'ー' || c == U'々' ? Letter::Word : Letter::Space;
 }
 
@@ -69,13 +40,11 @@ std::vector<TextRange> PhrasesToKeepWhole(std::string_view text, std::string_vie
             finish(offset);
             continue;
         }
-        const bool isNewWord = kind == Letter::Word && hasTail;
-        if (!start ? kind != Letter::Closing : isNewWord || kind == Letter::Opening) {
+        if (!start && kind == Letter::Closing) continue;  // a mark with no word to hang on
+        if (!start || kind == Letter::Opening || (kind == Letter::Word && hasTail)) {
             finish(offset);
             start = offset;
             hasTail = kind == Letter::Hiragana;
-        } else if (!start) {
-            continue;
         } else if (kind != Letter::Word) {
             hasTail = true;
         }
