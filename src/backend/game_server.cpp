@@ -23,10 +23,11 @@ constexpr int kHttpNotFound = 404;
 constexpr int kHttpServerError = 500;
 
 constexpr int kHttpUnavailable = 503;
-// Requests that got in each other's way run again, after a pause that grows and differs between them.
-constexpr int kMaxAttempts = 30;
+// Requests that got in each other's way run again, after a pause that grows and differs between them, for as long as
+// a player would wait: on a busy ladder a few may collide many times in a row.
+constexpr auto kConflictBudget = std::chrono::seconds(2);
 constexpr auto kFirstPause = std::chrono::microseconds(200);
-constexpr auto kLongestPause = std::chrono::milliseconds(20);
+constexpr auto kLongestPause = std::chrono::milliseconds(50);
 // A request that has not begun waits this long for a database that has gone away, say to restart.
 constexpr auto kReconnectPause = std::chrono::milliseconds(100);
 constexpr int kMaxReconnects = 50;
@@ -134,6 +135,7 @@ struct GameServer::State {
 
 void GameServer::State::Transact(Database::Intent intent,
                                  const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work) {
+    const auto start = std::chrono::steady_clock::now();
     for (int attempt = 1, reconnects = 0;; ++attempt) {
         bool hasBegun = false;
         try {
@@ -154,7 +156,8 @@ void GameServer::State::Transact(Database::Intent intent,
                 if (reconnects > 1) std::this_thread::sleep_for(kReconnectPause);
                 continue;
             }
-            if (error.kind != DatabaseError::Kind::Conflict || attempt >= kMaxAttempts) throw;
+            if (error.kind != DatabaseError::Kind::Conflict) throw;
+            if (std::chrono::steady_clock::now() - start > kConflictBudget) throw;
             PauseBefore(attempt);
         }
     }
@@ -185,7 +188,9 @@ Response GameServer::State::Answer(const Request& request, int64_t now) {
     } catch (const DatabaseError& error) {
         if (error.kind == DatabaseError::Kind::Failed) throw;
         Log::Warning("The game server could not handle {}: {}", request.path, error.what());
-        return PlainText("The database is unavailable for a moment; the request may be sent again.\n",
+        return PlainText(error.kind == DatabaseError::Kind::Lost
+                             ? "The database is unavailable for a moment; the request may be sent again.\n"
+                             : "The server is too busy for the moment; the request may be sent again.\n",
                          kHttpUnavailable);
     }
 }
