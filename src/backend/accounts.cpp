@@ -58,6 +58,11 @@ AccountId Accounts::Authenticate(const Request& request) {
     return *account;
 }
 
+void Accounts::TakeTurn(AccountId account) {
+    if (db.Kind() != Database::Store::PostgreSQL) return;
+    if (!db.Integer("SELECT id FROM accounts WHERE id = ? FOR UPDATE", account)) throw Refusal{Code::BadToken};
+}
+
 void Accounts::RequireGoodStanding(AccountId account) {
     Rows row = db.Query("SELECT banned, request_time, out_time FROM accounts WHERE id = ?", account);
     row.Next();

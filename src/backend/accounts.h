@@ -17,6 +17,9 @@ public:
 
     // Refuses an unknown token, and the token of an account that is banned or waits for its deletion.
     AccountId Authenticate(const Request& request);
+    // Waits for the player's other writing requests to end, and keeps the next ones waiting until this one's
+    // transaction ends. SQLite lets only one transaction write at a time in any case.
+    void TakeTurn(AccountId account);
 
     void SignUp(Call& call);
     void Describe(Call& call);

@@ -59,6 +59,12 @@ Route Reading(Part Parts::*part, void (Part::*handler)(Call&)) {
     return To(part, handler, Access::Player, Database::Intent::Read);
 }
 
+// For a request that writes only the player's own rows.
+template <class Part>
+Route OwnWriting(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access::Player) {
+    return To(part, handler, access, Database::Intent::WriteOwn);
+}
+
 void PauseBefore(int attempt) {
     thread_local std::mt19937 random(std::random_device{}());
     const auto longest = std::min<std::chrono::microseconds>(kFirstPause * (1 << std::min(attempt, 10)), kLongestPause);
@@ -106,17 +112,17 @@ struct GameServer::State {
     std::shared_ptr<const Interceptor> interceptor;
 
     const std::map<std::string_view, Route> routes = {
-        {"user/v2/info", To(&Parts::accounts, &Accounts::SignUp, Access::Anyone)},
+        {"user/v2/info", OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone)},
         {"user/v2/auth", Reading(&Parts::accounts, &Accounts::Describe)},
         {"user/nick", To(&Parts::accounts, &Accounts::ChangeNickname)},
         {"user/out", To(&Parts::accounts, &Accounts::RequestDeletion)},
         {"user/cancel", To(&Parts::accounts, &Accounts::CancelDeletion, Access::Anyone)},
-        {"game/save", To(&Parts::belongings, &Belongings::Save)},
+        {"game/save", OwnWriting(&Parts::belongings, &Belongings::Save)},
         {"game/get", Reading(&Parts::belongings, &Belongings::Load)},
         {"game/reward", Reading(&Parts::belongings, &Belongings::ListRewards)},
-        {"game/receive", To(&Parts::belongings, &Belongings::ClaimReward)},
+        {"game/receive", OwnWriting(&Parts::belongings, &Belongings::ClaimReward)},
         {"leaderboard/info", Reading(&Parts::boards, &Boards::Info)},
-        {"leaderboard/user_data", To(&Parts::boards, &Boards::SaveUserData)},
+        {"leaderboard/user_data", OwnWriting(&Parts::boards, &Boards::SaveUserData)},
         {"leaderboard/v2/get", Reading(&Parts::boards, &Boards::OwnEntry)},
         {"leaderboard/v2/range", Reading(&Parts::boards, &Boards::Range)},
         {"leaderboard/v2/pre_range", Reading(&Parts::boards, &Boards::PreviousRange)},
@@ -204,6 +210,7 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
         }
         Call call{request, now};
         if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
+        if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
         route.handle(parts, call);
         for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
         answer = std::move(call.answer);

@@ -71,9 +71,19 @@ private:
 class Database {
 public:
     enum class Store { SQLite, PostgreSQL };
-    // Whether a transaction means to write. SQLite takes its write lock at the start of one that does, so that two
-    // never wait for each other; PostgreSQL runs every one serializable.
-    enum class Intent { Read, Write };
+    // What a transaction does, which decides how it is kept apart from the others. SQLite takes its write lock at the
+    // start of any that writes, so that two never wait for each other. PostgreSQL runs them side by side:
+    enum class Intent {
+        // Reads one snapshot. What it may write besides (an expired account removed, a board's round turned) is
+        // the same whoever writes it, and a second writer of a row fails and runs again.
+        Read,
+        // Writes only the asker's own rows, by rules of that player alone. Each statement sees what has been
+        // committed; the caller takes the player's turn first (`Accounts::TakeTurn`), so that one player's requests
+        // run one after another. A unique key that another took first fails the transaction, which runs again.
+        WriteOwn,
+        // Serializable: for rules between players, such as a ladder's ranks or a room's seats.
+        Write,
+    };
 
     virtual ~Database() = default;
 

@@ -154,8 +154,15 @@ int PostgresDatabase::Change(Sql sql, std::span<const Value> values) {
     return std::atoi(PQcmdTuples(Send(sql, values).get()));
 }
 
-// Every rule holds as though requests came one at a time; a request that another got in the way of runs again.
-void PostgresDatabase::Begin(Intent) { RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE"); }
+// Every rule holds as though requests came one at a time; a request that another got in the way of runs again. Only
+// those between players pay for serializable transactions, which fail one another far more often.
+void PostgresDatabase::Begin(Intent intent) {
+    switch (intent) {
+        case Intent::Read: return RunScript("BEGIN ISOLATION LEVEL REPEATABLE READ");
+        case Intent::WriteOwn: return RunScript("BEGIN ISOLATION LEVEL READ COMMITTED");
+        case Intent::Write: return RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    }
+}
 
 void PostgresDatabase::Commit() { RunScript("COMMIT"); }
 
