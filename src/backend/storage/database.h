@@ -81,7 +81,10 @@ public:
         // committed; the caller takes the player's turn first (`Accounts::TakeTurn`), so that one player's requests
         // run one after another. A unique key that another took first fails the transaction, which runs again.
         WriteOwn,
-        // Serializable: for rules between players, such as a ladder's ranks or a room's seats.
+        // Writes what only transactions that hold the same turn write (see `AwaitTurn`), such as a ladder's ranks.
+        // Each statement sees what has been committed, and the turn keeps them one after another.
+        WriteInTurn,
+        // Serializable: for the other rules between players, such as a room's seats.
         Write,
     };
 
@@ -108,6 +111,12 @@ public:
         Rows rows = Query(sql, values...);
         return rows.Next() ? std::optional(rows.Integer(0)) : std::nullopt;
     }
+
+    // Waits until no other connection, of any server, holds this turn, and holds it until `EndTurn`. Outside a
+    // transaction, so that the one after it sees what the turn before wrote. Where only one transaction at a time
+    // may write, every writer has its turn already.
+    virtual void AwaitTurn(int64_t turn) = 0;
+    virtual void EndTurn(int64_t turn) noexcept = 0;
 
     virtual void Begin(Intent intent) = 0;
     virtual void Commit() = 0;

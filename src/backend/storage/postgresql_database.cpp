@@ -159,8 +159,22 @@ int PostgresDatabase::Change(Sql sql, std::span<const Value> values) {
 void PostgresDatabase::Begin(Intent intent) {
     switch (intent) {
         case Intent::Read: return RunScript("BEGIN ISOLATION LEVEL REPEATABLE READ");
-        case Intent::WriteOwn: return RunScript("BEGIN ISOLATION LEVEL READ COMMITTED");
+        case Intent::WriteOwn:
+        case Intent::WriteInTurn: return RunScript("BEGIN ISOLATION LEVEL READ COMMITTED");
         case Intent::Write: return RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    }
+}
+
+// Turns are advisory locks of the connection, in a space of their own beside the one that upgrades take.
+void PostgresDatabase::AwaitTurn(int64_t turn) {
+    Integer("SELECT 1 FROM pg_advisory_lock(7472, CAST(? AS INTEGER))", turn);
+}
+
+void PostgresDatabase::EndTurn(int64_t turn) noexcept {
+    try {
+        Integer("SELECT 1 FROM pg_advisory_unlock(7472, CAST(? AS INTEGER))", turn);
+    } catch (const DatabaseError&) {
+        // A connection that has gone has let go of its turn.
     }
 }
 

@@ -22,6 +22,8 @@ public:
     ~SqliteDatabase() override;
 
     Store Kind() const override { return Store::SQLite; }
+    void AwaitTurn(int64_t) override {}
+    void EndTurn(int64_t) noexcept override {}
     void Begin(Intent intent) override;
     void Commit() override;
     void Rollback() noexcept override;
