@@ -41,6 +41,8 @@ private:
     std::optional<AccountId> FindByProof(const Call& call);
     AccountId Create(const std::string& platform, const std::string& userId, int64_t now);
     void RequireGoodStanding(AccountId account);
+    // Of a row of the account's id, banned, request_time and out_time.
+    static void RequireGoodStanding(const Rows& row);
     bool IsTaken(const std::string& nickname, AccountId asker);
 
     Database& db;
