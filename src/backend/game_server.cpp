@@ -1,5 +1,6 @@
 #include "backend/game_server.h"
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -116,6 +117,7 @@ struct GameServer::State {
     Store store;
     ScoreOrders scoreOrders;
     ComputerOpponents computerOpponents{config.computerOpponents};
+    std::array<std::mutex, 8> turns;
     // For the operator's settings, which requests only read.
     mutable std::mutex settingsMutex;
     std::shared_ptr<const Interceptor> interceptor;
@@ -151,6 +153,10 @@ struct GameServer::State {
 void GameServer::State::Transact(Database::Intent intent,
                                  const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
                                  std::optional<int64_t> turn) {
+    // This server's requests wait for the turn here, so that at most one of its connections waits in the store while
+    // the others serve requests of other kinds.
+    std::unique_lock<std::mutex> localTurn;
+    if (turn) localTurn = std::unique_lock(turns[static_cast<uint64_t>(*turn) % turns.size()]);
     const auto start = std::chrono::steady_clock::now();
     for (int attempt = 1, reconnects = 0;; ++attempt) {
         bool hasBegun = false;
