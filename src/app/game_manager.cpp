@@ -101,6 +101,7 @@ void GameManager::ResetGame() {
 }
 
 DateTime GameManager::Now() const { return Service<WallClock>().LocalNow() + localInfo.timeSpanServerUnbiased(); }
+DateTime GameManager::UtcNow() const { return Service<WallClock>().UtcNow() + localInfo.timeSpanServerUnbiased(); }
 
 TimeSpan GameManager::RemainTomorrow(std::optional<DateTime> nowDate) const {
     const DateTime base = nowDate.value_or(Now());

@@ -78,6 +78,8 @@ public:
     // ---- The game clock: local time corrected by the stored offset to the server's
 
     DateTime Now() const;
+    // The same moment in UTC.
+    DateTime UtcNow() const;
     // Both count from `Now` unless another base time is given.
     TimeSpan RemainTomorrow(std::optional<DateTime> nowDate = {}) const;
     DateTime NextMonday(std::optional<DateTime> nowDate = {}) const;

@@ -37,7 +37,7 @@ bool UserDataController::Read() {
 void UserDataController::Allocate() { _userInfo = std::make_unique<UserInfo>(); }
 
 void UserDataController::Save() {
-    userInfo().SetLastSaveTime(GameManager::Instance().Now().ToString());
+    userInfo().StampSaveTime(GameManager::Instance().Now(), GameManager::Instance().UtcNow());
     Write();
 }
 
