@@ -17,6 +17,8 @@ public:
 
     // A damaged file is renamed, never overwritten, and the spare copy used in its place.
     PreferenceValues Load();
+    // The spare copy as `Load` found it, or nothing.
+    const PreferenceValues& Spare() const { return spareValues; }
 
     // Returns at once. Of several calls during one write, only the last is written next.
     void Store(PreferenceValues values);
@@ -31,6 +33,7 @@ private:
     const std::string path;
     const std::string sparePath;
     std::optional<FolderLock> folderLock;
+    PreferenceValues spareValues;
 
     std::mutex mutex;
     std::condition_variable_any changed;

@@ -105,6 +105,31 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("is damaged")));
 }
 
+TEST_F(PreferencesTest, AnyFlippedBitIsFoundAndTheLastGoodCopyUsed) {
+    Preferences& before = Reopen();
+    before.SetString("profile", R"({"gold":4321,"user_id":"A24E7A7ECBD9"})");
+    before.SetInt("count", 7);
+    ASSERT_TRUE(before.Flush());
+    const std::string sound = ReadFile(file);
+    // In a key, in a number, in a text: each would still read as JSON.
+    for (const char* part : {"profile", "4321", "A24E", "7,"}) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string damaged = sound;
+            damaged[sound.find(part)] ^= static_cast<char>(1 << bit);
+            RestartEngine();
+            WriteFile(file, damaged);
+            const Preferences& after = Reopen();
+            ASSERT_EQ(after.GetString("profile"), R"({"gold":4321,"user_id":"A24E7A7ECBD9"})") << part << bit;
+            ASSERT_EQ(after.GetInt("count"), 7) << part << bit;
+        }
+    }
+
+    // As an older version wrote it.
+    RestartEngine();
+    WriteFile(file, R"({"count": 8})");
+    EXPECT_EQ(Reopen().GetInt("count"), 8);
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLeavesTheOldFileWhole) {
     Preferences& preferences = Reopen();
     preferences.SetInt("gold", 5);
