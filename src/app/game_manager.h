@@ -147,6 +147,7 @@ private:
 
     Routine EnterLoadingScene(eLoadingType type);
     void CountNoticeTime();
+    void TellOfUnsavedProgress();
 
     void ConnectAds(bool hasConsent);
     void OnAdPaidEvent(const std::string& unitId, const AdRevenue& revenue);
@@ -164,6 +165,7 @@ private:
     void OnReward_Costume(int costume);
     void OnReward_AttendanceOnMoreAd(int dayType);
 
+    bool isToldOfUnsavedProgress = false;
     std::deque<Callback> _asyncInitComplateActionQueue;
     Ref<InGame::GameTemplate> _game;
     Ref<InGame::GameTemplate_VsMode> _game_VsMode;

@@ -63,6 +63,8 @@ bool Preferences::Flush() {
     return !file || file->Flush();
 }
 
+bool Preferences::IsFailing() const { return file && file->IsFailing(); }
+
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     const auto [entry, isNew] = values.try_emplace(std::string(key));
     hasChanges |= isNew || entry->second != value;

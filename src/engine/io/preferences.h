@@ -48,6 +48,8 @@ public:
     void Save();
     // Waits for the disk, and answers whether everything is on it.
     bool Flush();
+    // The disk refused the last write, and has taken none since.
+    bool IsFailing() const;
 
 private:
     void OnFrameEnd() override { Save(); }

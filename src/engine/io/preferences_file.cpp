@@ -97,7 +97,12 @@ PreferencesFile::PreferencesFile(const std::string& folder)
 
 PreferenceValues PreferencesFile::Load() {
     if (std::optional<PreferenceValues> values = ReadIfWhole(path)) {
-        spareValues = ReadIfWhole(sparePath).value_or(PreferenceValues());
+        // Only a fallback: a spare that cannot be read is rewritten at the next save.
+        try {
+            spareValues = ReadIfWhole(sparePath).value_or(PreferenceValues());
+        } catch (const Error& error) {
+            Log::Warning("The spare copy of the preferences cannot be read: {}", error.what());
+        }
         return *values;
     }
 
@@ -119,6 +124,7 @@ bool PreferencesFile::Flush() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !waiting && !isWriting; });
     if (refused && Write(*refused, false)) refused.reset();
+    isFailing = refused.has_value();
     return !refused;
 }
 
@@ -132,6 +138,7 @@ void PreferencesFile::WriteUntilStopped(std::stop_token stop) {
         lock.unlock();
         const bool isStored = Write(values, wasWorking);
         lock.lock();
+        isFailing = !isStored;
         if (!isStored) refused = std::move(values);
         isWriting = false;
         changed.notify_all();

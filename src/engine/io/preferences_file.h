@@ -2,6 +2,7 @@
 // A thread of its own does the writing, since a synced write can take longer than several frames.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,8 @@ public:
 
     // Waits for the writes, tries one that failed again, and answers whether the last values are stored.
     bool Flush();
+    // The last write failed, and no later one has succeeded.
+    bool IsFailing() const { return isFailing; }
 
 private:
     void WriteUntilStopped(std::stop_token stop);
@@ -40,5 +43,6 @@ private:
     std::optional<PreferenceValues> waiting;
     std::optional<PreferenceValues> refused;
     bool isWriting = false;
+    std::atomic<bool> isFailing = false;
     std::jthread writer;
 };

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/core/files.h"
+#include "support/disk_limit.h"
 #include "support/engine_test.h"
 
 namespace fs = std::filesystem;
@@ -31,24 +32,6 @@ protected:
     TemporaryFolder scratch;
     const std::string folder = scratch / "saves";
     const std::string file = folder + "/preferences.json";
-};
-
-// Makes larger files fail to be written, as a full disk does.
-class DiskLimit {
-public:
-    explicit DiskLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit before{};
 };
 
 // Saves a growing count and a long text made from it, and writes a byte to `progress` after each.
