@@ -1,4 +1,5 @@
-// Times the game server's handler on a score board of 100,000 players, over a database on the disk.
+// Times the game server's handler on a score board of 100,000 players, over a database on the disk. With a mode, it
+// loads the server program over HTTPS instead (door_load.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/game_server.h"
+#include "door_load.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -44,7 +46,8 @@ void Measure(const char* name, const std::function<void(int sample)>& request) {
 
 }  // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+    if (argc > 1) return door_load::Run(argv[1]);
     const TemporaryFolder folder;
     auto config = backend::Config::Read(
         Settings(), [](const std::string&) { return ""; }, folder.Path());
