@@ -43,6 +43,8 @@ struct Request {
     // Without the leading slash.
     std::string path;
     std::vector<std::pair<std::string, std::string>> fields;
+    // Who sent it, as the limits count them; empty inside the game.
+    std::string address;
 };
 
 struct Response {

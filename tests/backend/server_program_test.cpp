@@ -2,7 +2,10 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include "backend/server_test.h"
@@ -43,6 +46,38 @@ protected:
         for (const auto& [name, value] : fields) form.push_back({name, value});
         const httplib::Result result = client.Post(path, form);
         return result && !result->body.empty() ? ParseJson(result->body) : Json();
+    }
+
+    // A TCP connection to the server from `source`, one of 127.0.0.0/8; -1 when it cannot be made.
+    int Dial(const char* source = "127.0.0.1") const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, source, &address.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+        close(socket);
+        return -1;
+    }
+
+    // Sends `bytes` over TLS as they stand and answers all that comes back until the server closes.
+    std::string Exchange(const std::string& bytes) const {
+        SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+        SSL* connection = SSL_new(context);
+        const int socket = Dial();
+        const timeval timeout{5, 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        SSL_set_fd(connection, socket);
+        std::string answer;
+        if (SSL_connect(connection) == 1 && SSL_write(connection, bytes.data(), static_cast<int>(bytes.size())) > 0) {
+            char buffer[4096];
+            for (int got; (got = SSL_read(connection, buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+        }
+        SSL_free(connection);
+        SSL_CTX_free(context);
+        close(socket);
+        return answer;
     }
 
     TemporaryFolder folder;
@@ -115,6 +150,58 @@ TEST_F(ServerProgramTest, CutsOffAnEndlessHeadAndNeitherRepeatsNorPacksAnAnswer)
     for (int request = 0; request < 5; ++request) {
         EXPECT_EQ(Post(*client, "/game/data", {{"padding", std::string(1'000'000, 'x')}})["result_code"], 1);
     }
+}
+
+TEST_F(ServerProgramTest, APlayerIsAnsweredWhileManySlowConnectionsFromOneAddressHangOn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Each opens a handshake with a byte and sends no more.
+    std::vector<int> slow;
+    for (int i = 0; i < 200; ++i) {
+        slow.push_back(Dial("127.0.0.2"));
+        ASSERT_GE(slow.back(), 0);
+        ASSERT_EQ(send(slow.back(), "\x16", 1, MSG_NOSIGNAL), 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    // The game gives up on an exchange after 5 s.
+    const auto client = Connect();
+    for (int request = 0; request < 3; ++request) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Post(*client, "/game/data", {})["result_code"], 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+    for (const int socket : slow) close(socket);
+}
+
+TEST_F(ServerProgramTest, RefusesARequestWhoseLengthIsUnclear) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Read with the first length, the body would be a request of its own.
+    const std::string hidden = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+    for (const std::string lengths :
+         {"Content-Length: 0\r\nContent-Length: 28", "Content-Length: 28\r\nContent-Length: 0", "Content-Length: +28",
+          "Content-Length: 28, 28"}) {
+        const std::string answer =
+            Exchange("POST /game/data HTTP/1.1\r\nHost: a\r\n" + lengths + "\r\n\r\n" + hidden + hidden);
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 400")) << lengths;
+        EXPECT_THAT(answer, testing::Not(testing::HasSubstr("Third Touch game server"))) << lengths;
+    }
+    EXPECT_THAT(Exchange("GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"),
+                testing::HasSubstr("Third Touch game server"));
+}
+
+TEST_F(ServerProgramTest, KeepsAConnectionForAsLongAsItsClientUsesIt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    int connections = 0;
+    const auto client = Connect();
+    client->set_socket_options([&connections](int) { ++connections; });
+    for (int request = 0; request < 20; ++request) {
+        EXPECT_EQ(Post(*client, "/game/data", {})["result_code"], 1);
+        // A player reads what they asked for before asking again.
+        if (request == 10) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+    EXPECT_EQ(connections, 1);
+    // The kept connection does not hold the server back from stopping.
+    EXPECT_EQ(Stop(SIGTERM), 0);
 }
 
 }  // namespace

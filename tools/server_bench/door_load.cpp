@@ -93,8 +93,17 @@ private:
     int port = 0;
 };
 
-std::unique_ptr<httplib::SSLClient> Connect(const Server& server) {
+// Binds a socket to a source address of the loopback network.
+void BindTo(int socket, const std::string& source) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, source.c_str(), &address.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+}
+
+// Players come from many addresses; `source` is one of 127.0.0.0/8.
+std::unique_ptr<httplib::SSLClient> Connect(const Server& server, const std::string& source = "127.0.0.1") {
     auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
+    client->set_socket_options([source](int socket) { BindTo(socket, source); });
     client->set_ca_cert_path(server.Certificate());
     client->set_keep_alive(true);
     client->set_tcp_nodelay(true);
@@ -129,7 +138,7 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Each player asks for the public data, as every start does, as fast as it is answered.
+// Each player, from an address of its own, asks for the public data as every start does, as fast as it is answered.
 void Door() {
     const Server server;
     std::printf("%8s %12s %10s %10s %9s\n", "clients", "requests/s", "p50 ms", "p99 ms", "failures");
@@ -141,9 +150,9 @@ void Door() {
         {
             std::vector<std::jthread> players;
             for (int player = 0; player < clients; ++player) {
-                players.emplace_back([&] {
+                players.emplace_back([&, player] {
                     std::vector<double> own;
-                    const auto client = Connect(server);
+                    const auto client = Connect(server, fmt::format("127.0.{}.{}", 1 + player / 200, 1 + player % 200));
                     while (Clock::now() < end) {
                         const auto start = Clock::now();
                         if (Post(*client, "/game/data", {}) == 1) {
@@ -184,9 +193,8 @@ bool HangOn(const std::string& hello, int port, const std::atomic<bool>& stop, s
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     const timeval timeout{kTimeoutSeconds, 0};
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    BindTo(socket, "127.0.0.2");
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
-    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
     address.sin_port = htons(static_cast<uint16_t>(port));
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     int sent = 0;
@@ -246,8 +254,8 @@ void Slow() {
     stop = true;
     slow.clear();
     const size_t answered = times.size();
-    std::printf("slow connections open: %d to %d of %d; %d of %d cut off or refused before their second byte\n", heldMin, heldMax,
-                kSlowConnections, refusals.load(), tries.load());
+    std::printf("slow connections open: %d to %d of %d; %d of %d cut off or refused before their second byte\n",
+                heldMin, heldMax, kSlowConnections, refusals.load(), tries.load());
     std::printf("player: %zu answered, %d failed; p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", answered, failures,
                 Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1));
 }
@@ -282,8 +290,10 @@ void Flood() {
         kFloodSignUps,
         [&](httplib::SSLClient& client, int item) {
             Json answer;
-            const Fields form = {
-                {"auth_code", Proof()}, {"platform", "bench"}, {"user_id", fmt::format("flood{}", item)}};
+            const Fields form = {{"auth_code", Proof()},
+                                 {"platform", "bench"},
+                                 {"user_id", fmt::format("flood{}", item)},
+                                 {"user_nation", "kr"}};
             if (Post(client, "/user/v2/info", form, &answer) > 0) {
                 const std::lock_guard lock(mutex);
                 tokens.push_back(answer["user_data"]["user_token"]);
@@ -327,14 +337,15 @@ void Flood() {
     double walMax = 0;
     const auto client = Connect(server);
     for (const auto end = Clock::now() + kSteadyWriteTime; Clock::now() < end;) {
-        const Fields form = {{"user_token", tokens.front()}, {"game_key", "data"}, {"game_data", save}};
+        const Fields form = {{"user_token", tokens.front()}, {"game_key", "k0"}, {"game_data", save}};
         steady += Post(*client, "/game/save", form) == 1;
         walMax = std::max(walMax, server.FileMb("server.db-wal"));
     }
-    std::printf("steady saves of 512 KB by one account: %d accepted in %.0f s; log at most %.1f MB, now %.1f MB;"
-                " data folder %.1f MB\n",
-                steady, std::chrono::duration<double>(kSteadyWriteTime).count(), walMax,
-                server.FileMb("server.db-wal"), server.FolderMb());
+    std::printf(
+        "steady saves of 512 KB by one account: %d accepted in %.0f s; log at most %.1f MB, now %.1f MB;"
+        " data folder %.1f MB\n",
+        steady, std::chrono::duration<double>(kSteadyWriteTime).count(), walMax, server.FileMb("server.db-wal"),
+        server.FolderMb());
 }
 
 }  // namespace
