@@ -15,6 +15,8 @@ struct TimeModes final : System {
     std::optional<float> scaleBeforeSlow;
 };
 
+// Restored only when nothing was applied meanwhile: a pause menu or a skill's pause that began during the slow
+// motion would otherwise be lifted under it, and the match would play on behind the menu.
 Routine EndSlowAfter(float seconds, int changeCount) {
     co_await RealSeconds(seconds);
     const TimeModes& modes = Service<TimeModes>();

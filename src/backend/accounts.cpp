@@ -74,8 +74,8 @@ std::optional<AccountId> Accounts::FindByProof(const Call& call) {
 }
 
 AccountId Accounts::Create(const std::string& platform, const std::string& userId, int64_t now) {
-    db.Run("INSERT INTO accounts (platform, user_hash) VALUES (?, ?)", platform, Hash(userId));
-    const AccountId account = db.LastInsertedId();
+    const AccountId account =
+        *db.Integer("INSERT INTO accounts (platform, user_hash) VALUES (?, ?) RETURNING id", platform, Hash(userId));
 
     int64_t number = kFirstPlayerNumber + account;
     const auto nickname = [&number] { return fmt::format("Player{}", number); };
@@ -108,7 +108,8 @@ void Accounts::Describe(Call& call) {
 }
 
 bool Accounts::IsTaken(const std::string& nickname, AccountId asker) {
-    return db.Integer("SELECT id FROM accounts WHERE nickname = ? AND id != ?", nickname, asker).has_value();
+    return db.Integer("SELECT id FROM accounts WHERE lower(nickname) = lower(?) AND id != ?", nickname, asker)
+        .has_value();
 }
 
 void Accounts::ChangeNickname(Call& call) {
@@ -133,6 +134,8 @@ void Accounts::CancelDeletion(Call& call) {
 
 std::vector<AccountId> Accounts::RemoveExpired(int64_t now) {
     std::vector<AccountId> removed;
+    // Most requests find none, and then write nothing.
+    if (!db.Integer("SELECT 1 FROM accounts WHERE out_time <= ? LIMIT 1", now)) return removed;
     for (Rows rows = db.Query("DELETE FROM accounts WHERE out_time <= ? RETURNING id", now); rows.Next();) {
         removed.push_back(rows.Integer(0));
     }

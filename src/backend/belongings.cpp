@@ -1,5 +1,7 @@
 #include "backend/belongings.h"
 
+#include <charconv>
+
 namespace backend {
 namespace {
 
@@ -13,7 +15,8 @@ void Belongings::Save(Call& call) {
     const std::string& data = call.request.Text("game_data", kMaxSaveBytes);
     const auto others = db.Integer("SELECT count(*) FROM saves WHERE account = ? AND key != ?", call.account, key);
     if (others >= kMaxSavesPerAccount) throw Refusal{Code::BadRequest};
-    db.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", call.account, key, data);
+    db.Run("INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (account, key) DO UPDATE SET data = excluded.data",
+           call.account, key, data);
 }
 
 void Belongings::Load(Call& call) {
@@ -31,7 +34,11 @@ void Belongings::ListRewards(Call& call) {
 }
 
 void Belongings::ClaimReward(Call& call) {
-    const std::string& reward = call.request.Text("reward_code");
+    // A code that is no number names no reward.
+    int64_t reward = 0;
+    const std::string& code = call.request.Text("reward_code");
+    std::from_chars(code.data(), code.data() + code.size(), reward);
+    if (std::to_string(reward) != code) throw Refusal{Code::NotFound};
     if (!db.Run("DELETE FROM rewards WHERE id = ? AND account = ?", reward, call.account)) {
         throw Refusal{Code::NotFound};
     }

@@ -19,7 +19,7 @@ std::string BytesOf(const Settings& settings, const char* key, size_t count) {
 
 Config Config::Read(const Settings& settings, const ResourceReader& readResource, const std::string& dataFolder) {
     Config config{
-        .databaseFile = dataFolder.empty() ? "" : dataFolder + "/server.db",
+        .database = dataFolder.empty() ? "" : dataFolder + "/server.db",
         .proofKey = BytesOf(settings, "server.proof_key", 32),
         .proofIv = BytesOf(settings, "server.proof_iv", 16),
         .minimumVersion = settings.Text("backend.minimum_version"),
@@ -28,6 +28,12 @@ Config Config::Read(const Settings& settings, const ResourceReader& readResource
         .computerOpponents = readResource("Server/LeagueOpponents.json"),
         .now = [] { return int64_t{std::time(nullptr)}; },
     };
+    if (const std::string& url = settings.Text("backend.database"); !url.empty()) {
+        if (!url.starts_with("postgresql://") && !url.starts_with("postgres://")) {
+            settings.Reject("backend.database", "a postgresql:// URL, or nothing");
+        }
+        config.database = url;
+    }
     if (config.seasonWeeks < 1) settings.Reject("backend.season_weeks", "1 or more");
 
     const std::string wordList = readResource("WrongString/wrongstring");

@@ -14,11 +14,12 @@ struct Config {
     // Gives a baked file by its path under the resource folder.
     using ResourceReader = std::function<std::string(const std::string& path)>;
 
-    // Throws, naming the setting, for a value that cannot be used. An empty `dataFolder` keeps everything in memory.
+    // Throws, naming the setting, for a value that cannot be used. Without a URL in `backend.database` the store is
+    // SQLite in `dataFolder`, or in memory when that is empty.
     static Config Read(const Settings& settings, const ResourceReader& readResource, const std::string& dataFolder);
 
-    // Empty: in memory.
-    std::string databaseFile;
+    // A SQLite file, or a "postgresql://" URL; empty: in memory.
+    std::string database;
     // The raw bytes of the client proof's cipher.
     std::string proofKey;
     std::string proofIv;

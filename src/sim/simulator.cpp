@@ -4,6 +4,7 @@
 
 #include "app/game_manager.h"
 #include "data/data_manager_qd.h"
+#include "engine/render/presentation.h"
 #include "engine/scene/scenes.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
@@ -95,6 +96,7 @@ Tally Simulate(const Options& options) {
     Random seeds(options.seed);
     while (tally.matches < options.matches) {
         Engine engine(seeds.Next());
+        Service<Presentation>().SetSeen(options.presented);
         StartUp();
         const int last = std::min(tally.matches + kMatchesPerEngine, options.matches);
         while (tally.matches < last) PlayMatch(options, tally);

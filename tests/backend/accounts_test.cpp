@@ -118,6 +118,7 @@ TEST_F(AccountsTest, ADeletedAccountLeavesNothingAfterItsGracePeriod) {
 }
 
 TEST_F(AccountsTest, TheDatabaseIsPrivateHoldsNoSecretAndOutlivesARestart) {
+    if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
     const TemporaryFolder folder;
     Open(folder.Path());
     const std::string token = Post("user/v2/info", SignUpForm("secret-id", now))["user_data"]["user_token"];
@@ -135,6 +136,7 @@ TEST_F(AccountsTest, TheDatabaseIsPrivateHoldsNoSecretAndOutlivesARestart) {
 }
 
 TEST_F(AccountsTest, TheLogIsCopiedIntoTheDatabaseWhileTheServerRuns) {
+    if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
     const TemporaryFolder folder;
     Open(folder.Path());
     const std::string ann = SignUp("ann");

@@ -19,8 +19,9 @@ protected:
     ~ServerProgramTest() override { Stop(SIGKILL); }
 
     void Start() {
-        const std::string command =
+        std::string command =
             "echo $$; exec '" THIRDTOUCH_SERVER "' --listen 127.0.0.1:0 --data-dir '" + folder.Path() + "'";
+        if (IsOnPostgres()) command += " --database '" + database.Url() + "'";
         output = popen(command.c_str(), "r");
         ASSERT_EQ(std::fscanf(output, "%d Listening on 127.0.0.1:%d", &pid, &port), 2);
     }
@@ -80,6 +81,7 @@ protected:
         return answer;
     }
 
+    TestDatabase database;
     TemporaryFolder folder;
     FILE* output = nullptr;
     int pid = 0, port = 0;

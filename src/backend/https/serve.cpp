@@ -52,6 +52,7 @@ void Serve(const ServeOptions& options) {
 
     CreatePrivateFolder(options.dataDir);
     const FolderLock lock(options.dataDir);
+    if (!options.database.empty()) settings.Set("backend.database", options.database);
     Config config = Config::Read(settings, ReadResource, options.dataDir);
     config.computerWaitSeconds = settings.Integer("rooms.shared_computer_wait_seconds");
     GameServer server(std::move(config));

@@ -55,6 +55,21 @@ TEST_F(RefillTest, TheCoversFollowThePoolByTheGameClockAlone) {
     EXPECT_EQ(TextOf("lblStaminaAd1"), "3/3");
 }
 
+// The panel's bound is its own; the covers and the purchase follow the pool's maximum, whatever it is.
+TEST_F(RefillTest, ThePanelShowsMaxFromFivePointsWhateverThePoolHolds) {
+    ASSERT_EQ(Profile().GetStamina(1, Game().Now()), 5);
+    for (const int maximum : {8, 3}) {
+        DataManager::Instance().meta_pvpStaminaMax = maximum;
+        OpenLadder();
+        EXPECT_EQ(Shows("lblMax"), maximum != 3) << maximum;
+        Press("pvpStaminaPanel/btnOpen");
+        EXPECT_EQ(Shows("pnlDisableGemMax"), maximum == 3) << maximum;
+        Windows().CloseAll();
+        RunSeconds(kFadeSeconds);
+        if (maximum == 8) Profile().AddStamina(1, -2, Game().Now());
+    }
+}
+
 using LadderMissionTest = LadderTest;
 
 TEST_F(LadderMissionTest, AMetMissionPaysOnceAndComesBackAtMidnightUtc) {

@@ -1,0 +1,42 @@
+// The embedded store: one file, or memory only, which then has a single connection.
+#pragma once
+
+#include <unordered_map>
+
+#include "backend/storage/database.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace backend {
+
+class Checkpointer;
+
+class SqliteDatabase final : public Database {
+public:
+    // An empty name keeps it in memory. A new file is for its owner only.
+    explicit SqliteDatabase(const std::string& file);
+    ~SqliteDatabase() override;
+
+    Store Kind() const override { return Store::SQLite; }
+    void Begin(Intent intent) override;
+    void Commit() override;
+    void Rollback() noexcept override;
+    bool IsBroken() const override { return false; }
+    void RunScript(const std::string& script) override;
+
+protected:
+    Rows Execute(Sql sql, std::span<const Value> values) override;
+    int Change(Sql sql, std::span<const Value> values) override;
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    sqlite3_stmt* Prepare(Sql sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::unordered_map<const char*, Statement> statements;
+    std::unique_ptr<Checkpointer> checkpointer;
+};
+
+}  // namespace backend
