@@ -206,4 +206,36 @@ TEST_F(ServerProgramTest, KeepsAConnectionForAsLongAsItsClientUsesIt) {
     EXPECT_EQ(Stop(SIGTERM), 0);
 }
 
+TEST_F(ServerProgramTest, ARoomShowsEachMemberByTheirOwnCheckedNickname) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto client = Connect();
+    struct Member {
+        std::string token, connection;
+    };
+    const auto join = [&](const std::string& name, const char* order) {
+        const Json signedUp = Post(*client, "/user/v2/info", SignUpForm(name, std::time(nullptr)));
+        const std::string token = signedUp["user_data"]["user_token"];
+        Post(*client, "/user/nick", {{"user_token", token}, {"nickname", name}});
+        const std::string connection = Post(*client, "/room/connect", {{"user_token", token}})["connection"].dump();
+        const Fields seat = {{"user_token", token},
+                             {"connection", connection},
+                             {"properties", R"({"rank":"C","type":"3"})"},
+                             {"max_players", "2"}};
+        Post(*client, std::string("/room/") + order, seat);
+        return Member{token, connection};
+    };
+    const Member ann = join("Ann", "create");
+    const Member bob = join("Bob", "join");
+    const Fields posing = {{"user_token", bob.token},
+                           {"connection", bob.connection},
+                           {"nickname", "Ann\u202e"},
+                           {"properties", R"({"pvpInfo":"x"})"}};
+    EXPECT_EQ(Post(*client, "/room/publish", posing)["result_code"], 1);
+
+    const Json news =
+        Post(*client, "/room/poll", {{"user_token", ann.token}, {"connection", ann.connection}, {"seen", "0"}});
+    ASSERT_EQ(news["changes"].size(), 1u);
+    EXPECT_EQ(news["changes"][0]["nickname"], "Bob");
+}
+
 }  // namespace

@@ -68,8 +68,10 @@ void Rooms::Publish(Call& call) {
     const Connection connection = ConnectionOf(call);
     const Room room = RoomOf(connection);
     if (ChangeCount(room.id) >= kMaxChanges) throw Refusal{Code::BadRequest};
-    const std::string nickname = call.request.Has("nickname") ? call.request.Text("nickname") : "";
-    PublishAs(room, connection.id, nickname, PropertiesIn(call.request, kMaxPlayerBytes));
+    // The account's own, which "user/nick" has checked; a name that the request gives could be anybody's.
+    Rows account = db.Query("SELECT nickname FROM accounts WHERE id = ?", call.account);
+    account.Next();
+    PublishAs(room, connection.id, account.Text(0), PropertiesIn(call.request, kMaxPlayerBytes));
 }
 
 void Rooms::Poll(Call& call) {
