@@ -30,6 +30,7 @@ struct Refusal {
     Code code;
     // Further members of the answer.
     std::vector<std::pair<std::string, int64_t>> details;
+    int httpStatus = 200;
 };
 
 struct Request {

@@ -18,10 +18,15 @@ protected:
     ServerProgramTest() { std::signal(SIGPIPE, SIG_IGN); }
     ~ServerProgramTest() override { Stop(SIGKILL); }
 
-    void Start() {
+    // With `settings`, in the form of a settings file, over the defaults.
+    void Start(const std::string& settings = "") {
         std::string command =
             "echo $$; exec '" THIRDTOUCH_SERVER "' --listen 127.0.0.1:0 --data-dir '" + folder.Path() + "'";
         if (IsOnPostgres()) command += " --database '" + database.Url() + "'";
+        if (!settings.empty()) {
+            WriteFile(folder / "settings.ini", settings);
+            command += " --settings '" + folder / "settings.ini" + "'";
+        }
         output = popen(command.c_str(), "r");
         ASSERT_EQ(std::fscanf(output, "%d Listening on 127.0.0.1:%d", &pid, &port), 2);
     }
@@ -33,8 +38,14 @@ protected:
         return pclose(std::exchange(output, nullptr));
     }
 
-    std::unique_ptr<httplib::SSLClient> Connect() const {
+    // From `source`, one of 127.0.0.0/8.
+    std::unique_ptr<httplib::SSLClient> Connect(const char* source = "127.0.0.1") const {
         auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+        client->set_socket_options([source](int socket) {
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+            inet_pton(AF_INET, source, &address.sin_addr);
+            bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        });
         client->set_ca_cert_path(folder / "certificate.pem");
         client->set_keep_alive(true);
         client->set_tcp_nodelay(true);
@@ -236,6 +247,77 @@ TEST_F(ServerProgramTest, ARoomShowsEachMemberByTheirOwnCheckedNickname) {
         Post(*client, "/room/poll", {{"user_token", ann.token}, {"connection", ann.connection}, {"seen", "0"}});
     ASSERT_EQ(news["changes"].size(), 1u);
     EXPECT_EQ(news["changes"][0]["nickname"], "Bob");
+}
+
+TEST_F(ServerProgramTest, AnAddressMakesAFewAccountsAnHourWhileItsPlayersStillSignIn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto signUp = [this](const char* source, const std::string& user) {
+        return Post(*Connect(source), "/user/v2/info", SignUpForm(user, std::time(nullptr)))["result_code"];
+    };
+    int made = 0;
+    for (int user = 0; user < 30; ++user) made += signUp("127.0.0.3", fmt::format("u{}", user)) == 2;
+    EXPECT_EQ(made, 20);
+    // One who has an account signs in as ever, and another address is not held back.
+    EXPECT_EQ(signUp("127.0.0.3", "u0"), 1);
+    EXPECT_EQ(signUp("127.0.0.4", "v0"), 2);
+}
+
+TEST_F(ServerProgramTest, WhatAnAccountAndAnAddressMayBringToBeKeptIsBounded) {
+    ASSERT_NO_FATAL_FAILURE(
+        Start("[limits]\nstored_mb_per_account_per_hour = 1\nstored_mb_per_address_per_hour = 2\n"));
+    const std::string save(200 * 1024, 'x');
+    // Answers how many of ten saves were taken.
+    const auto saveTen = [&](const char* source, const std::string& user) {
+        const auto client = Connect(source);
+        const Json signedUp = Post(*client, "/user/v2/info", SignUpForm(user, std::time(nullptr)));
+        const Fields form = {
+            {"user_token", signedUp["user_data"]["user_token"]}, {"game_key", "data"}, {"game_data", save}};
+        int taken = 0;
+        for (int i = 0; i < 10; ++i) taken += Post(*client, "/game/save", form)["result_code"] == 1;
+        return taken;
+    };
+    EXPECT_EQ(saveTen("127.0.0.5", "a"), 5);
+    EXPECT_EQ(saveTen("127.0.0.5", "b"), 5);
+    EXPECT_EQ(saveTen("127.0.0.5", "c"), 0);
+    EXPECT_EQ(saveTen("127.0.0.6", "d"), 5);
+
+    // One save may not hold more than a profile needs.
+    const auto client = Connect("127.0.0.7");
+    const Json signedUp = Post(*client, "/user/v2/info", SignUpForm("e", std::time(nullptr)));
+    const Fields huge = {{"user_token", signedUp["user_data"]["user_token"]},
+                         {"game_key", "data"},
+                         {"game_data", std::string(300 * 1024, 'x')}};
+    EXPECT_EQ(Post(*client, "/game/save", huge)["result_code"], -9);
+}
+
+TEST_F(ServerProgramTest, TheLogStaysSmallUnderSteadyWrites) {
+    if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
+    ASSERT_NO_FATAL_FAILURE(
+        Start("[limits]\nstored_mb_per_account_per_hour = 0\nstored_mb_per_address_per_hour = 0\n"));
+    // Writers that overlap never leave the log a moment to start afresh.
+    std::atomic<uintmax_t> largest = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < 4; ++writer) {
+            writers.emplace_back([&, writer] {
+                const auto client = Connect();
+                const Json signedUp =
+                    Post(*client, "/user/v2/info", SignUpForm(std::to_string(writer), std::time(nullptr)));
+                const Fields form = {{"user_token", signedUp["user_data"]["user_token"]},
+                                     {"game_key", "data"},
+                                     {"game_data", std::string(250 * 1024, 'x')}};
+                for (int save = 0; save < 100; ++save) {
+                    ASSERT_EQ(Post(*client, "/game/save", form)["result_code"], 1);
+                    std::error_code error;
+                    const uintmax_t size = std::filesystem::file_size(folder / "server.db-wal", error);
+                    for (uintmax_t seen = largest; size > seen && !largest.compare_exchange_weak(seen, size);) {
+                    }
+                }
+            });
+        }
+    }
+    // A few times what is kept, rather than all that was written.
+    EXPECT_LT(largest, 32u << 20);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ void Allowance::EndConnection() {
 bool Allowance::TakeSeat(const std::string& address, int socket) {
     const std::lock_guard lock(mutex);
     int& taken = seatsTaken[address];
-    if (taken >= limits.connectionsPerAddress) {
+    if (limits.connectionsPerAddress > 0 && taken >= limits.connectionsPerAddress) {
         if (taken == 0) seatsTaken.erase(address);
         return false;
     }

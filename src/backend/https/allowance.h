@@ -18,6 +18,7 @@ namespace backend {
 class Allowance {
 public:
     struct Limits {
+        // 0: no limit
         int connectionsPerAddress = 0;
         // From a request's first byte to its last, the handshake's included; and again for sending the answer.
         int requestSeconds = 0;
