@@ -12,6 +12,13 @@
 
 namespace {
 
+// Sends from `source`, one of 127.0.0.0/8, as though from another machine.
+void BindTo(int socket, const char* source) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, source, &address.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+}
+
 // The real `thirdtouch-server`, on a free port.
 class ServerProgramTest : public testing::Test {
 protected:
@@ -41,11 +48,7 @@ protected:
     // From `source`, one of 127.0.0.0/8.
     std::unique_ptr<httplib::SSLClient> Connect(const char* source = "127.0.0.1") const {
         auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
-        client->set_socket_options([source](int socket) {
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-            inet_pton(AF_INET, source, &address.sin_addr);
-            bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        });
+        client->set_socket_options([source](int socket) { BindTo(socket, source); });
         client->set_ca_cert_path(folder / "certificate.pem");
         client->set_keep_alive(true);
         client->set_tcp_nodelay(true);
@@ -63,10 +66,9 @@ protected:
     // A TCP connection to the server from `source`, one of 127.0.0.0/8; -1 when it cannot be made.
     int Dial(const char* source = "127.0.0.1") const {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, source, &address.sin_addr);
-        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        address.sin_port = htons(static_cast<uint16_t>(port));
+        BindTo(socket, source);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
         close(socket);

@@ -41,6 +41,8 @@ constexpr int kFloodPublishes = 16;
 constexpr size_t kFloodPublishBytes = 30 * 1024;
 constexpr int kFloodThreads = 8;
 constexpr auto kSteadyWriteTime = std::chrono::seconds(10);
+// The largest save that a server takes.
+constexpr size_t kSteadySaveBytes = 250 * 1024;
 // The game gives up on an exchange after this long.
 constexpr int kTimeoutSeconds = 5;
 
@@ -283,6 +285,15 @@ void InParallel(int count, const std::function<void(httplib::SSLClient&, int)>& 
 void Flood() {
     const Server server;
     const double startMb = server.ResidentMb();
+    // The peaks of the server's memory and of its log, all through.
+    double peakMb = 0, walMax = 0;
+    std::jthread sampler([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            peakMb = std::max(peakMb, server.ResidentMb());
+            walMax = std::max(walMax, server.FileMb("server.db-wal"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
     std::mutex mutex;
     std::vector<std::string> tokens;
     const auto signUpStart = Clock::now();
@@ -332,20 +343,22 @@ void Flood() {
     std::printf("server memory: %.0f MB at the start, %.0f MB after; data folder %.1f MB\n", startMb,
                 server.ResidentMb(), server.FolderMb());
 
-    if (tokens.empty()) return;
-    int steady = 0;
-    double walMax = 0;
-    const auto client = Connect(server);
-    for (const auto end = Clock::now() + kSteadyWriteTime; Clock::now() < end;) {
-        const Fields form = {{"user_token", tokens.front()}, {"game_key", "k0"}, {"game_data", save}};
-        steady += Post(*client, "/game/save", form) == 1;
-        walMax = std::max(walMax, server.FileMb("server.db-wal"));
+    if (!tokens.empty()) {
+        int steady = 0;
+        const std::string steadySave(kSteadySaveBytes, 'x');
+        const auto client = Connect(server);
+        for (const auto end = Clock::now() + kSteadyWriteTime; Clock::now() < end;) {
+            const Fields form = {{"user_token", tokens.front()}, {"game_key", "k0"}, {"game_data", steadySave}};
+            steady += Post(*client, "/game/save", form) == 1;
+        }
+        const double seconds = std::chrono::duration<double>(kSteadyWriteTime).count();
+        std::printf("steady saves of 250 KB by one account: %d accepted in %.0f s, %.1f MB/s\n", steady, seconds,
+                    steady * static_cast<double>(kSteadySaveBytes) / (1 << 20) / seconds);
     }
-    std::printf(
-        "steady saves of 512 KB by one account: %d accepted in %.0f s; log at most %.1f MB, now %.1f MB;"
-        " data folder %.1f MB\n",
-        steady, std::chrono::duration<double>(kSteadyWriteTime).count(), walMax, server.FileMb("server.db-wal"),
-        server.FolderMb());
+    sampler.request_stop();
+    sampler.join();
+    std::printf("server memory at most %.0f MB; log at most %.1f MB, now %.1f MB; data folder %.1f MB\n", peakMb,
+                walMax, server.FileMb("server.db-wal"), server.FolderMb());
 }
 
 }  // namespace
