@@ -140,8 +140,8 @@ TEST_F(AccountsTest, TheLogIsCopiedIntoTheDatabaseWhileTheServerRuns) {
     const TemporaryFolder folder;
     Open(folder.Path());
     const std::string ann = SignUp("ann");
-    constexpr size_t kSaveBytes = 500'000;
-    for (char letter = 'a'; letter < 'm'; ++letter) {
+    constexpr size_t kSaveBytes = 200'000;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
         As(ann, "game/save", {{"game_key", "data"}, {"game_data", std::string(kSaveBytes, letter)}});
     }
     const auto isCopied = [&] { return std::filesystem::file_size(folder / "server.db") > kSaveBytes; };
