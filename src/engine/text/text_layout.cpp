@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
-#include "engine/text/phrases.h"
 #include "engine/text/text_settings.h"
 
 namespace {
@@ -77,15 +76,16 @@ TextLayout::TextLayout(std::string_view source, const TextStyle& style)
     pango_font_description_free(font);
 
     pango_layout_set_text(layout.get(), text.plain.c_str(), -1);
+    phrases = PhrasesToKeepWhole(text.plain, Service<TextSettings>().language);
     ApplySpans();
 }
 
 void TextLayout::ApplySpans() {
     PangoAttrList* attributes = pango_attr_list_new();
-    const std::string& language = Service<TextSettings>().language;
-    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language.c_str())));
+    pango_attr_list_insert(
+        attributes, pango_attr_language_new(pango_language_from_string(Service<TextSettings>().language.c_str())));
     if (keepsPhrases) {
-        for (const TextRange& phrase : PhrasesToKeepWhole(text.plain, language)) {
+        for (const TextRange& phrase : phrases) {
             PangoAttribute* const whole = pango_attr_allow_breaks_new(FALSE);
             whole->start_index = static_cast<guint>(phrase.begin);
             whole->end_index = static_cast<guint>(phrase.end);
@@ -119,7 +119,7 @@ void TextLayout::Wrap(float width, bool splitWords) {
     KeepPhrases(true);
     PlaceLines();
     // Only a phrase too long for its line is split, as a word would be.
-    if (splitWords && width > 0 && size.x > width) {
+    if (splitWords && width > 0 && size.x > width && !phrases.empty()) {
         KeepPhrases(false);
         PlaceLines();
     }

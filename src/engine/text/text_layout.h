@@ -9,6 +9,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/text/markup.h"
+#include "engine/text/phrases.h"
 #include "engine/text/text_style.h"
 
 class TextLayout {
@@ -59,8 +60,9 @@ private:
     const TextSpan& SpanOf(const PangoGlyphItem& glyphs) const;
 
     TextStyle style;
-    bool keepsPhrases = true;
     MarkedText text;
+    std::vector<TextRange> phrases;  // that no line break may split
+    bool keepsPhrases = true;
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout;
     std::vector<Line> lines;
     std::vector<Run> runs;
