@@ -52,18 +52,28 @@ bool IsFreshProof(const std::string& proof, const Config& config, int64_t now) {
 }  // namespace
 
 AccountId Accounts::Authenticate(const Request& request) {
-    const auto account = db.Integer("SELECT id FROM accounts WHERE token_hash = ?", Hash(request.Text("user_token")));
-    if (!account) throw Refusal{Code::BadToken};
-    RequireGoodStanding(*account);
-    return *account;
+    Rows row = db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ?",
+                        Hash(request.Text("user_token")));
+    if (!row.Next()) throw Refusal{Code::BadToken};
+    RequireGoodStanding(row);
+    return row.Integer(0);
+}
+
+void Accounts::TakeTurn(AccountId account) {
+    if (db.Kind() != Database::Store::PostgreSQL) return;
+    if (!db.Integer("SELECT id FROM accounts WHERE id = ? FOR UPDATE", account)) throw Refusal{Code::BadToken};
 }
 
 void Accounts::RequireGoodStanding(AccountId account) {
-    Rows row = db.Query("SELECT banned, request_time, out_time FROM accounts WHERE id = ?", account);
+    Rows row = db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE id = ?", account);
     row.Next();
-    if (row.Integer(0)) throw Refusal{Code::Banned};
-    if (row.Integer(2)) {
-        throw Refusal{Code::DeletionPending, {{"request_time", row.Integer(1)}, {"out_time", row.Integer(2)}}};
+    RequireGoodStanding(row);
+}
+
+void Accounts::RequireGoodStanding(const Rows& row) {
+    if (row.Integer(1)) throw Refusal{Code::Banned};
+    if (row.Integer(3)) {
+        throw Refusal{Code::DeletionPending, {{"request_time", row.Integer(2)}, {"out_time", row.Integer(3)}}};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "backend/game_server.h"
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -24,10 +25,11 @@ constexpr int kHttpNotFound = 404;
 constexpr int kHttpServerError = 500;
 
 constexpr int kHttpUnavailable = 503;
-// Requests that got in each other's way run again, after a pause that grows and differs between them.
-constexpr int kMaxAttempts = 30;
+// Requests that got in each other's way run again, after a pause that grows and differs between them, for as long as
+// a player would wait: on a busy ladder a few may collide many times in a row.
+constexpr auto kConflictBudget = std::chrono::seconds(2);
 constexpr auto kFirstPause = std::chrono::microseconds(200);
-constexpr auto kLongestPause = std::chrono::milliseconds(20);
+constexpr auto kLongestPause = std::chrono::milliseconds(50);
 // A request that has not begun waits this long for a database that has gone away, say to restart.
 constexpr auto kReconnectPause = std::chrono::milliseconds(100);
 constexpr int kMaxReconnects = 50;
@@ -46,6 +48,8 @@ struct Route {
     Access access;
     Database::Intent intent;
     std::function<void(Parts&, Call&)> handle;
+    // The turn that a `WriteInTurn` request takes.
+    int64_t (*turn)(const Request&) = nullptr;
 };
 
 template <class Part>
@@ -57,6 +61,19 @@ Route To(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access
 template <class Part>
 Route Reading(Part Parts::*part, void (Part::*handler)(Call&)) {
     return To(part, handler, Access::Player, Database::Intent::Read);
+}
+
+template <class Part>
+Route InTurn(Part Parts::*part, void (Part::*handler)(Call&), int64_t (*turn)(const Request&)) {
+    Route route = To(part, handler, Access::Player, Database::Intent::WriteInTurn);
+    route.turn = turn;
+    return route;
+}
+
+// For a request that writes only the player's own rows.
+template <class Part>
+Route OwnWriting(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access::Player) {
+    return To(part, handler, access, Database::Intent::WriteOwn);
 }
 
 void PauseBefore(int attempt) {
@@ -94,36 +111,37 @@ struct GameServer::State {
     Response Run(const Route& route, const Request& request, int64_t now);
     static void PublicData(const State& state, Call& call);
     // Runs `work` in a transaction of its own, again while other transactions get in its way.
-    void Transact(Database::Intent intent,
-                  const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work);
+    void Transact(Database::Intent intent, const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
+                  std::optional<int64_t> turn = std::nullopt);
 
     Config config;
     Store store;
     ScoreOrders scoreOrders;
     ComputerOpponents computerOpponents{config.computerOpponents};
     Quotas quotas{config.quotas};
+    std::array<std::mutex, 8> turns;
     // For the operator's settings, which requests only read.
     mutable std::mutex settingsMutex;
     std::shared_ptr<const Interceptor> interceptor;
 
     const std::map<std::string_view, Route> routes = {
-        {"user/v2/info", To(&Parts::accounts, &Accounts::SignUp, Access::Anyone)},
+        {"user/v2/info", OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone)},
         {"user/v2/auth", Reading(&Parts::accounts, &Accounts::Describe)},
         {"user/nick", To(&Parts::accounts, &Accounts::ChangeNickname)},
         {"user/out", To(&Parts::accounts, &Accounts::RequestDeletion)},
         {"user/cancel", To(&Parts::accounts, &Accounts::CancelDeletion, Access::Anyone)},
-        {"game/save", To(&Parts::belongings, &Belongings::Save)},
+        {"game/save", OwnWriting(&Parts::belongings, &Belongings::Save)},
         {"game/get", Reading(&Parts::belongings, &Belongings::Load)},
         {"game/reward", Reading(&Parts::belongings, &Belongings::ListRewards)},
-        {"game/receive", To(&Parts::belongings, &Belongings::ClaimReward)},
+        {"game/receive", OwnWriting(&Parts::belongings, &Belongings::ClaimReward)},
         {"leaderboard/info", Reading(&Parts::boards, &Boards::Info)},
-        {"leaderboard/user_data", To(&Parts::boards, &Boards::SaveUserData)},
+        {"leaderboard/user_data", OwnWriting(&Parts::boards, &Boards::SaveUserData)},
         {"leaderboard/v2/get", Reading(&Parts::boards, &Boards::OwnEntry)},
         {"leaderboard/v2/range", Reading(&Parts::boards, &Boards::Range)},
         {"leaderboard/v2/pre_range", Reading(&Parts::boards, &Boards::PreviousRange)},
         {"leaderboard/v2/choose", Reading(&Parts::boards, &Boards::Choose)},
         {"leaderboard/v2/save", To(&Parts::boards, &Boards::SaveScore)},
-        {"leaderboard/v2/replace", To(&Parts::boards, &Boards::ClaimRank)},
+        {"leaderboard/v2/replace", InTurn(&Parts::boards, &Boards::ClaimRank, &Boards::LadderTurn)},
         {"room/connect", To(&Parts::rooms, &Rooms::Connect)},
         {"room/disconnect", To(&Parts::rooms, &Rooms::Disconnect)},
         {"room/join", To(&Parts::rooms, &Rooms::Join)},
@@ -135,11 +153,28 @@ struct GameServer::State {
 };
 
 void GameServer::State::Transact(Database::Intent intent,
-                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work) {
+                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
+                                 std::optional<int64_t> turn) {
+    // This server's requests wait for the turn here, so that at most one of its connections waits in the store while
+    // the others serve requests of other kinds.
+    std::unique_lock<std::mutex> localTurn;
+    if (turn) localTurn = std::unique_lock(turns[static_cast<uint64_t>(*turn) % turns.size()]);
+    const auto start = std::chrono::steady_clock::now();
     for (int attempt = 1, reconnects = 0;; ++attempt) {
         bool hasBegun = false;
         try {
             const Store::Lease db = store.Borrow();
+            // Ended after the transaction.
+            struct Turn {
+                Turn(Database& db, std::optional<int64_t> turn) : db(db), turn(turn) {
+                    if (turn) db.AwaitTurn(*turn);
+                }
+                ~Turn() {
+                    if (turn) db.EndTurn(*turn);
+                }
+                Database& db;
+                std::optional<int64_t> turn;
+            } inTurn(*db, turn);
             std::vector<std::function<void()>> onCommit;
             Transaction transaction(*db, intent);
             hasBegun = true;
@@ -156,7 +191,8 @@ void GameServer::State::Transact(Database::Intent intent,
                 if (reconnects > 1) std::this_thread::sleep_for(kReconnectPause);
                 continue;
             }
-            if (error.kind != DatabaseError::Kind::Conflict || attempt >= kMaxAttempts) throw;
+            if (error.kind != DatabaseError::Kind::Conflict) throw;
+            if (std::chrono::steady_clock::now() - start > kConflictBudget) throw;
             PauseBefore(attempt);
         }
     }
@@ -187,7 +223,9 @@ Response GameServer::State::Answer(const Request& request, int64_t now) {
     } catch (const DatabaseError& error) {
         if (error.kind == DatabaseError::Kind::Failed) throw;
         Log::Warning("The game server could not handle {}: {}", request.path, error.what());
-        return PlainText("The database is unavailable for a moment; the request may be sent again.\n",
+        return PlainText(error.kind == DatabaseError::Kind::Lost
+                             ? "The database is unavailable for a moment; the request may be sent again.\n"
+                             : "The server is too busy for the moment; the request may be sent again.\n",
                          kHttpUnavailable);
     }
 }
@@ -195,19 +233,24 @@ Response GameServer::State::Answer(const Request& request, int64_t now) {
 Response GameServer::State::Run(const Route& route, const Request& request, int64_t now) {
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
     Json answer;
-    Transact(route.intent, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
-        for (const AccountId removed : parts.accounts.RemoveExpired(now)) {
-            onCommit.push_back([this, removed] { scoreOrders.Forget(removed); });
-        }
-        Call call{request, now};
-        if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
-        route.handle(parts, call);
-        const Quotas::Use use = Quotas::UseOf(call);
-        quotas.Require(use);
-        onCommit.push_back([this, use] { quotas.Spend(use); });
-        for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
-        answer = std::move(call.answer);
-    });
+    const std::optional<int64_t> turn = route.turn ? std::optional(route.turn(request)) : std::nullopt;
+    Transact(
+        route.intent,
+        [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
+            for (const AccountId removed : parts.accounts.RemoveExpired(now)) {
+                onCommit.push_back([this, removed] { scoreOrders.Forget(removed); });
+            }
+            Call call{request, now};
+            if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
+            if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
+            route.handle(parts, call);
+            const Quotas::Use use = Quotas::UseOf(call);
+            quotas.Require(use);
+            onCommit.push_back([this, use] { quotas.Spend(use); });
+            for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
+            answer = std::move(call.answer);
+        },
+        turn);
     return {.body = PrintJson(answer)};
 }
 
@@ -250,11 +293,14 @@ void GameServer::TurnRound(int board) {
 }
 
 void GameServer::TakeRank(int board, const std::string& uuid, const std::string& rivalNickname) {
-    state->Transact(Database::Intent::Write, [&](Parts& parts, auto&) {
-        const int64_t now = state->config.now();
-        const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
-        parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
-    });
+    state->Transact(
+        Database::Intent::WriteInTurn,
+        [&](Parts& parts, auto&) {
+            const int64_t now = state->config.now();
+            const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
+            parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
+        },
+        board);
 }
 
 void GameServer::SetMinimumVersion(std::string version) {

@@ -67,6 +67,17 @@ TEST_F(GameManagerTest, AFullDiskIsToldOnceForEachTimeThatSavingStopsAndPlayGoes
     }
 }
 
+// Raised, the error would leave the start-up incomplete at every launch, and the title would wait for ever.
+TEST_F(StartUpTest, DamagedDeviceSettingsStillLetTheStartComplete) {
+    Service<Preferences>().SetString("LocalInfo", R"({"controll":"manual")");
+    GameManager& game = GameManager::Instance();
+    bool isComplete = false;
+    game.StartRoutine(game.InitDefaultManagerAsync([&] { isComplete = true; }));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(isComplete);
+    EXPECT_EQ(game.localInfo.controll(), 0);
+}
+
 TEST_F(GameManagerTest, DayAndWeekBoundaries) {
     EXPECT_EQ(Game().RemainTomorrow(DateTime(2025, 3, 9, 23)), TimeSpan::FromHours(1));
     EXPECT_EQ(Game().NextMonday(DateTime(2025, 3, 9, 23, 59)), DateTime(2025, 3, 10));
@@ -85,19 +96,14 @@ TEST_F(GameManagerTest, WorkQueuedWhileTheQueueRunsWaitsForTheNextFrame) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(GameManagerTest, SlowMotionRestoresTheScaleOnlyWhenNothingElseWasSet) {
+TEST_F(GameManagerTest, SlowMotionRestoresTheEarlierScaleWhateverWasSetMeanwhile) {
     Time::Slow(0.2f, 0.5f);
     RunSeconds(0.4f);
-    Time::Slow(0.5f, 0.5f);
-    RunSeconds(0.4f);
-    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ(Time::timeScale(), 0.2f);
+    Time::SetTimeScale(eTimeScaleType::PauseIngame);
     RunSeconds(0.2f);
     EXPECT_EQ(Time::timeScale(), 1);
-
-    Time::Slow(0.2f, 0.5f);
-    Time::SetTimeScale(eTimeScaleType::PauseIngame);
-    RunSeconds(1);
-    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(Time::ScaleType(), eTimeScaleType::PauseIngame);
 }
 
 TEST_F(GameManagerTest, ASceneChangeBlocksTouchesHoldsTheTimeScaleAndDropsOtherRequests) {

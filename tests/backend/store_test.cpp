@@ -74,6 +74,25 @@ TEST_F(StoreTest, AnOlderSchemaIsUpgradedAndKeepsItsData) {
     EXPECT_THROW(Open(config), Error);
 }
 
+TEST_F(StoreTest, ServersThatStartTogetherOnAnEmptyStoreMakeItsTablesOnce) {
+    if (!IsOnPostgres()) GTEST_SKIP() << "a SQLite file has one server, which locks its folder";
+    const TestDatabase empty;
+    const TemporaryFolder emptyFolder;
+    backend::Config config = TestConfig(emptyFolder.Path());
+    if (IsOnPostgres()) config.database = empty.Url();
+    std::optional<backend::GameServer> servers[4];
+    AtOnce(4, [&](int i) {
+        try {
+            servers[i].emplace(OnTestStore(config));
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    });
+    ASSERT_TRUE(std::ranges::all_of(servers, [](const auto& server) { return server.has_value(); }));
+    const std::string ann = PostOn(*servers[0], "user/v2/info", SignUpForm("ann", now))["user_data"]["user_token"];
+    EXPECT_EQ(Code(AsOn(*servers[3], ann, "user/v2/auth")), 1);
+}
+
 TEST_F(StoreTest, TwoServersOnOneStoreServeThePlayersAlike) {
     backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
     const std::string ann = SignUp("ann");

@@ -71,9 +71,22 @@ private:
 class Database {
 public:
     enum class Store { SQLite, PostgreSQL };
-    // Whether a transaction means to write. SQLite takes its write lock at the start of one that does, so that two
-    // never wait for each other; PostgreSQL runs every one serializable.
-    enum class Intent { Read, Write };
+    // What a transaction does, which decides how it is kept apart from the others. SQLite takes its write lock at the
+    // start of any that writes, so that two never wait for each other. PostgreSQL runs them side by side:
+    enum class Intent {
+        // Reads one snapshot. What it may write besides (an expired account removed, a board's round turned) is
+        // the same whoever writes it, and a second writer of a row fails and runs again.
+        Read,
+        // Writes only the asker's own rows, by rules of that player alone. Each statement sees what has been
+        // committed; the caller takes the player's turn first (`Accounts::TakeTurn`), so that one player's requests
+        // run one after another. A unique key that another took first fails the transaction, which runs again.
+        WriteOwn,
+        // Writes what only transactions that hold the same turn write (see `AwaitTurn`), such as a ladder's ranks.
+        // Each statement sees what has been committed, and the turn keeps them one after another.
+        WriteInTurn,
+        // Serializable: for the other rules between players, such as a room's seats.
+        Write,
+    };
 
     virtual ~Database() = default;
 
@@ -98,6 +111,12 @@ public:
         Rows rows = Query(sql, values...);
         return rows.Next() ? std::optional(rows.Integer(0)) : std::nullopt;
     }
+
+    // Waits until no other connection, of any server, holds this turn, and holds it until `EndTurn`. Outside a
+    // transaction, so that the one after it sees what the turn before wrote. Where only one transaction at a time
+    // may write, every writer has its turn already.
+    virtual void AwaitTurn(int64_t turn) = 0;
+    virtual void EndTurn(int64_t turn) noexcept = 0;
 
     virtual void Begin(Intent intent) = 0;
     virtual void Commit() = 0;

@@ -154,8 +154,29 @@ int PostgresDatabase::Change(Sql sql, std::span<const Value> values) {
     return std::atoi(PQcmdTuples(Send(sql, values).get()));
 }
 
-// Every rule holds as though requests came one at a time; a request that another got in the way of runs again.
-void PostgresDatabase::Begin(Intent) { RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE"); }
+// Every rule holds as though requests came one at a time; a request that another got in the way of runs again. Only
+// those between players pay for serializable transactions, which fail one another far more often.
+void PostgresDatabase::Begin(Intent intent) {
+    switch (intent) {
+        case Intent::Read: return RunScript("BEGIN ISOLATION LEVEL REPEATABLE READ");
+        case Intent::WriteOwn:
+        case Intent::WriteInTurn: return RunScript("BEGIN ISOLATION LEVEL READ COMMITTED");
+        case Intent::Write: return RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    }
+}
+
+// Turns are advisory locks of the connection, in a space of their own beside the one that upgrades take.
+void PostgresDatabase::AwaitTurn(int64_t turn) {
+    Integer("SELECT 1 FROM pg_advisory_lock(7472, CAST(? AS INTEGER))", turn);
+}
+
+void PostgresDatabase::EndTurn(int64_t turn) noexcept {
+    try {
+        Integer("SELECT 1 FROM pg_advisory_unlock(7472, CAST(? AS INTEGER))", turn);
+    } catch (const DatabaseError&) {
+        // A connection that has gone has let go of its turn.
+    }
+}
 
 void PostgresDatabase::Commit() { RunScript("COMMIT"); }
 

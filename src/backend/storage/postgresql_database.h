@@ -20,6 +20,8 @@ public:
     ~PostgresDatabase() override;
 
     Store Kind() const override { return Store::PostgreSQL; }
+    void AwaitTurn(int64_t turn) override;
+    void EndTurn(int64_t turn) noexcept override;
     void Begin(Intent intent) override;
     void Commit() override;
     void Rollback() noexcept override;

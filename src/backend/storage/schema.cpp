@@ -139,9 +139,23 @@ int VersionOf(Database& db) {
 }  // namespace
 
 void Upgrade(Database& db, int version) {
+    // Several servers may start on one empty database at once. They take turns before the transaction begins, so that
+    // each sees what the one before it made.
+    struct Turn {
+        explicit Turn(Database& db) : db(db.Kind() == Database::Store::PostgreSQL ? &db : nullptr) {
+            if (this->db) this->db->Integer("SELECT 1 FROM pg_advisory_lock(7471)");
+        }
+        ~Turn() {
+            if (!db) return;
+            try {
+                db->Integer("SELECT 1 FROM pg_advisory_unlock(7471)");
+            } catch (const DatabaseError&) {
+                // A connection that has gone has let go of its lock.
+            }
+        }
+        Database* db;
+    } turn(db);
     Transaction transaction(db, Database::Intent::Write);
-    // Several servers may start on one empty database at once.
-    if (db.Kind() == Database::Store::PostgreSQL) db.Integer("SELECT 1 FROM pg_advisory_xact_lock(7471)");
     db.RunScript("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)");
     const int64_t current = VersionOf(db);
     if (current > kSchemaVersion) {

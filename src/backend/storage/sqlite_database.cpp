@@ -59,7 +59,8 @@ private:
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& file) : connection(nullptr, sqlite3_close) {
+SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers)
+    : connection(nullptr, sqlite3_close), writers(std::move(writers)) {
     if (!file.empty()) CreatePrivately(file);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
@@ -99,13 +100,26 @@ int SqliteDatabase::Change(Sql sql, std::span<const Value> values) {
     return sqlite3_changes(connection.get());
 }
 
-void SqliteDatabase::Begin(Intent intent) { RunScript(intent == Intent::Write ? "BEGIN IMMEDIATE" : "BEGIN"); }
+void SqliteDatabase::Begin(Intent intent) {
+    if (intent == Intent::Read) return RunScript("BEGIN");
+    if (writers) writing = std::unique_lock(*writers);
+    try {
+        RunScript("BEGIN IMMEDIATE");
+    } catch (...) {
+        if (writing) writing.unlock();
+        throw;
+    }
+}
 
-void SqliteDatabase::Commit() { RunScript("COMMIT"); }
+void SqliteDatabase::Commit() {
+    RunScript("COMMIT");
+    if (writing) writing.unlock();
+}
 
 void SqliteDatabase::Rollback() noexcept {
     sqlite3* opened = connection.get();
     if (!sqlite3_get_autocommit(opened)) sqlite3_exec(opened, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (writing) writing.unlock();
 }
 
 }  // namespace backend

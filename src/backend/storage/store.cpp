@@ -24,7 +24,10 @@ std::unique_ptr<Database> Store::Connect(const std::string& database) {
 
 Store::Store(const std::string& database)
     : kind(IsPostgresUrl(database) ? Database::Store::PostgreSQL : Database::Store::SQLite),
-      connect([database] { return Connect(database); }),
+      connect([database, writers = std::make_shared<std::mutex>()]() -> std::unique_ptr<Database> {
+          if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database);
+          return std::make_unique<SqliteDatabase>(database, writers);
+      }),
       maxConnections(kind == Database::Store::PostgreSQL ? kPostgresConnections
                      : database.empty()                  ? 1
                                                          : kSqliteConnections) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/text/phrases.h"
 #include "engine/text/text_settings.h"
 
 namespace {
@@ -81,8 +82,16 @@ TextLayout::TextLayout(std::string_view source, const TextStyle& style)
 
 void TextLayout::ApplySpans() {
     PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(
-        attributes, pango_attr_language_new(pango_language_from_string(Service<TextSettings>().language.c_str())));
+    const std::string& language = Service<TextSettings>().language;
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language.c_str())));
+    if (keepsPhrases) {
+        for (const TextRange& phrase : PhrasesToKeepWhole(text.plain, language)) {
+            PangoAttribute* const whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(phrase.begin);
+            whole->end_index = static_cast<guint>(phrase.end);
+            pango_attr_list_insert(attributes, whole);
+        }
+    }
     if (style.letterSpacing != 0) {
         pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToUnits(style.letterSpacing / style.size)));
     }
@@ -107,7 +116,13 @@ void TextLayout::Wrap(float width, bool splitWords) {
     constexpr float kWidest = 1e4f;
     pango_layout_set_width(layout.get(), width > 0 ? ToUnits(std::min(width, kWidest)) : -1);
     pango_layout_set_wrap(layout.get(), splitWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    KeepPhrases(true);
     PlaceLines();
+    // Only a phrase too long for its line is split, as a word would be.
+    if (splitWords && width > 0 && size.x > width) {
+        KeepPhrases(false);
+        PlaceLines();
+    }
 
     runs.clear();
     icons.clear();
@@ -116,6 +131,12 @@ void TextLayout::Wrap(float width, bool splitWords) {
         line.left = (size.x - line.width) * AlignShare(style.align);
         PlaceRuns(line);
     }
+}
+
+void TextLayout::KeepPhrases(bool keep) {
+    if (keepsPhrases == keep) return;
+    keepsPhrases = keep;
+    ApplySpans();
 }
 
 void TextLayout::PlaceLines() {

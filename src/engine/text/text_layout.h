@@ -53,11 +53,13 @@ public:
 
 private:
     void ApplySpans();
+    void KeepPhrases(bool keep);
     void PlaceLines();
     void PlaceRuns(const Line& line);
     const TextSpan& SpanOf(const PangoGlyphItem& glyphs) const;
 
     TextStyle style;
+    bool keepsPhrases = true;
     MarkedText text;
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout;
     std::vector<Line> lines;

@@ -152,7 +152,7 @@ Routine PvpNetworkPopup::CheckRank() {
         if (hasTaker) co_return;
     }
     RememberRank(realRank);
-    if (realRank >= Ladder::kUnranked) co_return PvpEnter();
+    if (realRank == Ladder::kUnranked) co_return PvpEnter();
     co_await ReportPursuer(realRank);
 }
 

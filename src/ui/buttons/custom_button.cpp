@@ -28,7 +28,7 @@ void CustomButton::OnPointerDown(const PointerEvent& event) {
     // A long press left off the button keeps its unreported end, which the next long press's release reports.
     IsCallHold = false;
     PressingTime = 0;
-    CurRepeatInterval = RepeatNextTime = PressRepeatStartInterval;
+    if (Has(Press) || Has(PressRepeat) || Has(Hold)) CurRepeatInterval = RepeatNextTime = PressRepeatStartInterval;
 }
 
 void CustomButton::OnPointerUp(const PointerEvent& event) {

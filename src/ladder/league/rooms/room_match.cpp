@@ -15,14 +15,6 @@ constexpr int kDisconnectTimeoutMs = 600'000;
 // Lets the player's own properties reach the other device.
 constexpr float kLeaveDelaySeconds = 0.5f;
 constexpr const char* kSnapshotKey = "pvpInfo";
-// The longest nickname, in the widest letters.
-constexpr size_t kMaxNameBytes = 64;
-
-// A league opponent writes their own name, which must not cover the screen.
-bool IsShownName(const std::string& name) {
-    return name.size() <= kMaxNameBytes && name.find('\n') == std::string::npos;
-}
-
 struct RoomProperties {
     void Fields(FieldVisitor& field) {
         field("rank", rank);
@@ -126,9 +118,5 @@ std::string RoomMatch::WantedRoom() const { return ToJson(RoomProperties{std::st
 void RoomMatch::Meet(const RoomPlayer& opponent) {
     const ServerValue snapshot = opponent.properties[kSnapshotKey];
     if (snapshot.Exists()) otherPvpInfo = PvpInfo::Parse(snapshot.Text(), std::stoi(MatchType));
-    if (otherPvpInfo && !IsShownName(otherPvpInfo->name)) {
-        Log::Warning("Ignoring a team snapshot: its name cannot be shown");
-        otherPvpInfo.reset();
-    }
     opponentInfoReceived = true;
 }
