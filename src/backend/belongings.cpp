@@ -5,10 +5,10 @@
 namespace backend {
 namespace {
 
-// The game keeps its profile and its wallet; a profile of a player who has seen everything is well under 100 KB.
-constexpr size_t kMaxSaveBytes = 256 * 1024;
+// The game keeps its profile and its wallet; the profile of a player who owns everything is about 6 KB.
+constexpr size_t kMaxSaveBytes = 64 * 1024;
 constexpr int kMaxSavesPerAccount = 4;
-constexpr int64_t kMaxAccountBytes = 384 * 1024;
+constexpr int64_t kMaxAccountBytes = 128 * 1024;
 
 }  // namespace
 

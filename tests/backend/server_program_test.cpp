@@ -267,28 +267,28 @@ TEST_F(ServerProgramTest, AnAddressMakesAFewAccountsAnHourWhileItsPlayersStillSi
 TEST_F(ServerProgramTest, WhatAnAccountAndAnAddressMayBringToBeKeptIsBounded) {
     ASSERT_NO_FATAL_FAILURE(
         Start("[limits]\nstored_mb_per_account_per_hour = 1\nstored_mb_per_address_per_hour = 2\n"));
-    const std::string save(200 * 1024, 'x');
-    // Answers how many of ten saves were taken.
-    const auto saveTen = [&](const char* source, const std::string& user) {
+    const std::string save(60 * 1024, 'x');
+    // Answers how many of thirty saves were taken: a megabyte's worth is 17.
+    const auto saveThirty = [&](const char* source, const std::string& user) {
         const auto client = Connect(source);
         const Json signedUp = Post(*client, "/user/v2/info", SignUpForm(user, std::time(nullptr)));
         const Fields form = {
             {"user_token", signedUp["user_data"]["user_token"]}, {"game_key", "data"}, {"game_data", save}};
         int taken = 0;
-        for (int i = 0; i < 10; ++i) taken += Post(*client, "/game/save", form)["result_code"] == 1;
+        for (int i = 0; i < 30; ++i) taken += Post(*client, "/game/save", form)["result_code"] == 1;
         return taken;
     };
-    EXPECT_EQ(saveTen("127.0.0.5", "a"), 5);
-    EXPECT_EQ(saveTen("127.0.0.5", "b"), 5);
-    EXPECT_EQ(saveTen("127.0.0.5", "c"), 0);
-    EXPECT_EQ(saveTen("127.0.0.6", "d"), 5);
+    EXPECT_EQ(saveThirty("127.0.0.5", "a"), 17);
+    EXPECT_EQ(saveThirty("127.0.0.5", "b"), 17);
+    EXPECT_EQ(saveThirty("127.0.0.5", "c"), 0);
+    EXPECT_EQ(saveThirty("127.0.0.6", "d"), 17);
 
     // One save may not hold more than a profile needs.
     const auto client = Connect("127.0.0.7");
     const Json signedUp = Post(*client, "/user/v2/info", SignUpForm("e", std::time(nullptr)));
     const Fields huge = {{"user_token", signedUp["user_data"]["user_token"]},
                          {"game_key", "data"},
-                         {"game_data", std::string(300 * 1024, 'x')}};
+                         {"game_data", std::string(100 * 1024, 'x')}};
     EXPECT_EQ(Post(*client, "/game/save", huge)["result_code"], -9);
 }
 
@@ -307,8 +307,8 @@ TEST_F(ServerProgramTest, TheLogStaysSmallUnderSteadyWrites) {
                     Post(*client, "/user/v2/info", SignUpForm(std::to_string(writer), std::time(nullptr)));
                 const Fields form = {{"user_token", signedUp["user_data"]["user_token"]},
                                      {"game_key", "data"},
-                                     {"game_data", std::string(250 * 1024, 'x')}};
-                for (int save = 0; save < 100; ++save) {
+                                     {"game_data", std::string(60 * 1024, 'x')}};
+                for (int save = 0; save < 400; ++save) {
                     ASSERT_EQ(Post(*client, "/game/save", form)["result_code"], 1);
                     std::error_code error;
                     const uintmax_t size = std::filesystem::file_size(folder / "server.db-wal", error);

@@ -42,7 +42,7 @@ constexpr size_t kFloodPublishBytes = 30 * 1024;
 constexpr int kFloodThreads = 8;
 constexpr auto kSteadyWriteTime = std::chrono::seconds(10);
 // The largest save that a server takes.
-constexpr size_t kSteadySaveBytes = 250 * 1024;
+constexpr size_t kSteadySaveBytes = 60 * 1024;
 // The game gives up on an exchange after this long.
 constexpr int kTimeoutSeconds = 5;
 
@@ -352,7 +352,7 @@ void Flood() {
             steady += Post(*client, "/game/save", form) == 1;
         }
         const double seconds = std::chrono::duration<double>(kSteadyWriteTime).count();
-        std::printf("steady saves of 250 KB by one account: %d accepted in %.0f s, %.1f MB/s\n", steady, seconds,
+        std::printf("steady saves of 60 KB by one account: %d accepted in %.0f s, %.1f MB/s\n", steady, seconds,
                     steady * static_cast<double>(kSteadySaveBytes) / (1 << 20) / seconds);
     }
     sampler.request_stop();
