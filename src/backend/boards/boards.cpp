@@ -153,8 +153,6 @@ void Boards::ClaimRank(Call& call) {
     ladders.Claim(where, call.account, call.request.Integer("rank", 1, LadderRanking::kLastRank));
 }
 
-int64_t Boards::LadderTurn(const Request& request) { return BoardOf(request); }
-
 void Boards::SaveUserData(Call& call) {
     db.Run(
         "INSERT INTO teams VALUES (?, ?, ?) ON CONFLICT (account, board) DO UPDATE SET user_data = excluded.user_data",
