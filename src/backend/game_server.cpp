@@ -1,6 +1,5 @@
 #include "backend/game_server.h"
 
-#include <array>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -48,8 +47,6 @@ struct Route {
     Access access;
     Database::Intent intent;
     std::function<void(Parts&, Call&)> handle;
-    // The turn that a `WriteInTurn` request takes.
-    int64_t (*turn)(const Request&) = nullptr;
 };
 
 template <class Part>
@@ -61,13 +58,6 @@ Route To(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access
 template <class Part>
 Route Reading(Part Parts::*part, void (Part::*handler)(Call&)) {
     return To(part, handler, Access::Player, Database::Intent::Read);
-}
-
-template <class Part>
-Route InTurn(Part Parts::*part, void (Part::*handler)(Call&), int64_t (*turn)(const Request&)) {
-    Route route = To(part, handler, Access::Player, Database::Intent::WriteInTurn);
-    route.turn = turn;
-    return route;
 }
 
 // For a request that writes only the player's own rows.
@@ -111,15 +101,14 @@ struct GameServer::State {
     Response Run(const Route& route, const Request& request, int64_t now);
     static void PublicData(const State& state, Call& call);
     // Runs `work` in a transaction of its own, again while other transactions get in its way.
-    void Transact(Database::Intent intent, const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
-                  std::optional<int64_t> turn = std::nullopt);
+    void Transact(Database::Intent intent,
+                  const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work);
 
     Config config;
     Store store;
     ScoreOrders scoreOrders;
     ComputerOpponents computerOpponents{config.computerOpponents};
     Quotas quotas{config.quotas};
-    std::array<std::mutex, 8> turns;
     // For the operator's settings, which requests only read.
     mutable std::mutex settingsMutex;
     std::shared_ptr<const Interceptor> interceptor;
@@ -141,7 +130,8 @@ struct GameServer::State {
         {"leaderboard/v2/pre_range", Reading(&Parts::boards, &Boards::PreviousRange)},
         {"leaderboard/v2/choose", Reading(&Parts::boards, &Boards::Choose)},
         {"leaderboard/v2/save", To(&Parts::boards, &Boards::SaveScore)},
-        {"leaderboard/v2/replace", InTurn(&Parts::boards, &Boards::ClaimRank, &Boards::LadderTurn)},
+        {"leaderboard/v2/replace",
+         To(&Parts::boards, &Boards::ClaimRank, Access::Player, Database::Intent::WriteInTurn)},
         {"room/connect", To(&Parts::rooms, &Rooms::Connect)},
         {"room/disconnect", To(&Parts::rooms, &Rooms::Disconnect)},
         {"room/join", To(&Parts::rooms, &Rooms::Join)},
@@ -153,28 +143,12 @@ struct GameServer::State {
 };
 
 void GameServer::State::Transact(Database::Intent intent,
-                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
-                                 std::optional<int64_t> turn) {
-    // This server's requests wait for the turn here, so that at most one of its connections waits in the store while
-    // the others serve requests of other kinds.
-    std::unique_lock<std::mutex> localTurn;
-    if (turn) localTurn = std::unique_lock(turns[static_cast<uint64_t>(*turn) % turns.size()]);
+                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work) {
     const auto start = std::chrono::steady_clock::now();
     for (int attempt = 1, reconnects = 0;; ++attempt) {
         bool hasBegun = false;
         try {
             const Store::Lease db = store.Borrow();
-            // Ended after the transaction.
-            struct Turn {
-                Turn(Database& db, std::optional<int64_t> turn) : db(db), turn(turn) {
-                    if (turn) db.AwaitTurn(*turn);
-                }
-                ~Turn() {
-                    if (turn) db.EndTurn(*turn);
-                }
-                Database& db;
-                std::optional<int64_t> turn;
-            } inTurn(*db, turn);
             std::vector<std::function<void()>> onCommit;
             Transaction transaction(*db, intent);
             hasBegun = true;
@@ -233,24 +207,20 @@ Response GameServer::State::Answer(const Request& request, int64_t now) {
 Response GameServer::State::Run(const Route& route, const Request& request, int64_t now) {
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
     Json answer;
-    const std::optional<int64_t> turn = route.turn ? std::optional(route.turn(request)) : std::nullopt;
-    Transact(
-        route.intent,
-        [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
-            for (const AccountId removed : parts.accounts.RemoveExpired(now)) {
-                onCommit.push_back([this, removed] { scoreOrders.Forget(removed); });
-            }
-            Call call{request, now};
-            if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
-            if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
-            route.handle(parts, call);
-            const Quotas::Use use = Quotas::UseOf(call);
-            quotas.Require(use);
-            onCommit.push_back([this, use] { quotas.Spend(use); });
-            for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
-            answer = std::move(call.answer);
-        },
-        turn);
+    Transact(route.intent, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
+        for (const AccountId removed : parts.accounts.RemoveExpired(now)) {
+            onCommit.push_back([this, removed] { scoreOrders.Forget(removed); });
+        }
+        Call call{request, now};
+        if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
+        if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
+        route.handle(parts, call);
+        const Quotas::Use use = Quotas::UseOf(call);
+        quotas.Require(use);
+        onCommit.push_back([this, use] { quotas.Spend(use); });
+        for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
+        answer = std::move(call.answer);
+    });
     return {.body = PrintJson(answer)};
 }
 
@@ -293,14 +263,11 @@ void GameServer::TurnRound(int board) {
 }
 
 void GameServer::TakeRank(int board, const std::string& uuid, const std::string& rivalNickname) {
-    state->Transact(
-        Database::Intent::WriteInTurn,
-        [&](Parts& parts, auto&) {
-            const int64_t now = state->config.now();
-            const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
-            parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
-        },
-        board);
+    state->Transact(Database::Intent::WriteInTurn, [&](Parts& parts, auto&) {
+        const int64_t now = state->config.now();
+        const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
+        parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
+    });
 }
 
 void GameServer::SetMinimumVersion(std::string version) {

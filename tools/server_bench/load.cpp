@@ -160,12 +160,20 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
     const std::string proof = ProofNow();
     InParallel(clientCount, std::min(clientCount, 32), [&](int index) {
         Player& player = *players[index];
-        player.LogIn(proof);
-        player.connection = player.Post("room/connect", {})["connection"].dump();
-        // A room of its own, so that the client polls a room that stays open.
-        player.Post("room/create", {{"connection", player.connection},
-                                    {"properties", R"({"rank":"bench","type":")" + player.userId + "\"}"},
-                                    {"max_players", "2"}});
+        // A server may close a kept connection just as it is used again; that costs a try, not the run.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                player.LogIn(proof);
+                player.connection = player.Post("room/connect", {})["connection"].dump();
+                // A room of its own, so that the client polls a room that stays open.
+                player.Post("room/create", {{"connection", player.connection},
+                                            {"properties", R"({"rank":"bench","type":")" + player.userId + "\"}"},
+                                            {"max_players", "2"}});
+                return;
+            } catch (const std::exception&) {
+                if (attempt == 3) throw;
+            }
+        }
     });
 
     std::atomic<bool> isRunning = true;

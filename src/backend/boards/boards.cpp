@@ -153,8 +153,6 @@ void Boards::ClaimRank(Call& call) {
     ladders.Claim(where, call.account, call.request.Integer("rank", 1, LadderRanking::kLastRank));
 }
 
-int64_t Boards::LadderTurn(const Request& request) { return BoardOf(request); }
-
 void Boards::SaveUserData(Call& call) {
     const std::string& data = call.request.Text("user_data", kMaxUserDataBytes);
     db.Run(

@@ -24,9 +24,6 @@ public:
     void ClaimRank(Call& call);
     void SaveUserData(Call& call);
 
-    // The turn that claims of a ladder take, which keeps them one at a time: the board's number.
-    static int64_t LadderTurn(const Request& request);
-
     void TurnRound(int board, int64_t now);
     // Throws when `holder` has no rank on that ladder.
     void TakeRank(int board, AccountId holder, AccountId challenger, int64_t now);

@@ -154,6 +154,8 @@ std::optional<Place> LadderRanking::Of(BoardRound where, AccountId account) {
 }
 
 void LadderRanking::Claim(BoardRound where, AccountId challenger, int64_t rank) {
+    // Claims of one ladder take turns, and each reads the ranks as the one before it left them.
+    db.AwaitTurn(where.board);
     const AccountId holder = At(where, rank).value().account;
     if (holder == challenger) return;
     const std::optional<Place> before = Of(where, challenger);

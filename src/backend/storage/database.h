@@ -82,7 +82,7 @@ public:
         // run one after another. A unique key that another took first fails the transaction, which runs again.
         WriteOwn,
         // Writes what only transactions that hold the same turn write (see `AwaitTurn`), such as a ladder's ranks.
-        // Each statement sees what has been committed, and the turn keeps them one after another.
+        // Each statement sees what has been committed, and the turn keeps them one after another from there.
         WriteInTurn,
         // Serializable: for the other rules between players, such as a room's seats.
         Write,
@@ -112,11 +112,10 @@ public:
         return rows.Next() ? std::optional(rows.Integer(0)) : std::nullopt;
     }
 
-    // Waits until no other connection, of any server, holds this turn, and holds it until `EndTurn`. Outside a
-    // transaction, so that the one after it sees what the turn before wrote. Where only one transaction at a time
-    // may write, every writer has its turn already.
+    // In a `WriteInTurn` transaction: waits until no other transaction, of any server, holds this turn, and holds
+    // it to the end of this one, whose statements after it see what the one before wrote. One turn a transaction.
+    // Where only one transaction at a time may write, every writer has its turn already.
     virtual void AwaitTurn(int64_t turn) = 0;
-    virtual void EndTurn(int64_t turn) noexcept = 0;
 
     virtual void Begin(Intent intent) = 0;
     virtual void Commit() = 0;

@@ -95,7 +95,8 @@ private:
 
 }  // namespace
 
-PostgresDatabase::PostgresDatabase(const std::string& url) : connection(PQconnectdb(url.c_str()), PQfinish) {
+PostgresDatabase::PostgresDatabase(const std::string& url, std::shared_ptr<LocalTurns> localTurns)
+    : connection(PQconnectdb(url.c_str()), PQfinish), localTurns(std::move(localTurns)) {
     if (!connection) throw DatabaseError(DatabaseError::Kind::Lost, "no memory for a database connection");
     if (PQstatus(connection.get()) != CONNECTION_OK) {
         std::string message = PQerrorMessage(connection.get());
@@ -165,24 +166,21 @@ void PostgresDatabase::Begin(Intent intent) {
     }
 }
 
-// Turns are advisory locks of the connection, in a space of their own beside the one that upgrades take.
+// A turn is an advisory lock of the transaction, in a space of its own beside the one that upgrades take.
 void PostgresDatabase::AwaitTurn(int64_t turn) {
-    Integer("SELECT 1 FROM pg_advisory_lock(7472, CAST(? AS INTEGER))", turn);
+    if (localTurn) throw DatabaseError(DatabaseError::Kind::Failed, "a transaction took a second turn");
+    if (localTurns) localTurn = std::unique_lock((*localTurns)[static_cast<uint64_t>(turn) % localTurns->size()]);
+    Integer("SELECT 1 FROM pg_advisory_xact_lock(7472, CAST(? AS INTEGER))", turn);
 }
 
-void PostgresDatabase::EndTurn(int64_t turn) noexcept {
-    try {
-        Integer("SELECT 1 FROM pg_advisory_unlock(7472, CAST(? AS INTEGER))", turn);
-    } catch (const DatabaseError&) {
-        // A connection that has gone has let go of its turn.
-    }
+void PostgresDatabase::Commit() {
+    RunScript("COMMIT");
+    if (localTurn) localTurn.unlock();
 }
-
-void PostgresDatabase::Commit() { RunScript("COMMIT"); }
 
 void PostgresDatabase::Rollback() noexcept {
-    if (PQtransactionStatus(connection.get()) == PQTRANS_IDLE) return;
-    PQclear(PQexec(connection.get(), "ROLLBACK"));
+    if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));
+    if (localTurn) localTurn.unlock();
 }
 
 }  // namespace backend

@@ -23,7 +23,6 @@ public:
 
     Store Kind() const override { return Store::SQLite; }
     void AwaitTurn(int64_t) override {}
-    void EndTurn(int64_t) noexcept override {}
     void Begin(Intent intent) override;
     void Commit() override;
     void Rollback() noexcept override;

@@ -24,8 +24,9 @@ std::unique_ptr<Database> Store::Connect(const std::string& database) {
 
 Store::Store(const std::string& database)
     : kind(IsPostgresUrl(database) ? Database::Store::PostgreSQL : Database::Store::SQLite),
-      connect([database, writers = std::make_shared<std::mutex>()]() -> std::unique_ptr<Database> {
-          if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database);
+      connect([database, writers = std::make_shared<std::mutex>(),
+               turns = std::make_shared<PostgresDatabase::LocalTurns>()]() -> std::unique_ptr<Database> {
+          if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database, turns);
           return std::make_unique<SqliteDatabase>(database, writers);
       }),
       maxConnections(kind == Database::Store::PostgreSQL ? kPostgresConnections
