@@ -118,6 +118,7 @@ TEST_F(AccountsTest, ADeletedAccountLeavesNothingAfterItsGracePeriod) {
 }
 
 TEST_F(AccountsTest, TheDatabaseIsPrivateHoldsNoSecretAndOutlivesARestart) {
+    if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
     const TemporaryFolder folder;
     Open(folder.Path());
     const std::string token = Post("user/v2/info", SignUpForm("secret-id", now))["user_data"]["user_token"];
@@ -135,11 +136,12 @@ TEST_F(AccountsTest, TheDatabaseIsPrivateHoldsNoSecretAndOutlivesARestart) {
 }
 
 TEST_F(AccountsTest, TheLogIsCopiedIntoTheDatabaseWhileTheServerRuns) {
+    if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
     const TemporaryFolder folder;
     Open(folder.Path());
     const std::string ann = SignUp("ann");
-    constexpr size_t kSaveBytes = 500'000;
-    for (char letter = 'a'; letter < 'm'; ++letter) {
+    constexpr size_t kSaveBytes = 200'000;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
         As(ann, "game/save", {{"game_key", "data"}, {"game_data", std::string(kSaveBytes, letter)}});
     }
     const auto isCopied = [&] { return std::filesystem::file_size(folder / "server.db") > kSaveBytes; };

@@ -110,8 +110,9 @@ TEST_F(TableCheckTest, BrokenReferencesNameTheirRow) {
                 ElementsAre(HasSubstr("row 1: no ACC_HAT costume")));
     EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[16].Param[1] = "2"; }),
                 ElementsAre(EndsWith("MetaData row 16: TICKET 2 names no draw pool")));
-    EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[28].Param[0] = "6"; }),
-                ElementsAre(EndsWith("MetaData row 28: the ladder's stamina window shows five points")));
+    EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[28].Param[0] = "8"; }), IsEmpty());
+    EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[28].Param[1] = "0"; }),
+                ElementsAre(EndsWith("MetaData row 28: a point needs a time and a price above 0")));
     EXPECT_THAT(ProblemsAfter<RankingRewardData>([](auto& rows) { rows[4].RewardType = eMoneyType::STAMINA; }),
                 ElementsAre(EndsWith("RankingRewardData row 4: cannot grant STAMINA")));
     EXPECT_THAT(ProblemsAfter<UnitData>([](auto& rows) { rows[3].Name = "Nobody"; }),
