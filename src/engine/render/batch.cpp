@@ -117,17 +117,22 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
         if (polygon.size() < 3) return;
     }
 
-    const uint8_t slot = SlotFor(texture, visible.Size().x * visible.Size().y);
+    // The corners of a polygon mostly share one colour, and always the shading.
+    Vertex packed{.slot = SlotFor(texture, visible.Size().x * visible.Size().y),
+                  .whiteFill = ToByte(shading.whiteFill),
+                  .grey = ToByte(shading.grey),
+                  .additive = ToByte(shading.additive ? 1 : 0)};
+    std::optional<Color> packedColor;
     const auto pack = [&](const MeshVertex& corner) {
-        const Color& c = corner.color;
-        const float alpha = Clamp01(c.a);
-        return Vertex{corner.position,
-                      corner.uv,
-                      {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)},
-                      slot,
-                      ToByte(shading.whiteFill),
-                      ToByte(shading.grey),
-                      ToByte(shading.additive ? 1 : 0)};
+        if (packedColor != corner.color) {
+            packedColor = corner.color;
+            const Color& c = corner.color;
+            const float alpha = Clamp01(c.a);
+            packed.color = {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)};
+        }
+        packed.position = corner.position;
+        packed.texel = corner.uv;
+        return packed;
     };
     const Vertex hub = pack(polygon[0]);
     Vertex previous = pack(polygon[1]);
