@@ -118,8 +118,8 @@ struct GameServer::State {
     Store store;
     ScoreOrders scoreOrders;
     ComputerOpponents computerOpponents{config.computerOpponents};
-    Quotas quotas{config.quotas};
     std::array<std::mutex, 8> turns;
+    Quotas quotas{config.quotas};
     // For the operator's settings, which requests only read.
     mutable std::mutex settingsMutex;
     std::shared_ptr<const Interceptor> interceptor;

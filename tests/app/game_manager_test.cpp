@@ -40,6 +40,17 @@ TEST_F(StartUpTest, EveryCallersCallbackRunsOnceInOrder) {
     EXPECT_THAT(calls, ElementsAre(1, 2, 3));
 }
 
+// Raised, the error would leave the start-up incomplete at every launch, and the title would wait for ever.
+TEST_F(StartUpTest, DamagedDeviceSettingsStillLetTheStartComplete) {
+    Service<Preferences>().SetString("LocalInfo", R"({"controll":"manual")");
+    GameManager& game = GameManager::Instance();
+    bool isComplete = false;
+    game.StartRoutine(game.InitDefaultManagerAsync([&] { isComplete = true; }));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(isComplete);
+    EXPECT_EQ(game.localInfo.controll(), 0);
+}
+
 TEST_F(GameManagerTest, AFullDiskIsToldOnceForEachTimeThatSavingStopsAndPlayGoesOn) {
     const TemporaryFolder folder;
     Preferences& preferences = Service<Preferences>();
@@ -65,17 +76,6 @@ TEST_F(GameManagerTest, AFullDiskIsToldOnceForEachTimeThatSavingStopsAndPlayGoes
         EXPECT_FALSE(saveAndLook(10));
         EXPECT_THAT(ReadFile(folder / "preferences.json"), testing::HasSubstr(R"(\"gold\":10,)"));
     }
-}
-
-// Raised, the error would leave the start-up incomplete at every launch, and the title would wait for ever.
-TEST_F(StartUpTest, DamagedDeviceSettingsStillLetTheStartComplete) {
-    Service<Preferences>().SetString("LocalInfo", R"({"controll":"manual")");
-    GameManager& game = GameManager::Instance();
-    bool isComplete = false;
-    game.StartRoutine(game.InitDefaultManagerAsync([&] { isComplete = true; }));
-    RunSeconds(1.2f);
-    EXPECT_TRUE(isComplete);
-    EXPECT_EQ(game.localInfo.controll(), 0);
 }
 
 TEST_F(GameManagerTest, DayAndWeekBoundaries) {
