@@ -1,6 +1,7 @@
 // Whatever comes from the disk or the network may be anything. The game may refuse it, but it never crashes, logs an
 // error or traps the player.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
 #include "drive/monkey.h"
@@ -53,7 +54,11 @@ protected:
         drive::Driver driver(InLobby(folder));
         driver.RunFile(THIRDTOUCH_JOURNEYS "/steps/well_played.drive");
         driver.Finish();
-        saves = ReadFile(folder / "preferences.json");
+        // Without its digest, as an older version wrote it, so that a mutation reaches the game's readers rather than
+        // sending the whole file aside.
+        nlohmann::json file = nlohmann::json::parse(ReadFile(folder / "preferences.json"));
+        file.erase("~sha256");
+        saves = file.dump(2);
     }
 
     drive::Options InLobby(const TemporaryFolder& folder) {

@@ -19,6 +19,20 @@ void BindTo(int socket, const char* source) {
     bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
 }
 
+// What a client first sends: the opening of its handshake.
+std::string ClientHello() {
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* connection = SSL_new(context);
+    SSL_set_bio(connection, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+    SSL_connect(connection);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(SSL_get_wbio(connection), &bytes);
+    std::string hello(bytes, static_cast<size_t>(size));
+    SSL_free(connection);
+    SSL_CTX_free(context);
+    return hello;
+}
+
 // The real `thirdtouch-server`, on a free port.
 class ServerProgramTest : public testing::Test {
 protected:
@@ -169,14 +183,22 @@ TEST_F(ServerProgramTest, CutsOffAnEndlessHeadAndNeitherRepeatsNorPacksAnAnswer)
 
 TEST_F(ServerProgramTest, APlayerIsAnsweredWhileManySlowConnectionsFromOneAddressHangOn) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    // Each opens a handshake with a byte and sends no more.
+    // Each sends the opening of a handshake a byte every 2 s, for as long as the server takes them.
+    const std::string hello = ClientHello();
     std::vector<int> slow;
     for (int i = 0; i < 200; ++i) {
         slow.push_back(Dial("127.0.0.2"));
         ASSERT_GE(slow.back(), 0);
-        ASSERT_EQ(send(slow.back(), "\x16", 1, MSG_NOSIGNAL), 1);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::atomic<bool> isDone = false;
+    std::jthread trickle([&] {
+        for (size_t next = 0; next < hello.size() && !isDone; ++next) {
+            for (const int socket : slow) send(socket, &hello[next], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            for (int tick = 0; tick < 20 && !isDone; ++tick)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
 
     // The game gives up on an exchange after 5 s.
     const auto client = Connect();
@@ -184,7 +206,10 @@ TEST_F(ServerProgramTest, APlayerIsAnsweredWhileManySlowConnectionsFromOneAddres
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(Post(*client, "/game/data", {})["result_code"], 1);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
     }
+    isDone = true;
+    trickle.join();
     for (const int socket : slow) close(socket);
 }
 
@@ -300,7 +325,7 @@ TEST_F(ServerProgramTest, TheLogStaysSmallUnderSteadyWrites) {
     std::atomic<uintmax_t> largest = 0;
     {
         std::vector<std::jthread> writers;
-        for (int writer = 0; writer < 4; ++writer) {
+        for (int writer = 0; writer < 8; ++writer) {
             writers.emplace_back([&, writer] {
                 const auto client = Connect();
                 const Json signedUp =
@@ -308,7 +333,7 @@ TEST_F(ServerProgramTest, TheLogStaysSmallUnderSteadyWrites) {
                 const Fields form = {{"user_token", signedUp["user_data"]["user_token"]},
                                      {"game_key", "data"},
                                      {"game_data", std::string(60 * 1024, 'x')}};
-                for (int save = 0; save < 400; ++save) {
+                for (int save = 0; save < 800; ++save) {
                     ASSERT_EQ(Post(*client, "/game/save", form)["result_code"], 1);
                     std::error_code error;
                     const uintmax_t size = std::filesystem::file_size(folder / "server.db-wal", error);
@@ -319,6 +344,7 @@ TEST_F(ServerProgramTest, TheLogStaysSmallUnderSteadyWrites) {
         }
     }
     // A few times what is kept, rather than all that was written.
+    EXPECT_GT(largest, 0u) << "the log is looked for where it is";
     EXPECT_LT(largest, 32u << 20);
 }
 
