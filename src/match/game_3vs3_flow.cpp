@@ -148,9 +148,7 @@ Routine Game_3vs3::Opening() {
 }
 
 void Game_3vs3::ShowBall(bool isShown) {
-    for (const char* part : {"Visual", "Shadow"}) {
-        if (const Ref<Object> drawn = ball().Owner().Find(part)) drawn->SetActive(isShown);
-    }
+    for (const char* part : {"Visual", "Shadow"}) ball().Owner().Find(part)->SetActive(isShown);
 }
 
 void Game_3vs3::StartPoint(std::string_view whistle) {

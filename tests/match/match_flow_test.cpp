@@ -37,8 +37,10 @@ TEST_F(MatchFlowTest, TheTeamsWalkInAndAPauseHoldsThem) {
     ASSERT_TRUE(Match().isOpening());
     EXPECT_THAT(PlacesOf(true), StandAt({-2, -6, -10}));
     EXPECT_THAT(PlacesOf(false), StandAt({2, 6, 10}));
+    EXPECT_FALSE(Ball().Owner().Find("Visual")->ActiveInScene()) << "the ball waits by the net unseen";
     AwaitServe();
     EXPECT_TRUE(Match().isServeHandBall);
+    EXPECT_TRUE(Ball().Owner().Find("Visual")->ActiveInScene());
 }
 
 TEST_F(MatchFlowTest, OnTheLadderOnlyTheLeaderReceivesFirst) {

@@ -41,6 +41,7 @@ void LeaderboardPopup::Fields(FieldVisitor& field) {
     field("lblPlzLogin", lblPlzLogin);
     field("pnlLoading", pnlLoading);
     field("pnlEmpty", pnlEmpty);
+    field("lblNoAnswer", lblNoAnswer);
 }
 
 void LeaderboardPopup::Init() {
@@ -64,13 +65,14 @@ Routine LeaderboardPopup::Refresh_Thread() {
     lblPlzLogin->SetActive(!isLogin);
     pnlLoading->SetActive(isLogin);
     pnlEmpty->SetActive(false);
+    lblNoAnswer->SetActive(false);
     if (!isLogin) co_return AskForLogin();
 
-    co_await FetchBoard();
+    const bool isAnswered = co_await FetchBoard() >= 0;
     pnlLoading->SetActive(false);
     if (isPrev()) PaySeasonReward();
     ShowRedDots(true);
-    ShowRows();
+    ShowRows(isAnswered);
 }
 
 void LeaderboardPopup::AskForLogin() {
@@ -107,11 +109,12 @@ void LeaderboardPopup::ShowRedDots(bool isKnown) {
     imgReddot_Prev->SetActive(isKnown && IsRewardDue(lbIndex()));
 }
 
-void LeaderboardPopup::ShowRows() {
+void LeaderboardPopup::ShowRows(bool isAnswered) {
     const LeaderBoardInfo& board = leaderboardInfo();
     scrollArea->SetScrollItemIndexCount(0, static_cast<int>(board.userInfoList.size()));
     scrollArea->SetActive(0, true, true);
-    pnlEmpty->SetActive(board.userInfoList.empty());
+    pnlEmpty->SetActive(isAnswered && board.userInfoList.empty());
+    lblNoAnswer->SetActive(!isAnswered);
     myItem->SetLeaderboardUserInfo(*board.myUserInfo, isStarIcon(),
                                    [] { UIManager::Instance().Open<NickNamePopup>(); });
 }

@@ -29,13 +29,13 @@ private:
     Future<int> FetchBoard() const;
     void PaySeasonReward();
     void ShowRedDots(bool isKnown);
-    void ShowRows();
+    void ShowRows(bool isAnswered);
 
     Ref<Button> btnHelp, btnClose;
     BoardTabs boards;
     Ref<Toggle> tabNow, tabPrev;
     Ref<Object> imgReddot_Stage, imgReddot_StageWeek, imgReddot_Mini, imgReddot_Prev;
-    Ref<Object> pnlMain, lblPlzLogin, pnlLoading, pnlEmpty;
+    Ref<Object> pnlMain, lblPlzLogin, pnlLoading, pnlEmpty, lblNoAnswer;
     Ref<ScrollArea> scrollArea;
     Ref<LeaderboardItem> myItem;
 };

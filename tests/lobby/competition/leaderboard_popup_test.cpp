@@ -74,6 +74,19 @@ TEST_F(LeaderboardPopupTest, ARowWithoutANationKeepsNoOtherPlayersFlag) {
     }
 }
 
+TEST_F(LeaderboardPopupTest, ABoardThatCouldNotBeReadIsNotCalledEmpty) {
+    Answer("leaderboard/v2/range", {.status = 500});
+    OutwaitCoolDown();
+    Open();
+    EXPECT_TRUE(Shows("lblNoAnswer") && !Shows("pnlEmpty"));
+
+    AnswerNormally();
+    OutwaitCoolDown();
+    Windows().Refresh();
+    RunSeconds(kFadeSeconds);
+    EXPECT_TRUE(Shows("pnlEmpty") && !Shows("lblNoAnswer"));
+}
+
 TEST_F(LeaderboardPopupTest, ItAsksForALoginAndClosesWithoutOne) {
     Network().isLogin = false;
     Open();
