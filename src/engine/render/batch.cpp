@@ -1,6 +1,5 @@
 #include "engine/render/batch.h"
 
-#include <optional>
 #include <utility>
 
 #include "engine/render/texture.h"
@@ -28,9 +27,8 @@ public:
         }
     }
 
-    static constexpr size_t kRoom = 12;
-
 private:
+    static constexpr size_t kRoom = 12;
     // Keeps the side on which `depth` is not negative.
     template <class Depth>
     void Cut(Depth depth) {
@@ -109,40 +107,47 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
     const bool hidesAll = isOpaque && IsUprightQuad(polygon) && Encloses(visible, kToPixelCentres.Shrink(screen));
     if (hidesAll) Begin(screen.max);
 
-    std::optional<Polygon> cut;
+    // Most polygons need no cut, and their frame does not pay for the room that one takes.
     if (!Encloses(clip, bounds) || (texels && !Encloses(*texels, BoundsOf<&MeshVertex::uv>(polygon)))) {
-        cut.emplace(polygon);
-        cut->KeepInside(&MeshVertex::position, clip);
-        if (texels) cut->KeepInside(&MeshVertex::uv, *texels);
-        polygon = cut->Corners();
-        if (polygon.size() < 3) return;
+        Polygon cut(polygon);
+        cut.KeepInside(&MeshVertex::position, clip);
+        if (texels) cut.KeepInside(&MeshVertex::uv, *texels);
+        if (cut.Corners().size() >= 3) Append(texture, cut.Corners(), visible, shading, isOpaque);
+        return;
     }
+    Append(texture, polygon, visible, shading, isOpaque);
+}
 
+void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const Rect& visible, const Shading& shading,
+                   bool isOpaque) {
     // The corners of a polygon mostly share one colour, and always the shading.
-    std::array<Vertex, Polygon::kRoom> packed;
-    packed[0] = {.slot = SlotFor(texture, visible.Size().x * visible.Size().y),
-                 .whiteFill = ToByte(shading.whiteFill),
-                 .grey = ToByte(shading.grey),
-                 .additive = ToByte(shading.additive ? 1 : 0)};
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const MeshVertex& corner = polygon[i];
-        Vertex& vertex = packed[i] = packed[i > 0 ? i - 1 : 0];
-        if (i == 0 || corner.color != polygon[i - 1].color) {
+    const uint8_t slot = SlotFor(texture, visible.Size().x * visible.Size().y);
+    const uint8_t whiteFill = ToByte(shading.whiteFill);
+    const uint8_t grey = ToByte(shading.grey);
+    const uint8_t additive = ToByte(shading.additive ? 1 : 0);
+    const Color* packedColor = nullptr;
+    std::array<uint8_t, 4> color{};
+    const auto pack = [&](const MeshVertex& corner) {
+        if (!packedColor || corner.color != *packedColor) {
+            packedColor = &corner.color;
             const Color& c = corner.color;
             const float alpha = Clamp01(c.a);
-            vertex.color = {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)};
+            color = {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)};
         }
-        vertex.position = corner.position;
-        vertex.texel = corner.uv;
-    }
+        return Vertex{corner.position, corner.uv, color, slot, whiteFill, grey, additive};
+    };
     // A fan round the first corner.
     const size_t first = vertices.size();
     vertices.resize(first + 3 * (polygon.size() - 2));
     Vertex* triangle = &vertices[first];
-    for (size_t i = 2; i < polygon.size(); ++i, triangle += 3) {
-        triangle[0] = packed[0];
-        triangle[1] = packed[i - 1];
-        triangle[2] = packed[i];
+    const Vertex hub = pack(polygon[0]);
+    Vertex previous = pack(polygon[1]);
+    for (const MeshVertex& corner : polygon.subspan(2)) {
+        const Vertex next = pack(corner);
+        *triangle++ = hub;
+        *triangle++ = previous;
+        *triangle++ = next;
+        previous = next;
     }
 
     Call& call = calls.back();

@@ -50,6 +50,8 @@ public:
     const std::vector<Call>& Calls() const { return calls; }
 
 private:
+    void Append(Texture* texture, std::span<const MeshVertex> polygon, const Rect& visible, const Shading& shading,
+                bool isOpaque);
     uint8_t SlotFor(Texture* texture, float pixels);
     bool Suits(const Call& call, const Texture* texture, float pixels) const;
 

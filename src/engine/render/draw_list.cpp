@@ -108,7 +108,7 @@ private:
 
     void AddDrawables(const Object& object, const Inherited& inherited, Group& group) {
         for (const auto& component : object.Components()) {
-            auto* drawable = component->Running() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+            Drawable* drawable = component->Running() ? component->AsDrawable() : nullptr;
             if (!drawable) continue;
             group.push_back({.order = inherited.underCanvas ? 0 : drawable->sortingOrder, .item = items.size()});
             DrawItem& item = items.emplace_back(inherited.item);

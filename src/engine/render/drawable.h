@@ -16,6 +16,7 @@ public:
     virtual void Draw(DrawContext& context) = 0;
 
     void Fields(FieldVisitor& field) override;
+    Drawable* AsDrawable() final { return this; }
 
     Color color;
     Material material;

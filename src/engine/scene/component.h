@@ -12,6 +12,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
+class Drawable;
+
 class Component : public Tracked {
 public:
     Component() = default;
@@ -53,6 +55,9 @@ public:
 
     // Lower goes first in every hook that is called for all components; ties go by age. It must not change.
     virtual int Order() const { return 0; }
+
+    // Every frame asks this of every component that runs, which a cast would answer far more slowly.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
 protected:
     // Once, when the object is first active, with the fields already filled by the template or the copy.
