@@ -26,6 +26,9 @@ Config Config::Read(const Settings& settings, const ResourceReader& readResource
         .seasonWeeks = settings.Integer("backend.season_weeks"),
         .computerWaitSeconds = settings.Integer("rooms.computer_wait_seconds"),
         .computerOpponents = readResource("Server/LeagueOpponents.json"),
+        .quotas = {.signUpsPerAddress = settings.Integer("limits.sign_ups_per_address_per_hour"),
+                   .storedBytesPerAccount = int64_t{settings.Integer("limits.stored_mb_per_account_per_hour")} << 20,
+                   .storedBytesPerAddress = int64_t{settings.Integer("limits.stored_mb_per_address_per_hour")} << 20},
         .now = [] { return int64_t{std::time(nullptr)}; },
     };
     if (const std::string& url = settings.Text("backend.database"); !url.empty()) {

@@ -10,6 +10,7 @@
 #include "backend/accounts.h"
 #include "backend/belongings.h"
 #include "backend/boards/boards.h"
+#include "backend/quotas.h"
 #include "backend/rooms/rooms.h"
 #include "backend/storage/store.h"
 #include "engine/core/log.h"
@@ -71,10 +72,10 @@ void PauseBefore(int attempt) {
     std::this_thread::sleep_for(std::chrono::microseconds(random() % longest.count()));
 }
 
-Response Refuse(const Refusal& refusal, int status = kHttpOk) {
+Response Refuse(const Refusal& refusal) {
     Json answer = {{"result_code", refusal.code}};
     for (const auto& [name, value] : refusal.details) answer[name] = value;
-    return {.status = status, .body = PrintJson(answer)};
+    return {.status = refusal.httpStatus, .body = PrintJson(answer)};
 }
 
 Response PlainText(std::string text, int status = kHttpOk) {
@@ -107,6 +108,7 @@ struct GameServer::State {
     Store store;
     ScoreOrders scoreOrders;
     ComputerOpponents computerOpponents{config.computerOpponents};
+    Quotas quotas{config.quotas};
     // For the operator's settings, which requests only read.
     mutable std::mutex settingsMutex;
     std::shared_ptr<const Interceptor> interceptor;
@@ -188,7 +190,7 @@ Response GameServer::State::Answer(const Request& request, int64_t now) {
             return {.body = PrintJson(call.answer)};
         }
         const auto route = routes.find(request.path);
-        if (route == routes.end()) return Refuse({Code::NotFound}, kHttpNotFound);
+        if (route == routes.end()) return Refuse({Code::NotFound, {}, kHttpNotFound});
         return Run(route->second, request, now);
     } catch (const Refusal& refusal) {
         return Refuse(refusal);
@@ -213,6 +215,9 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
         if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
         if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
         route.handle(parts, call);
+        const Quotas::Use use = Quotas::UseOf(call);
+        quotas.Require(use);
+        onCommit.push_back([this, use] { quotas.Spend(use); });
         for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
         answer = std::move(call.answer);
     });

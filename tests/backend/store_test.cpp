@@ -177,20 +177,20 @@ TEST_F(StoreTest, SavesOfOneAccountAtOnceKeepTheirOrderAndTheLimit) {
     const std::string last = As(ann, "game/get", {{"game_key", "data"}})["game_data"]["data"];
     EXPECT_TRUE(last == "0-40" || last == "1-40") << last;
 
-    // Sixteen new keys at once, of which the account may keep eight.
+    // Sixteen new keys at once, of which the account may keep four.
     const std::string bob = SignUp("bob");
     std::atomic<int> kept = 0;
     AtOnce(16, [&](int key) {
         const Fields save = {{"game_key", "k" + std::to_string(key)}, {"game_data", "x"}};
         if (Code(AsOn(key % 2 ? other : *server, bob, "game/save", save)) == 1) ++kept;
     });
-    EXPECT_EQ(kept, 8);
+    EXPECT_EQ(kept, 4);
     int found = 0;
     for (int key = 0; key < 16; ++key) {
         found += !As(bob, "game/get", {{"game_key", "k" + std::to_string(key)}})["game_data"]["k" + std::to_string(key)]
                       .is_null();
     }
-    EXPECT_EQ(found, 8);
+    EXPECT_EQ(found, 4);
 }
 
 }  // namespace

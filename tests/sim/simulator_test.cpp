@@ -14,6 +14,16 @@ TEST(SimulatorTest, TheSameSeedPlaysTheSameMatch) {
     EXPECT_LE(first.points, 9);
 }
 
+// What the simulator leaves out only shows: every touch and point comes as in the game.
+TEST(SimulatorTest, PlaysAsTheGameDoesWithoutWhatOnlyShows) {
+    for (const uint64_t seed : {3, 11, 29}) {
+        const sim::Tally unseen = sim::Simulate({.matches = 2, .seed = seed});
+        const sim::Tally seen = sim::Simulate({.matches = 2, .seed = seed, .presented = true});
+        EXPECT_EQ(unseen.digest, seen.digest) << "seed " << seed;
+        EXPECT_EQ(unseen.points, seen.points) << "seed " << seed;
+    }
+}
+
 TEST(SimulatorTest, AnUnknownStageIsRefused) { EXPECT_THROW(sim::Simulate({.stage = 100000}), Error); }
 
 }  // namespace

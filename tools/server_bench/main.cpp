@@ -1,5 +1,6 @@
 // Times the game server's handler on a score board of 100,000 players, over a database on the disk. With `load` first
-// it drives running servers instead (load.cpp).
+// it drives running servers instead (load.cpp); with "door", "slow" or "flood" it starts a server program of its own
+// and loads it over HTTPS (door_load.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/game_server.h"
+#include "door_load.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -48,6 +50,7 @@ void Measure(const char* name, const std::function<void(int sample)>& request) {
 
 int main(int argc, char** argv) try {
     if (argc > 1 && std::string_view(argv[1]) == "load") return RunLoad(argc - 1, argv + 1);
+    if (argc > 1) return door_load::Run(argv[1]);
     const TemporaryFolder folder;
     auto config = backend::Config::Read(
         Settings(), [](const std::string&) { return ""; }, folder.Path());

@@ -154,9 +154,11 @@ void Boards::ClaimRank(Call& call) {
 }
 
 void Boards::SaveUserData(Call& call) {
+    const std::string& data = call.request.Text("user_data", kMaxUserDataBytes);
     db.Run(
         "INSERT INTO teams VALUES (?, ?, ?) ON CONFLICT (account, board) DO UPDATE SET user_data = excluded.user_data",
-        call.account, BoardOf(call.request), call.request.Text("user_data", kMaxUserDataBytes));
+        call.account, BoardOf(call.request), data);
+    call.storedBytes += data.size();
 }
 
 void Boards::TurnRound(int board, int64_t now) { Begin({board, Current(board, now).round + 1}, now); }

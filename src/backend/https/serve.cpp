@@ -60,7 +60,11 @@ void Serve(const ServeOptions& options) {
         options.files.certificate.empty() ? OwnCertificate(options.dataDir, address.host) : options.files;
 
     const sigset_t stopSignals = BlockStopSignals();
-    const HttpsDoor door(server, address.host, address.port, files);
+    const DoorLimits limits = {.connections = settings.Integer("limits.connections"),
+                               .connectionsPerAddress = settings.Integer("limits.connections_per_address"),
+                               .requestSeconds = settings.Integer("limits.request_seconds"),
+                               .idleSeconds = settings.Integer("limits.idle_seconds")};
+    const HttpsDoor door(server, address.host, address.port, files, limits);
     fmt::print("Listening on {}:{} with the certificate {}\n", address.host, door.Port(), files.certificate);
     std::fflush(stdout);
 

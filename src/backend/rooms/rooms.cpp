@@ -17,7 +17,8 @@ constexpr int64_t kMaxPlayers = 2;
 constexpr int64_t kMaxChanges = 16;
 constexpr size_t kMaxProperties = 8;
 constexpr size_t kMaxRoomBytes = 256;
-constexpr size_t kMaxPlayerBytes = 32 * 1024;
+// As much as a ladder team; the game's own is about 2 KB.
+constexpr size_t kMaxPlayerBytes = 16 * 1024;
 
 // A few plain values: parsed, a nest of tiny ones would take many times the memory of its text.
 bool AreProperties(const Json& json) {
@@ -68,8 +69,11 @@ void Rooms::Publish(Call& call) {
     const Connection connection = ConnectionOf(call);
     const Room room = RoomOf(connection);
     if (ChangeCount(room.id) >= kMaxChanges) throw Refusal{Code::BadRequest};
-    const std::string nickname = call.request.Has("nickname") ? call.request.Text("nickname") : "";
-    PublishAs(room, connection.id, nickname, PropertiesIn(call.request, kMaxPlayerBytes));
+    // The account's own, which "user/nick" has checked; a name that the request gives could be anybody's.
+    Rows account = db.Query("SELECT nickname FROM accounts WHERE id = ?", call.account);
+    account.Next();
+    PublishAs(room, connection.id, account.Text(0), PropertiesIn(call.request, kMaxPlayerBytes));
+    call.storedBytes += call.request.Text("properties", kMaxPlayerBytes).size();
 }
 
 void Rooms::Poll(Call& call) {

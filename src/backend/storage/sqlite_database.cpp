@@ -11,6 +11,7 @@ namespace {
 
 // Writers queue for the file's lock; one that waits longer than this fails, and its request is run again.
 constexpr int kLockWaitMilliseconds = 2000;
+constexpr int kLogBytesKept = 16 << 20;
 
 [[noreturn]] void Fail(sqlite3* connection) {
     const int code = sqlite3_extended_errcode(connection) & 0xff;
@@ -69,6 +70,8 @@ SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mut
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
     // A commit is in the log, and so outlives the process, without waiting for the disk.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    // A log that starts afresh keeps the file's size unless told otherwise.
+    RunScript("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
     if (!file.empty()) checkpointer = std::make_unique<Checkpointer>(*connection, file);
 }
 
