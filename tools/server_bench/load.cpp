@@ -1,6 +1,8 @@
 // Drives running servers over HTTPS with many clients at once, each sending the game's own mix of requests in turn:
 // login, cloud save, score save, board range, ladder rank and room poll. A client sends its requests to the servers
-// in rotation, so with several servers every player is served by all of them.
+// in rotation, so with several servers every player is served by all of them. "Ladder rank" is a player reading their
+// own rank, as the ladder's screen does far more often than a won match claims one; claims are left to the tests
+// that race them.
 #include "load.h"
 
 #include <algorithm>
@@ -169,6 +171,11 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
                 player.Post("room/create", {{"connection", player.connection},
                                             {"properties", R"({"rank":"bench","type":")" + player.userId + "\"}"},
                                             {"max_players", "2"}});
+                // A rank of its own to read back; claiming a rank already held changes nothing.
+                player.Post("leaderboard/v2/replace", {{"lb_code", kLadder},
+                                                       {"round", std::to_string(ladderRound)},
+                                                       {"rank", std::to_string(1 + index % kLadderRanks)},
+                                                       {"user_data", "team"}});
                 return;
             } catch (const std::exception&) {
                 if (attempt == 3) throw;
@@ -209,13 +216,13 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
                                              {"rank_end", std::to_string(first + kRangeLength - 1)}});
                                 break;
                             }
-                            case 4:
-                                player.Post("leaderboard/v2/replace",
-                                            {{"lb_code", kLadder},
-                                             {"round", std::to_string(ladderRound)},
-                                             {"rank", std::to_string(1 + random() % kLadderRanks)},
-                                             {"user_data", "team"}});
+                            case 4: {
+                                const Json own =
+                                    player.Post("leaderboard/v2/get",
+                                                {{"lb_code", kLadder}, {"round", std::to_string(ladderRound)}});
+                                if (!own["rank_info"].contains("rank")) throw std::runtime_error("no ladder rank held");
                                 break;
+                            }
                             default: player.Post("room/poll", {{"connection", player.connection}, {"seen", "0"}});
                         }
                     } catch (const std::exception& error) {
