@@ -144,9 +144,13 @@ void Accounts::CancelDeletion(Call& call) {
 
 std::vector<AccountId> Accounts::RemoveExpired(int64_t now) {
     std::vector<AccountId> removed;
-    // Most requests find none, and then write nothing.
-    if (!db.Integer("SELECT 1 FROM accounts WHERE out_time <= ? LIMIT 1", now)) return removed;
-    for (Rows rows = db.Query("DELETE FROM accounts WHERE out_time <= ? RETURNING id", now); rows.Next();) {
+    // Most requests find none, and then write nothing. Asked as the first leaving time, which an index answers,
+    // where a search for one past due had PostgreSQL read every account when there was none.
+    const std::optional<int64_t> first =
+        db.Integer("SELECT out_time FROM accounts WHERE out_time IS NOT NULL ORDER BY out_time LIMIT 1");
+    if (!first || *first > now) return removed;
+    for (Rows rows = db.Query("DELETE FROM accounts WHERE out_time IS NOT NULL AND out_time <= ? RETURNING id", now);
+         rows.Next();) {
         removed.push_back(rows.Integer(0));
     }
     return removed;

@@ -50,6 +50,18 @@ TEST_F(BoardsTest, AScoreBoardKeepsEachPlayersBestAndRanksTiesByArrival) {
     EXPECT_EQ(Holders(Read(cy, kStars, 9, "pre_range")), "1 ann, 2 bob, 3 cy");
 }
 
+// A page's names are read a few at a time: each must still land on its own entry, past the first few.
+TEST_F(BoardsTest, ALongPageShowsEveryEntryByItsOwnName) {
+    std::string expected;
+    for (int player = 1; player <= 120; ++player) {
+        const std::string name = "p" + std::to_string(player);
+        Score(SignUp(name), kStars, 1000 - player);
+        if (player >= 3) expected += (expected.empty() ? "" : ", ") + std::to_string(player) + " " + name;
+    }
+    const Json page = As(ann, "leaderboard/v2/range", {{"lb_code", kStars}, {"rank_start", "3"}, {"rank_end", "200"}});
+    EXPECT_EQ(Holders(page), expected);
+}
+
 TEST_F(BoardsTest, RoundsTurnOnMondayAndOnlyOnceForALongAbsence) {
     Score(ann, kWeek, 5);
     Score(ann, kStars, 5);

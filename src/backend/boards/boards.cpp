@@ -1,8 +1,10 @@
 #include "backend/boards/boards.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
@@ -90,27 +92,52 @@ Ranking& Boards::RankingOf(BoardRound where) {
 
 Json Boards::EntryOf(int board, const std::optional<Place>& place) {
     if (!place) return Json::object();
-    Rows row = db.Query(
-        "SELECT nickname, nation, user_data FROM accounts LEFT JOIN teams ON account = id AND board = ? WHERE id = ?",
-        board, place->account);
-    const bool isHeld = row.Next();
-    const auto text = [&](int column) { return isHeld ? row.Text(column) : ""; };
-    return {{"rank", place->rank},
-            {"score", place->score},
-            {"nickname", text(0)},
-            {"user_nation", text(1)},
-            {"user_data", text(2)}};
+    return EntriesOf(board, {*place}).front();
+}
+
+// The names and teams of a page come in a few statements rather than one for each entry: a list of a fixed length,
+// filled up with its last account, so that the statement is always the same.
+std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places) {
+    constexpr size_t kAccountsAtOnce = 50;
+    struct Held {
+        std::string nickname, nation, userData;
+    };
+    std::unordered_map<AccountId, Held> held;
+    for (size_t first = 0; first < places.size(); first += kAccountsAtOnce) {
+        std::vector<Value> values = {board};
+        for (size_t index = first; index < first + kAccountsAtOnce; ++index) {
+            values.emplace_back(places[std::min(index, places.size() - 1)].account);
+        }
+        for (Rows rows = db.QueryList(
+                 "SELECT id, nickname, nation, user_data FROM accounts LEFT JOIN teams ON "
+                 "account = id AND board = ? WHERE id IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 values);
+             rows.Next();) {
+            held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
+        }
+    }
+    std::vector<Json> entries;
+    for (const Place& place : places) {
+        const Held& own = held[place.account];
+        entries.push_back({{"rank", place.rank},
+                           {"score", place.score},
+                           {"nickname", own.nickname},
+                           {"user_nation", own.nation},
+                           {"user_data", own.userData}});
+    }
+    return entries;
 }
 
 void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
     Ranking& ranking = RankingOf(where);
-    Json list = Json::array();
+    std::vector<Place> places;
     for (const int64_t rank : ranks) {
-        if (const std::optional<Place> place = ranking.At(where, rank)) list.push_back(EntryOf(where.board, place));
+        if (const std::optional<Place> place = ranking.At(where, rank)) places.push_back(*place);
     }
     call.answer["lb_data"]["round"] = where.round;
     call.answer["rank_data"]["rank_info"] = EntryOf(where.board, ranking.Of(where, call.account));
-    call.answer["rank_data"]["rank_list"] = std::move(list);
+    call.answer["rank_data"]["rank_list"] = EntriesOf(where.board, places);
 }
 
 void Boards::Info(Call& call) {

@@ -37,6 +37,7 @@ private:
 
     Ranking& RankingOf(BoardRound where);
     Json EntryOf(int board, const std::optional<Place>& place);
+    std::vector<Json> EntriesOf(int board, const std::vector<Place>& places);
     void List(Call& call, BoardRound where, const std::vector<int64_t>& ranks);
 
     Database& db;

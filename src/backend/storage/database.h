@@ -98,6 +98,9 @@ public:
         return Execute(sql, std::span(bound, sizeof...(values)));
     }
 
+    // For a statement whose values are counted only as it runs.
+    Rows QueryList(Sql sql, std::span<const Value> values) { return Execute(sql, values); }
+
     // Answers how many rows it changed.
     template <class... Values>
     int Run(Sql sql, const Values&... values) {
