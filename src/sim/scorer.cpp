@@ -16,6 +16,11 @@ constexpr float kBodyPixels = 100;
 // How long after the hit a blocker who is not yet up still counts as jumping against it.
 constexpr float kBlockJumpSeconds = 0.5f;
 
+bool IsServe(eTouchKind kind) {
+    using enum eTouchKind;
+    return kind == serve_under || kind == serve_toss || kind == serve_jump;
+}
+
 bool IsAttack(eTouchKind kind) {
     using enum eTouchKind;
     return kind == spike || kind == quick || kind == back_attack || kind == feint || kind == skill;
@@ -115,6 +120,8 @@ void Scorer::OnPoint(eScoringType type) {
     const bool isOut = std::abs(BallPosition().x) > game->courtEndLinePosX;
     const bool isLost = isLastToucherLeft != game->isRecentLeftScore;
     if (isLost && (IsAttack(lastKind) || (lastKind == eTouchKind::block && isOut))) ++tally.attackErrors;
+    // The match calls a serve that goes long an attack out; either way the server gave the point away.
+    if (isLost && IsServe(lastKind)) ++tally.serveMisses;
     for (const int value : {ToInt(type), game->score, game->score2}) tally.Digest(value);
     Log::Debug("{:6.2f} point {} at {:.2f}, {} to {}", phaseSeconds, NameOf(type), BallPosition().x, game->score,
                game->score2);

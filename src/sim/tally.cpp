@@ -51,6 +51,7 @@ std::string Tally::Report() const {
         {"front_attacks", frontAttacks},
         {"block_jumps", blockJumps},
         {"attack_errors", attackErrors},
+        {"serve_misses", serveMisses},
         {"game_seconds", ToMilliseconds(gameSeconds)},
         {"cpu_seconds", ToMilliseconds(cpuSeconds)},
         {"digest", fmt::format("{:016x}", digest)},

@@ -32,6 +32,8 @@ struct Tally {
     int blockJumps = 0;
     // Points lost by an attack out or into the net, or by a block that put the ball out.
     int attackErrors = 0;
+    // Points lost by a serve that nobody on the other side touched: into the net or out.
+    int serveMisses = 0;
     double gameSeconds = 0;
     double cpuSeconds = 0;
     // Game time, from the serve's touch to the point.

@@ -189,7 +189,9 @@ TEST_P(AiSideTest, ABlockerWaitsChargedAndJumpsWithTheSpike) {
         Board().PerInfo(blocker).BlockingPer = rate;
         DigBy(Own(WS));
         Board().isBlocking = true;
+        // The middle judges the block once the setter has the ball, not while a spiker's touch is the last.
         AwaitTouches(1);
+        ASSERT_TRUE(PlayUntil([&] { return blocker.IsPlaying(BLOCKING_CHARGE) || Own(WS).IsPlaying(JUMP); }));
         EXPECT_EQ(blocker.IsPlaying(BLOCKING_CHARGE), rate == 1);
         EXPECT_EQ(Board().isBlocking, rate == 1);
         ASSERT_TRUE(PlayUntil([] { return Own(WS).IsPlaying(JUMP_SPIKE_ATK); }));

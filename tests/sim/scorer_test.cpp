@@ -103,4 +103,26 @@ TEST_F(ScorerTest, AnAttackErrorIsAnAttackThatLosesTheRallyOrABlockThatPutsTheBa
     }
 }
 
+TEST_F(ScorerTest, AServeMissIsAServeThatLosesThePointUntouched) {
+    struct Case {
+        float landX;  // for the left team's server
+        int misses;
+    };
+    for (const Case& c : std::vector<Case>{
+             {-2, 1},  // into the net
+             {20, 1},  // long, which the match calls an attack out
+             {10, 0},  // an ace
+         }) {
+        tally = {};
+        Human& server = Left(ePositionType::WS);
+        OpenRally(server, 0);
+        Match().serveHuman = &server;
+        Touch(server, SERVE_UNDER);
+        Land(c.landX);
+        EXPECT_EQ(tally.serveMisses, c.misses) << c.landX;
+        EXPECT_EQ(tally.attackErrors, 0) << c.landX;
+        AwaitServe();
+    }
+}
+
 }  // namespace
