@@ -3,16 +3,20 @@
 #include "app/scenes/loading_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/time.h"
+#include "data/gstring.h"
 #include "engine/io/preferences.h"
 #include "engine/io/wall_clock.h"
 #include "engine/io/window_policy.h"
 #include "engine/scene/scenes.h"
 #include "match_ui/pause/in_game_menu_popup.h"
+#include "ui/popups/popup_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace {
 constexpr int kFrameRate = 60;
 constexpr float kNoticeCycleSeconds = 600;
+// Long enough to read a sentence; it blocks no touch.
+constexpr float kUnsavedProgressSeconds = 4;
 constexpr float kLoadingPollSeconds = 0.05f;
 constexpr int kDaysPerWeek = 7;
 }  // namespace
@@ -27,6 +31,17 @@ void GameManager::Init() {
 void GameManager::OnFrame() {
     mainLoopEvent.RunPresent();
     CountNoticeTime();
+    TellOfUnsavedProgress();
+}
+
+// Once for each time that saving stops working; play goes on, and the next save tries again.
+void GameManager::TellOfUnsavedProgress() {
+    const bool isFailing = Service<Preferences>().IsFailing();
+    if (isFailing && !isToldOfUnsavedProgress && IsInitComplated) {
+        PopupUtil::CreateToastPopup(GString::Get("UI_SaveFailed_Device"), kUnsavedProgressSeconds, false);
+        isToldOfUnsavedProgress = true;
+    }
+    if (!isFailing) isToldOfUnsavedProgress = false;
 }
 
 void GameManager::CountNoticeTime() {
@@ -101,6 +116,7 @@ void GameManager::ResetGame() {
 }
 
 DateTime GameManager::Now() const { return Service<WallClock>().LocalNow() + localInfo.timeSpanServerUnbiased(); }
+DateTime GameManager::UtcNow() const { return Service<WallClock>().UtcNow() + localInfo.timeSpanServerUnbiased(); }
 
 TimeSpan GameManager::RemainTomorrow(std::optional<DateTime> nowDate) const {
     const DateTime base = nowDate.value_or(Now());

@@ -78,6 +78,8 @@ public:
     // ---- The game clock: local time corrected by the stored offset to the server's
 
     DateTime Now() const;
+    // The same moment in UTC.
+    DateTime UtcNow() const;
     // Both count from `Now` unless another base time is given.
     TimeSpan RemainTomorrow(std::optional<DateTime> nowDate = {}) const;
     DateTime NextMonday(std::optional<DateTime> nowDate = {}) const;
@@ -145,6 +147,7 @@ private:
 
     Routine EnterLoadingScene(eLoadingType type);
     void CountNoticeTime();
+    void TellOfUnsavedProgress();
 
     void ConnectAds(bool hasConsent);
     void OnAdPaidEvent(const std::string& unitId, const AdRevenue& revenue);
@@ -162,6 +165,7 @@ private:
     void OnReward_Costume(int costume);
     void OnReward_AttendanceOnMoreAd(int dayType);
 
+    bool isToldOfUnsavedProgress = false;
     std::deque<Callback> _asyncInitComplateActionQueue;
     Ref<InGame::GameTemplate> _game;
     Ref<InGame::GameTemplate_VsMode> _game_VsMode;

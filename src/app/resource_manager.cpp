@@ -4,6 +4,7 @@
 
 #include "engine/io/resources.h"
 #include "engine/markup/templates.h"
+#include "engine/render/presentation.h"
 #include "engine/render/sprite_view.h"
 #include "ui/display/timers.h"
 
@@ -78,7 +79,7 @@ void ResourceManager::UnLoadInGameFxPool() {
 }
 
 Ref<Object> ResourceManager::ShowInGameFx(std::string_view name, Object& parent, float lifeTime) {
-    if (name.empty()) return nullptr;
+    if (name.empty() || !Service<Presentation>().IsSeen()) return nullptr;
     Ref<Object> effect = parent.Find(name);
     if (!effect) effect = TakeFromPool(name, parent);
     if (!effect) return BuildInGameFx(name, parent, lifeTime);

@@ -10,15 +10,12 @@ constexpr float kSpikeScale = 0.125f;
 
 struct TimeModes final : System {
     eTimeScaleType scaleType = eTimeScaleType::Max;
-    int changeCount = 0;
-    // Set while a slow motion is in force and nothing has overridden it.
-    std::optional<float> scaleBeforeSlow;
 };
 
-Routine EndSlowAfter(float seconds, int changeCount) {
+// Whatever was applied meanwhile: a pause menu that opened during the slow motion stops the clock again itself.
+Routine EndSlowAfter(float seconds, float scale) {
     co_await RealSeconds(seconds);
-    const TimeModes& modes = Service<TimeModes>();
-    if (modes.changeCount == changeCount) Time::SetCustomTimeScale(*modes.scaleBeforeSlow);
+    Time::SetCustomTimeScale(scale);
 }
 
 }  // namespace
@@ -41,19 +38,11 @@ float Time::SetTimeScale(eTimeScaleType type) {
 
 void Time::SetTimeScale(float scale) { SetCustomTimeScale(LoadingScene::isLoading ? 1 : scale); }
 
-void Time::SetCustomTimeScale(float scale) {
-    TimeModes& modes = Service<TimeModes>();
-    ++modes.changeCount;
-    modes.scaleBeforeSlow.reset();
-    Clock().SetTimeScale(scale);
-}
+void Time::SetCustomTimeScale(float scale) { Clock().SetTimeScale(scale); }
 
 Future<> Time::Slow(float scale, float time) {
-    TimeModes& modes = Service<TimeModes>();
-    // A slow motion inside another must not take the first one's scale for the normal speed.
-    const float remembered = modes.scaleBeforeSlow.value_or(timeScale());
+    const float remembered = timeScale();
     SetCustomTimeScale(scale);
-    modes.scaleBeforeSlow = remembered;
     const float wholeMilliseconds = std::trunc(time * 1000);
-    return Service<Scheduler>().StartTask(modes, EndSlowAfter(wholeMilliseconds / 1000, modes.changeCount));
+    return Service<Scheduler>().StartTask(Service<TimeModes>(), EndSlowAfter(wholeMilliseconds / 1000, remembered));
 }

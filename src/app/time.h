@@ -33,7 +33,7 @@ public:
     static void SetTimeScale(float scale);
     static void SetCustomTimeScale(float scale);
 
-    // Applies `scale` for so many real seconds, then the earlier one, unless another was set meanwhile.
+    // Applies `scale` for so many real seconds, then the earlier one again.
     static Future<> Slow(float scale, float time);
 
 private:

@@ -52,18 +52,28 @@ bool IsFreshProof(const std::string& proof, const Config& config, int64_t now) {
 }  // namespace
 
 AccountId Accounts::Authenticate(const Request& request) {
-    const auto account = db.Integer("SELECT id FROM accounts WHERE token_hash = ?", Hash(request.Text("user_token")));
-    if (!account) throw Refusal{Code::BadToken};
-    RequireGoodStanding(*account);
-    return *account;
+    Rows row = db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ?",
+                        Hash(request.Text("user_token")));
+    if (!row.Next()) throw Refusal{Code::BadToken};
+    RequireGoodStanding(row);
+    return row.Integer(0);
+}
+
+void Accounts::TakeTurn(AccountId account) {
+    if (db.Kind() != Database::Store::PostgreSQL) return;
+    if (!db.Integer("SELECT id FROM accounts WHERE id = ? FOR UPDATE", account)) throw Refusal{Code::BadToken};
 }
 
 void Accounts::RequireGoodStanding(AccountId account) {
-    Rows row = db.Query("SELECT banned, request_time, out_time FROM accounts WHERE id = ?", account);
+    Rows row = db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE id = ?", account);
     row.Next();
-    if (row.Integer(0)) throw Refusal{Code::Banned};
-    if (row.Integer(2)) {
-        throw Refusal{Code::DeletionPending, {{"request_time", row.Integer(1)}, {"out_time", row.Integer(2)}}};
+    RequireGoodStanding(row);
+}
+
+void Accounts::RequireGoodStanding(const Rows& row) {
+    if (row.Integer(1)) throw Refusal{Code::Banned};
+    if (row.Integer(3)) {
+        throw Refusal{Code::DeletionPending, {{"request_time", row.Integer(2)}, {"out_time", row.Integer(3)}}};
     }
 }
 
@@ -74,8 +84,8 @@ std::optional<AccountId> Accounts::FindByProof(const Call& call) {
 }
 
 AccountId Accounts::Create(const std::string& platform, const std::string& userId, int64_t now) {
-    db.Run("INSERT INTO accounts (platform, user_hash) VALUES (?, ?)", platform, Hash(userId));
-    const AccountId account = db.LastInsertedId();
+    const AccountId account =
+        *db.Integer("INSERT INTO accounts (platform, user_hash) VALUES (?, ?) RETURNING id", platform, Hash(userId));
 
     int64_t number = kFirstPlayerNumber + account;
     const auto nickname = [&number] { return fmt::format("Player{}", number); };
@@ -108,7 +118,8 @@ void Accounts::Describe(Call& call) {
 }
 
 bool Accounts::IsTaken(const std::string& nickname, AccountId asker) {
-    return db.Integer("SELECT id FROM accounts WHERE nickname = ? AND id != ?", nickname, asker).has_value();
+    return db.Integer("SELECT id FROM accounts WHERE lower(nickname) = lower(?) AND id != ?", nickname, asker)
+        .has_value();
 }
 
 void Accounts::ChangeNickname(Call& call) {
@@ -133,6 +144,8 @@ void Accounts::CancelDeletion(Call& call) {
 
 std::vector<AccountId> Accounts::RemoveExpired(int64_t now) {
     std::vector<AccountId> removed;
+    // Most requests find none, and then write nothing.
+    if (!db.Integer("SELECT 1 FROM accounts WHERE out_time <= ? LIMIT 1", now)) return removed;
     for (Rows rows = db.Query("DELETE FROM accounts WHERE out_time <= ? RETURNING id", now); rows.Next();) {
         removed.push_back(rows.Integer(0));
     }

@@ -17,6 +17,9 @@ public:
 
     // Refuses an unknown token, and the token of an account that is banned or waits for its deletion.
     AccountId Authenticate(const Request& request);
+    // Waits for the player's other writing requests to end, and keeps the next ones waiting until this one's
+    // transaction ends. SQLite lets only one transaction write at a time in any case.
+    void TakeTurn(AccountId account);
 
     void SignUp(Call& call);
     void Describe(Call& call);
@@ -38,6 +41,8 @@ private:
     std::optional<AccountId> FindByProof(const Call& call);
     AccountId Create(const std::string& platform, const std::string& userId, int64_t now);
     void RequireGoodStanding(AccountId account);
+    // Of a row of the account's id, banned, request_time and out_time.
+    static void RequireGoodStanding(const Rows& row);
     bool IsTaken(const std::string& nickname, AccountId asker);
 
     Database& db;

@@ -1,19 +1,28 @@
 #include "backend/belongings.h"
 
+#include <charconv>
+
 namespace backend {
 namespace {
 
-constexpr size_t kMaxSaveBytes = 512 * 1024;
-constexpr int kMaxSavesPerAccount = 8;
+// The game keeps its profile and its wallet; the profile of a player who owns everything is about 6 KB.
+constexpr size_t kMaxSaveBytes = 64 * 1024;
+constexpr int kMaxSavesPerAccount = 4;
+constexpr int64_t kMaxAccountBytes = 128 * 1024;
 
 }  // namespace
 
 void Belongings::Save(Call& call) {
     const std::string& key = call.request.Text("game_key");
     const std::string& data = call.request.Text("game_data", kMaxSaveBytes);
-    const auto others = db.Integer("SELECT count(*) FROM saves WHERE account = ? AND key != ?", call.account, key);
-    if (others >= kMaxSavesPerAccount) throw Refusal{Code::BadRequest};
-    db.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", call.account, key, data);
+    Rows others = db.Query("SELECT count(*), coalesce(sum(length(data)), 0) FROM saves WHERE account = ? AND key != ?",
+                           call.account, key);
+    others.Next();
+    if (others.Integer(0) >= kMaxSavesPerAccount) throw Refusal{Code::BadRequest};
+    if (others.Integer(1) + std::ssize(data) > kMaxAccountBytes) throw Refusal{Code::BadRequest};
+    call.storedBytes += data.size();
+    db.Run("INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (account, key) DO UPDATE SET data = excluded.data",
+           call.account, key, data);
 }
 
 void Belongings::Load(Call& call) {
@@ -31,7 +40,11 @@ void Belongings::ListRewards(Call& call) {
 }
 
 void Belongings::ClaimReward(Call& call) {
-    const std::string& reward = call.request.Text("reward_code");
+    // A code that is no number names no reward.
+    int64_t reward = 0;
+    const std::string& code = call.request.Text("reward_code");
+    std::from_chars(code.data(), code.data() + code.size(), reward);
+    if (std::to_string(reward) != code) throw Refusal{Code::NotFound};
     if (!db.Run("DELETE FROM rewards WHERE id = ? AND account = ?", reward, call.account)) {
         throw Refusal{Code::NotFound};
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,10 @@ struct Call {
     // Whose token the request carried; 0 on the paths that take none.
     AccountId account = 0;
     Json answer = {{"result_code", Code::Ok}};
+    // What the request brings to be kept, counted against its sender's allowance.
+    size_t storedBytes = 0;
+    // What is to happen once the transaction has committed, and never if it does not.
+    std::vector<std::function<void()>> onCommit;
 };
 
 }  // namespace backend

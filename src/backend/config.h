@@ -10,15 +10,23 @@ class Settings;
 
 namespace backend {
 
+// What one address or one account may take in an hour; 0 for no limit.
+struct QuotaLimits {
+    int64_t signUpsPerAddress = 0;
+    int64_t storedBytesPerAccount = 0;
+    int64_t storedBytesPerAddress = 0;
+};
+
 struct Config {
     // Gives a baked file by its path under the resource folder.
     using ResourceReader = std::function<std::string(const std::string& path)>;
 
-    // Throws, naming the setting, for a value that cannot be used. An empty `dataFolder` keeps everything in memory.
+    // Throws, naming the setting, for a value that cannot be used. Without a URL in `backend.database` the store is
+    // SQLite in `dataFolder`, or in memory when that is empty.
     static Config Read(const Settings& settings, const ResourceReader& readResource, const std::string& dataFolder);
 
-    // Empty: in memory.
-    std::string databaseFile;
+    // A SQLite file, or a "postgresql://" URL; empty: in memory.
+    std::string database;
     // The raw bytes of the client proof's cipher.
     std::string proofKey;
     std::string proofIv;
@@ -28,6 +36,7 @@ struct Config {
     // How long a player waits alone in a room before a computer opponent joins, and the baked JSON of those.
     int computerWaitSeconds = 0;
     std::string computerOpponents;
+    QuotaLimits quotas;
     // Unix seconds; the system's clock unless it is replaced.
     std::function<int64_t()> now;
 };

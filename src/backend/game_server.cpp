@@ -1,14 +1,18 @@
 #include "backend/game_server.h"
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <random>
+#include <thread>
 
 #include "backend/accounts.h"
 #include "backend/belongings.h"
 #include "backend/boards/boards.h"
+#include "backend/quotas.h"
 #include "backend/rooms/rooms.h"
-#include "backend/storage/schema.h"
+#include "backend/storage/store.h"
 #include "engine/core/log.h"
 
 namespace backend {
@@ -19,22 +23,59 @@ constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
 constexpr int kHttpServerError = 500;
 
+constexpr int kHttpUnavailable = 503;
+// Requests that got in each other's way run again, after a pause that grows and differs between them, for as long as
+// a player would wait: on a busy ladder a few may collide many times in a row.
+constexpr auto kConflictBudget = std::chrono::seconds(2);
+constexpr auto kFirstPause = std::chrono::microseconds(200);
+constexpr auto kLongestPause = std::chrono::milliseconds(50);
+// A request that has not begun waits this long for a database that has gone away, say to restart.
+constexpr auto kReconnectPause = std::chrono::milliseconds(100);
+constexpr int kMaxReconnects = 50;
+
 enum class Access { Anyone, Player };
+
+// What a request works with: one connection, inside one transaction.
+struct Parts {
+    Accounts accounts;
+    Belongings belongings;
+    Boards boards;
+    Rooms rooms;
+};
 
 struct Route {
     Access access;
-    std::function<void(Call&)> handle;
+    Database::Intent intent;
+    std::function<void(Parts&, Call&)> handle;
 };
 
 template <class Part>
-Route To(Part& part, void (Part::*handler)(Call&), Access access = Access::Player) {
-    return {access, [&part, handler](Call& call) { (part.*handler)(call); }};
+Route To(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access::Player,
+         Database::Intent intent = Database::Intent::Write) {
+    return {access, intent, [part, handler](Parts& parts, Call& call) { (parts.*part.*handler)(call); }};
 }
 
-Response Refuse(const Refusal& refusal, int status = kHttpOk) {
+template <class Part>
+Route Reading(Part Parts::*part, void (Part::*handler)(Call&)) {
+    return To(part, handler, Access::Player, Database::Intent::Read);
+}
+
+// For a request that writes only the player's own rows.
+template <class Part>
+Route OwnWriting(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access::Player) {
+    return To(part, handler, access, Database::Intent::WriteOwn);
+}
+
+void PauseBefore(int attempt) {
+    thread_local std::mt19937 random(std::random_device{}());
+    const auto longest = std::min<std::chrono::microseconds>(kFirstPause * (1 << std::min(attempt, 10)), kLongestPause);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % longest.count()));
+}
+
+Response Refuse(const Refusal& refusal) {
     Json answer = {{"result_code", refusal.code}};
     for (const auto& [name, value] : refusal.details) answer[name] = value;
-    return {.status = status, .body = PrintJson(answer)};
+    return {.status = refusal.httpStatus, .body = PrintJson(answer)};
 }
 
 Response PlainText(std::string text, int status = kHttpOk) {
@@ -54,91 +95,139 @@ std::string HttpDate(std::time_t time) {
 }  // namespace
 
 struct GameServer::State {
-    explicit State(Config given) : config(std::move(given)) { db.RunScript(kSchema); }
+    explicit State(Config given) : config(std::move(given)), store(config.database) {}
 
     Response Answer(const Request& request, int64_t now);
     Response Run(const Route& route, const Request& request, int64_t now);
-    void PublicData(Call& call);
+    static void PublicData(const State& state, Call& call);
+    // Runs `work` in a transaction of its own, again while other transactions get in its way.
+    void Transact(Database::Intent intent,
+                  const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work);
 
-    // An operator's change, made like a request's.
-    void Change(const std::function<void()>& change) {
-        const std::lock_guard lock(mutex);
-        Transaction transaction(db);
-        change();
-        transaction.Commit();
-    }
-
-    std::mutex mutex;
     Config config;
-    Interceptor interceptor;
-    Database db{config.databaseFile};
-    Accounts accounts{db, config};
-    Belongings belongings{db};
-    Boards boards{db, config};
-    Rooms rooms{config};
+    Store store;
+    ScoreOrders scoreOrders;
+    ComputerOpponents computerOpponents{config.computerOpponents};
+    Quotas quotas{config.quotas};
+    // For the operator's settings, which requests only read.
+    mutable std::mutex settingsMutex;
+    std::shared_ptr<const Interceptor> interceptor;
 
     const std::map<std::string_view, Route> routes = {
-        {"user/v2/info", To(accounts, &Accounts::SignUp, Access::Anyone)},
-        {"user/v2/auth", To(accounts, &Accounts::Describe)},
-        {"user/nick", To(accounts, &Accounts::ChangeNickname)},
-        {"user/out", To(accounts, &Accounts::RequestDeletion)},
-        {"user/cancel", To(accounts, &Accounts::CancelDeletion, Access::Anyone)},
-        {"game/data", To(*this, &State::PublicData, Access::Anyone)},
-        {"game/save", To(belongings, &Belongings::Save)},
-        {"game/get", To(belongings, &Belongings::Load)},
-        {"game/reward", To(belongings, &Belongings::ListRewards)},
-        {"game/receive", To(belongings, &Belongings::ClaimReward)},
-        {"leaderboard/info", To(boards, &Boards::Info)},
-        {"leaderboard/user_data", To(boards, &Boards::SaveUserData)},
-        {"leaderboard/v2/get", To(boards, &Boards::OwnEntry)},
-        {"leaderboard/v2/range", To(boards, &Boards::Range)},
-        {"leaderboard/v2/pre_range", To(boards, &Boards::PreviousRange)},
-        {"leaderboard/v2/choose", To(boards, &Boards::Choose)},
-        {"leaderboard/v2/save", To(boards, &Boards::SaveScore)},
-        {"leaderboard/v2/replace", To(boards, &Boards::ClaimRank)},
-        {"room/connect", To(rooms, &Rooms::Connect)},
-        {"room/disconnect", To(rooms, &Rooms::Disconnect)},
-        {"room/join", To(rooms, &Rooms::Join)},
-        {"room/create", To(rooms, &Rooms::Create)},
-        {"room/publish", To(rooms, &Rooms::Publish)},
-        {"room/poll", To(rooms, &Rooms::Poll)},
-        {"room/leave", To(rooms, &Rooms::Leave)},
+        {"user/v2/info", OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone)},
+        {"user/v2/auth", Reading(&Parts::accounts, &Accounts::Describe)},
+        {"user/nick", To(&Parts::accounts, &Accounts::ChangeNickname)},
+        {"user/out", To(&Parts::accounts, &Accounts::RequestDeletion)},
+        {"user/cancel", To(&Parts::accounts, &Accounts::CancelDeletion, Access::Anyone)},
+        {"game/save", OwnWriting(&Parts::belongings, &Belongings::Save)},
+        {"game/get", Reading(&Parts::belongings, &Belongings::Load)},
+        {"game/reward", Reading(&Parts::belongings, &Belongings::ListRewards)},
+        {"game/receive", OwnWriting(&Parts::belongings, &Belongings::ClaimReward)},
+        {"leaderboard/info", Reading(&Parts::boards, &Boards::Info)},
+        {"leaderboard/user_data", OwnWriting(&Parts::boards, &Boards::SaveUserData)},
+        {"leaderboard/v2/get", Reading(&Parts::boards, &Boards::OwnEntry)},
+        {"leaderboard/v2/range", Reading(&Parts::boards, &Boards::Range)},
+        {"leaderboard/v2/pre_range", Reading(&Parts::boards, &Boards::PreviousRange)},
+        {"leaderboard/v2/choose", Reading(&Parts::boards, &Boards::Choose)},
+        {"leaderboard/v2/save", To(&Parts::boards, &Boards::SaveScore)},
+        {"leaderboard/v2/replace",
+         To(&Parts::boards, &Boards::ClaimRank, Access::Player, Database::Intent::WriteInTurn)},
+        {"room/connect", To(&Parts::rooms, &Rooms::Connect)},
+        {"room/disconnect", To(&Parts::rooms, &Rooms::Disconnect)},
+        {"room/join", To(&Parts::rooms, &Rooms::Join)},
+        {"room/create", To(&Parts::rooms, &Rooms::Create)},
+        {"room/publish", To(&Parts::rooms, &Rooms::Publish)},
+        {"room/poll", To(&Parts::rooms, &Rooms::Poll)},
+        {"room/leave", To(&Parts::rooms, &Rooms::Leave)},
     };
 };
 
+void GameServer::State::Transact(Database::Intent intent,
+                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int attempt = 1, reconnects = 0;; ++attempt) {
+        bool hasBegun = false;
+        try {
+            const Store::Lease db = store.Borrow();
+            std::vector<std::function<void()>> onCommit;
+            Transaction transaction(*db, intent);
+            hasBegun = true;
+            Parts parts{
+                {*db, config}, Belongings(*db), {*db, config, scoreOrders, onCommit}, {*db, config, computerOpponents}};
+            work(parts, onCommit);
+            transaction.Commit();
+            for (const auto& then : onCommit) then();
+            return;
+        } catch (const DatabaseError& error) {
+            // Before its transaction began a request has done nothing, and may wait for a new connection. One that
+            // loses its connection later fails, because whether its commit took place is not known.
+            if (error.kind == DatabaseError::Kind::Lost && !hasBegun && ++reconnects < kMaxReconnects) {
+                if (reconnects > 1) std::this_thread::sleep_for(kReconnectPause);
+                continue;
+            }
+            if (error.kind != DatabaseError::Kind::Conflict) throw;
+            if (std::chrono::steady_clock::now() - start > kConflictBudget) throw;
+            PauseBefore(attempt);
+        }
+    }
+}
+
 Response GameServer::State::Answer(const Request& request, int64_t now) {
-    if (std::optional<Response> instead = interceptor ? interceptor(request) : std::nullopt) return *instead;
+    std::shared_ptr<const Interceptor> intercepting;
+    {
+        const std::lock_guard lock(settingsMutex);
+        intercepting = interceptor;
+    }
+    if (std::optional<Response> instead = intercepting ? (*intercepting)(request) : std::nullopt) return *instead;
     if (request.path.empty()) return PlainText("Third Touch game server\n");
     if (request.path == "ts") return PlainText(std::to_string(now));
 
-    const auto route = routes.find(request.path);
-    if (route == routes.end()) return Refuse({Code::NotFound}, kHttpNotFound);
     try {
+        if (request.path == "game/data") {
+            if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
+            Call call{request, now};
+            PublicData(*this, call);
+            return {.body = PrintJson(call.answer)};
+        }
+        const auto route = routes.find(request.path);
+        if (route == routes.end()) return Refuse({Code::NotFound, {}, kHttpNotFound});
         return Run(route->second, request, now);
     } catch (const Refusal& refusal) {
         return Refuse(refusal);
-    } catch (const std::exception& error) {
+    } catch (const DatabaseError& error) {
+        if (error.kind == DatabaseError::Kind::Failed) throw;
         Log::Warning("The game server could not handle {}: {}", request.path, error.what());
-        boards.ForgetCached();
-        return PlainText("The server has failed.\n", kHttpServerError);
+        return PlainText(error.kind == DatabaseError::Kind::Lost
+                             ? "The database is unavailable for a moment; the request may be sent again.\n"
+                             : "The server is too busy for the moment; the request may be sent again.\n",
+                         kHttpUnavailable);
     }
 }
 
 Response GameServer::State::Run(const Route& route, const Request& request, int64_t now) {
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
-    for (const AccountId removed : accounts.RemoveExpired(now)) boards.ForgetRemoved(removed);
-
-    Transaction transaction(db);
-    Call call{request, now};
-    if (route.access == Access::Player) call.account = accounts.Authenticate(request);
-    route.handle(call);
-    transaction.Commit();
-    return {.body = PrintJson(call.answer)};
+    Json answer;
+    Transact(route.intent, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
+        for (const AccountId removed : parts.accounts.RemoveExpired(now)) {
+            onCommit.push_back([this, removed] { scoreOrders.Forget(removed); });
+        }
+        Call call{request, now};
+        if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
+        if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
+        route.handle(parts, call);
+        const Quotas::Use use = Quotas::UseOf(call);
+        quotas.Require(use);
+        onCommit.push_back([this, use] { quotas.Spend(use); });
+        for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
+        answer = std::move(call.answer);
+    });
+    return {.body = PrintJson(answer)};
 }
 
-void GameServer::State::PublicData(Call& call) {
+void GameServer::State::PublicData(const State& state, Call& call) {
+    const std::lock_guard lock(state.settingsMutex);
     for (const char* key : {"pvp_ios_targetversion", "pvp_aos_targetversion", "pvp_sgs_targetversion"}) {
-        call.answer["game_data"][key] = config.minimumVersion;
+        call.answer["game_data"][key] = state.config.minimumVersion;
     }
 }
 
@@ -146,39 +235,50 @@ GameServer::GameServer(Config config) : state(std::make_unique<State>(std::move(
 GameServer::~GameServer() = default;
 
 Response GameServer::Handle(const Request& request) {
-    const std::lock_guard lock(state->mutex);
     const int64_t now = state->config.now();
-    Response response = state->Answer(request, now);
+    Response response;
+    try {
+        response = state->Answer(request, now);
+    } catch (const std::exception& error) {
+        Log::Warning("The game server could not handle {}: {}", request.path, error.what());
+        response = PlainText("The server has failed.\n", kHttpServerError);
+    }
     response.date = HttpDate(now);
     return response;
 }
 
 void GameServer::Ban(const std::string& uuid) {
-    state->Change([&] { state->accounts.Ban(state->accounts.ByUuid(uuid)); });
+    state->Transact(Database::Intent::Write,
+                    [&](Parts& parts, auto&) { parts.accounts.Ban(parts.accounts.ByUuid(uuid)); });
 }
 
 void GameServer::QueueReward(const std::string& uuid, const std::vector<RewardGoods>& goods) {
-    state->Change([&] { state->belongings.QueueReward(state->accounts.ByUuid(uuid), goods); });
+    state->Transact(Database::Intent::Write,
+                    [&](Parts& parts, auto&) { parts.belongings.QueueReward(parts.accounts.ByUuid(uuid), goods); });
 }
 
 void GameServer::TurnRound(int board) {
-    state->Change([&] { state->boards.TurnRound(board, state->config.now()); });
+    state->Transact(Database::Intent::Write,
+                    [&](Parts& parts, auto&) { parts.boards.TurnRound(board, state->config.now()); });
 }
 
 void GameServer::TakeRank(int board, const std::string& uuid, const std::string& rivalNickname) {
-    state->Change([&] {
+    state->Transact(Database::Intent::WriteInTurn, [&](Parts& parts, auto&) {
         const int64_t now = state->config.now();
-        const AccountId rival = state->accounts.CreateRival(rivalNickname, now);
-        state->boards.TakeRank(board, state->accounts.ByUuid(uuid), rival, now);
+        const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
+        parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
     });
 }
 
 void GameServer::SetMinimumVersion(std::string version) {
-    state->Change([&] { state->config.minimumVersion = std::move(version); });
+    const std::lock_guard lock(state->settingsMutex);
+    state->config.minimumVersion = std::move(version);
 }
 
 void GameServer::Intercept(Interceptor interceptor) {
-    state->Change([&] { state->interceptor = std::move(interceptor); });
+    auto shared = interceptor ? std::make_shared<const Interceptor>(std::move(interceptor)) : nullptr;
+    const std::lock_guard lock(state->settingsMutex);
+    state->interceptor = std::move(shared);
 }
 
 }  // namespace backend

@@ -30,6 +30,7 @@ struct Refusal {
     Code code;
     // Further members of the answer.
     std::vector<std::pair<std::string, int64_t>> details;
+    int httpStatus = 200;
 };
 
 struct Request {
@@ -43,6 +44,8 @@ struct Request {
     // Without the leading slash.
     std::string path;
     std::vector<std::pair<std::string, std::string>> fields;
+    // Who sent it, as the limits count them; empty inside the game.
+    std::string address;
 };
 
 struct Response {

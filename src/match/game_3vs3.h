@@ -102,6 +102,7 @@ private:
     void SendToPlaces();
     void StartListed(int key, Routine routine);
     Routine Opening();
+    void ShowBall(bool isShown);
     void StartPoint(std::string_view whistle);
     Routine Task_ScoreProccess();
     void StopPlayers();

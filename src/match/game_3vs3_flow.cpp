@@ -128,6 +128,8 @@ Routine Game_3vs3::Opening() {
 
     ForEachInTeams(*this, [&](Human& human, int index) { Place(human, courtEndLinePosX + static_cast<float>(index)); });
     isLeftBall = LeftServesFirst(GameType());
+    // The ball waits where the scene left it, by the net, until the first server takes it: it is not seen till then.
+    ShowBall(false);
 
     co_await Seconds(kEntranceBeatSeconds);
     SoundManager::Instance().PlaySFX("ingame_stage_enter");
@@ -142,6 +144,13 @@ Routine Game_3vs3::Opening() {
     for (Human* human : Everyone()) human->AddStackAction(MOVE_STOP);
     _task.clear();
     Serve(isLeftBall);
+    ShowBall(true);
+}
+
+void Game_3vs3::ShowBall(bool isShown) {
+    for (const char* part : {"Visual", "Shadow"}) {
+        if (const Ref<Object> drawn = ball().Owner().Find(part)) drawn->SetActive(isShown);
+    }
 }
 
 void Game_3vs3::StartPoint(std::string_view whistle) {

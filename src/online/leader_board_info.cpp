@@ -47,11 +47,12 @@ PvpInfo DummyTeam(int rank) {
     return info;
 }
 
-// The powers are another player's word, and may be anything.
+// The powers are another player's word, and their sum may not fit.
 int FirstTeamPower(const PvpInfo& info) {
     int64_t power = 0;
     for (int slot = 0; slot < kPositionCount; ++slot) power += info.unitInfos[slot].power;
-    return static_cast<int>(std::clamp<int64_t>(power, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(power, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -34,17 +34,19 @@ bool PassCoolDown(LeaderBoardInfo& board, bool force) {
     return true;
 }
 
-std::vector<LeaderBoardEntry> ListedEntries(const ServerValue& answer, int lastRank) {
+std::vector<LeaderBoardEntry> ListedEntries(const ServerValue& answer) {
     std::vector<LeaderBoardEntry> entries;
     for (const ServerValue& element : answer["rank_data"]["rank_list"].Elements()) {
-        const std::optional<LeaderBoardUserInfo> entry = NetworkManager::ParseLeaderInfo(element);
-        if (!entry || entry->rank < 1 || entry->rank > lastRank) continue;
-        entries.push_back(std::make_shared<LeaderBoardUserInfo>(*entry));
+        if (const auto entry = NetworkManager::ParseLeaderInfo(element)) {
+            entries.push_back(std::make_shared<LeaderBoardUserInfo>(*entry));
+        }
     }
     return entries;
 }
 
-void PlaceByRank(std::vector<LeaderBoardEntry>& list, const LeaderBoardEntry& entry) {
+// The list is by rank, so a rank far past the page asked for would have it grow by as many empty entries.
+void PlaceByRank(std::vector<LeaderBoardEntry>& list, const LeaderBoardEntry& entry, int lastRank) {
+    if (entry->rank < 1 || entry->rank > lastRank) return;
     while (std::ssize(list) < entry->rank) list.push_back(std::make_shared<LeaderBoardUserInfo>());
     list[entry->rank - 1] = entry;
 }
@@ -129,7 +131,7 @@ Async<int> NetworkManager::ReadRange(int lbIndex, int start, int end, bool force
     if (answer.body.Exists()) {
         board.roundInfo.round = RoundOf(answer.body);
         ReadOwnEntry(board, answer.body);
-        for (const LeaderBoardEntry& entry : ListedEntries(answer.body, end)) PlaceByRank(board.userInfoList, entry);
+        for (const LeaderBoardEntry& entry : ListedEntries(answer.body)) PlaceByRank(board.userInfoList, entry, end);
     }
 
     const int round = board.roundInfo.round;
@@ -151,7 +153,7 @@ Async<int> NetworkManager::ReadPreRange(int lbIndex, int start, int end, bool fo
         if (round != board.roundInfo.round) board.myUserInfo = std::make_shared<LeaderBoardUserInfo>();
         board.roundInfo.round = round;
         ReadOwnEntry(board, answer.body);
-        board.userInfoList = ListedEntries(answer.body, end);
+        board.userInfoList = ListedEntries(answer.body);
     }
     co_return answer.code;
 }
@@ -166,7 +168,7 @@ Async<int> NetworkManager::ReadChosen(int lbIndex, std::vector<int> ranks, bool 
     const ServerAnswer answer = co_await ServerApi::Leaderboard_Choose(lbIndex, ranks);
     if (answer.body.Exists()) {
         board.roundInfo.round = RoundOf(answer.body);
-        board.userInfoList = ListedEntries(answer.body, *std::max_element(ranks.begin(), ranks.end()));
+        board.userInfoList = ListedEntries(answer.body);
     }
     co_return answer.code;
 }

@@ -5,6 +5,8 @@
 #include "online/network_manager_start.h"
 #include "online/protocol/server_api.h"
 #include "profile/date_text.h"
+#include "profile/stored_text.h"
+#include "profile/user_data_controller.h"
 #include "profile/user_info.h"
 #include "ui/popups/popup_util.h"
 #include "ui/windows/ui_manager.h"
@@ -18,23 +20,32 @@ enum class SaveChoice { TakeCloud, KeepDevice, Cancel };
 
 UserInfo& Profile() { return GameManager::Instance().userInfo(); }
 DateTime SaveTime(const UserInfo& profile) { return FromDateText(profile.lastSaveTime); }
+std::weak_ordering CompareToDevice(const UserInfo& cloud) { return UserInfo::CompareSaveTimes(cloud, Profile()); }
 
 Async<bool> Upload() { return ServerApi::SaveUserInfoToServer(Profile().Serialize()); }
 
-// Saving stamps it anew.
+// Saving stamps it anew. The profile that it replaces stays in the preferences, unless it was never saved.
 void Install(std::unique_ptr<UserInfo> profile) {
+    if (!Profile().lastSaveTime.empty()) {
+        const std::string key = KeepText(UserDataController::kPreferencesKey, "Replaced", Profile().Serialize());
+        Log::Info("The cloud save replaces the device's profile, which is kept as {}", key);
+    }
     GameManager::Instance().UserDataController.SetUserInfo(std::move(profile));
     GameManager::Instance().Save();
 }
 
-// Null unless the text holds a sound profile.
+// Null unless the text holds a sound profile that play could have led to.
 std::unique_ptr<UserInfo> ParseCloudSave(const std::string& text) {
     try {
-        return UserInfo::Parse(text);
+        std::unique_ptr<UserInfo> cloud = UserInfo::Parse(text);
+        const GameManager& game = GameManager::Instance();
+        const std::string unreachable = cloud ? cloud->FindUnreachable(game.Now(), game.UtcNow()) : "";
+        if (unreachable.empty()) return cloud;
+        Log::Warning("The cloud save is refused: no play leads to its \"{}\"", unreachable);
     } catch (const std::exception& error) {
         Log::Warning("The cloud save is damaged: {}", error.what());
-        return nullptr;
     }
+    return nullptr;
 }
 
 // Null when the download failed or is damaged. An empty save stands for a new profile.
@@ -113,8 +124,8 @@ Async<std::optional<std::string>> NetworkManager::RunLoad() {
 
 Routine NetworkManager::KeepLaterSave() {
     std::unique_ptr<UserInfo> cloud = co_await DownloadToCompare();
-    if (!cloud || SaveTime(*cloud) == SaveTime(Profile())) co_return;
-    if (SaveTime(*cloud) > SaveTime(Profile())) {
+    if (!cloud || CompareToDevice(*cloud) == 0) co_return;
+    if (CompareToDevice(*cloud) > 0) {
         Install(std::move(cloud));
     } else {
         co_await Upload();
@@ -127,7 +138,7 @@ Routine NetworkManager::OfferCloudSave() {
 }
 
 Routine NetworkManager::SaveLoadPopupFunction(std::unique_ptr<UserInfo> serverUserInfo) {
-    if (SaveTime(*serverUserInfo) == SaveTime(Profile())) co_return;
+    if (CompareToDevice(*serverUserInfo) == 0) co_return;
     if (SaveTime(Profile()) == DateTime::Earliest()) {
         Install(std::move(serverUserInfo));
         UIManager::Instance().Refresh();

@@ -59,6 +59,7 @@ Async<std::optional<MoneyInfo>> NetworkManager::ReceiveRewardFunction(std::vecto
         const std::optional<MoneyInfo> goods = co_await Start(Claim(reward), std::optional<MoneyInfo>());
         if (goods) total = total.value_or(MoneyInfo()) + *goods;
     }
+    // With every claim refused, an empty goods window would tell the player that the fetch worked.
     if (total) GrantAndShow(*total);
     co_return total;
 }

@@ -20,6 +20,7 @@ namespace {
 LocalInfo ReadStored() {
     const std::string text = Service<Preferences>().GetString(LocalInfo::kPreferencesKey);
     if (HoldsNoRecord(text)) return {};
+    // Raised, the error would end the start-up before it completes, at every launch, so the game would never start.
     try {
         return FromJson<LocalInfo>(text);
     } catch (const std::exception& error) {

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The longest nickname, in the widest letters.
-constexpr size_t kMaxNameBytes = 64;
-
-// A league opponent writes their own name, which must not cover the screen.
-bool IsName(const std::string& name) { return name.size() <= kMaxNameBytes && name.find('\n') == std::string::npos; }
-
 // A match looks each stat up in its range table.
 bool AreStatsInRange(const std::vector<int>& stats) {
     DataManager& data = DataManager::Instance();
@@ -59,7 +53,6 @@ std::optional<PvpInfo> PvpInfo::Parse(std::string_view json, int teamCount) {
         if (std::ssize(snapshot.unitInfos) < teamCount * kPositionCount) {
             throw Error("{} units are too few for {} teams", snapshot.unitInfos.size(), teamCount);
         }
-        if (!IsName(snapshot.name)) throw Error("its name cannot be shown");
         for (PvpUnitInfo& unit : snapshot.unitInfos) {
             Check(unit);
             if (unit.costume.empty()) unit.costume = UserUnitInfo(unit.unitIdx).WornCostumes();

@@ -4,14 +4,17 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/engine.h"
 
-void KeepDamagedText(std::string_view key, std::string_view fault) {
+std::string KeepText(std::string_view key, std::string_view kind, std::string_view text) {
     Preferences& preferences = Service<Preferences>();
-    const std::string text = preferences.GetString(key);
     for (int number = 1;; ++number) {
-        const std::string backupKey = fmt::format("{}_Damaged{}", key, number);
+        std::string backupKey = fmt::format("{}_{}{}", key, kind, number);
         if (preferences.HasKey(backupKey) && preferences.GetString(backupKey) != text) continue;
         preferences.SetString(backupKey, text);
-        Log::Warning("The stored {} is damaged and was kept as {}: {}", key, backupKey, fault);
-        return;
+        return backupKey;
     }
+}
+
+void KeepDamagedText(std::string_view key, std::string_view fault) {
+    const std::string backupKey = KeepText(key, "Damaged", Service<Preferences>().GetString(key));
+    Log::Warning("The stored {} is damaged and was kept as {}: {}", key, backupKey, fault);
 }

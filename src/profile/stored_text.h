@@ -11,3 +11,5 @@ inline bool HoldsNoRecord(std::string_view json) { return Trim(json).empty() || 
 // Copies the text stored under `key` to the first free key of "KEY_Damaged1", "KEY_Damaged2" and so on, where no
 // save overwrites it, and warns. A text that an earlier launch has kept is not copied again.
 void KeepDamagedText(std::string_view key, std::string_view fault);
+// The same for any text, under "KEY_" and `kind` followed by a number; answers that key.
+std::string KeepText(std::string_view key, std::string_view kind, std::string_view text);

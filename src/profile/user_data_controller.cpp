@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/kt_util.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/engine.h"
 #include "profile/stored_text.h"
@@ -23,13 +24,23 @@ void UserDataController::Load() {
 }
 
 bool UserDataController::Read() {
+    Preferences& preferences = Service<Preferences>();
     try {
-        std::unique_ptr<UserInfo> stored = UserInfo::Parse(Service<Preferences>().GetString(kPreferencesKey));
+        std::unique_ptr<UserInfo> stored = UserInfo::Parse(preferences.GetString(kPreferencesKey));
         if (!stored) return false;
         _userInfo = std::move(stored);
         return true;
     } catch (const std::exception& error) {
         KeepDamagedText(kPreferencesKey, error.what());
+    }
+    // The spare copy on the disk was written just after the damaged one.
+    const std::string spare = preferences.GetSpareString(kPreferencesKey);
+    try {
+        _userInfo = UserInfo::Parse(spare);
+        if (_userInfo) Log::Warning("The profile continues from the spare copy of the preferences");
+        return _userInfo != nullptr;
+    } catch (const std::exception& error) {
+        KeepText(kPreferencesKey, "Damaged", spare);
         return false;
     }
 }
@@ -37,7 +48,7 @@ bool UserDataController::Read() {
 void UserDataController::Allocate() { _userInfo = std::make_unique<UserInfo>(); }
 
 void UserDataController::Save() {
-    userInfo().SetLastSaveTime(GameManager::Instance().Now().ToString());
+    userInfo().StampSaveTime(GameManager::Instance().Now(), GameManager::Instance().UtcNow());
     Write();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/error.h"
 #include "engine/core/fields.h"
 #include "engine/core/json.h"
+#include "profile/date_text.h"
 #include "profile/stored_text.h"
 #include "services/support/uuid.h"
 
@@ -58,6 +59,16 @@ void CheckIndices(const UserInfo& profile) {
     Require(profile.challenge >= 0 && profile.challenge <= UserInfo::kChallengeLevels, "challenge");
 }
 
+// How far another device's clock may be ahead of this one's and still be believed: the width of the world's zones.
+const TimeSpan kClockAllowance = TimeSpan::FromDays(2);
+constexpr std::string_view kUtcPattern = "yyyy-MM-ddTHH:mm:ssZ";
+
+std::optional<DateTime> ParseUtc(std::string_view text) {
+    if (!text.ends_with('Z')) return std::nullopt;
+    text.remove_suffix(1);
+    return DateTime::Parse(text);
+}
+
 // Every reader takes a started team's slots by position, so a short one from an edited save gets empty slots.
 void FillShortTeams(UserInfo::TeamList& teams) {
     for (std::vector<int>& team : teams) {
@@ -86,6 +97,50 @@ std::unique_ptr<UserInfo> UserInfo::Parse(std::string_view json) {
     FillShortTeams(profile->multiTeam);
     FillShortTeams(profile->matchTeams);
     return profile;
+}
+
+void UserInfo::StampSaveTime(DateTime local, DateTime utc) {
+    lastSaveTime = local.ToString();
+    lastSaveTimeUtc = utc.ToString(kUtcPattern);
+}
+
+std::weak_ordering UserInfo::CompareSaveTimes(const UserInfo& a, const UserInfo& b) {
+    const std::optional<DateTime> utcA = ParseUtc(a.lastSaveTimeUtc);
+    const std::optional<DateTime> utcB = ParseUtc(b.lastSaveTimeUtc);
+    if (utcA && utcB) return *utcA <=> *utcB;
+    return FromDateText(a.lastSaveTime) <=> FromDateText(b.lastSaveTime);
+}
+
+std::string UserInfo::FindUnreachable(DateTime now, DateTime utcNow) const {
+    if (FromDateText(lastSaveTime) > now + kClockAllowance) return "lastSaveTime";
+    if (ParseUtc(lastSaveTimeUtc).value_or(DateTime::Earliest()) > utcNow + kClockAllowance) return "lastSaveTimeUtc";
+    // Spends stop at zero and gains at the top of the range, so none of these is ever below zero.
+    const std::pair<std::string_view, int64_t> counts[] = {
+        {"gold", gold},
+        {"gem", gem},
+        {"paidGold", paidGold},
+        {"paidGem", paidGem},
+        {"totalSpendGold", totalSpendGold},
+        {"totalSpendGem", totalSpendGem},
+        {"totalSpendPaidGold", totalSpendPaidGold},
+        {"totalSpendPaidGem", totalSpendPaidGem},
+        {"stamina_pvp", stamina_pvp},
+        {"stamina_pvp3", stamina_pvp3},
+        {"userMatch3vs3Energy", userMatch3vs3Energy},
+        {"userMatch5vs5Ticket", userMatch5vs5Ticket},
+        {"userMatch7vs7Ticket", userMatch7vs7Ticket},
+        {"userMatch9vs9Ticket", userMatch9vs9Ticket},
+        {"total_ad_amount", total_ad_amount},
+        {"total_ad_view_count", total_ad_view_count},
+    };
+    for (const auto& [member, count] : counts) {
+        if (count < 0) return std::string(member);
+    }
+    for (const UserUnitInfo& unit : userUnitInfos) {
+        if (unit.piece < 0 || std::ranges::any_of(unit.status, [](int stat) { return stat < 0; }))
+            return "userUnitInfos";
+    }
+    return {};
 }
 
 std::string UserInfo::Serialize() const { return ToJson(*this); }

@@ -68,6 +68,14 @@ public:
 
     const std::string& GetLastSaveTime() const { return lastSaveTime; }
     void SetLastSaveTime(std::string date) { lastSaveTime = std::move(date); }
+    // Sets `lastSaveTime` and `lastSaveTimeUtc`, both of the game clock.
+    void StampSaveTime(DateTime local, DateTime utc);
+    // Which of two copies was saved later: by their moments in UTC when both carry one, otherwise by their local
+    // times, where a text that holds no date counts as the earliest time.
+    static std::weak_ordering CompareSaveTimes(const UserInfo& a, const UserInfo& b);
+    // Names a member that holds what no play leads to, such as a debt or a save after `now` on any clock;
+    // empty when there is none.
+    std::string FindUnreachable(DateTime now, DateTime utcNow) const;
 
     // ---- Wallet ----
 

@@ -92,4 +92,5 @@ void UserRecord::Fields(FieldVisitor& field) {
     field("userMatch5vs5Ticket", userMatch5vs5Ticket);
     field("userMatch7vs7Ticket", userMatch7vs7Ticket);
     field("userMatch9vs9Ticket", userMatch9vs9Ticket);
+    field("lastSaveTimeUtc", lastSaveTimeUtc);
 }

@@ -141,4 +141,8 @@ public:
     int userMatch5vs5Ticket = 0;
     int userMatch7vs7Ticket = 0;
     int userMatch9vs9Ticket = 0;
+
+    // The moment of the last save in UTC, "2025-03-07T09:05:09Z". `lastSaveTime` is the local time of day, which
+    // the end of daylight saving time or a change of zone can set back; older saves lack this member.
+    std::string lastSaveTimeUtc;
 };

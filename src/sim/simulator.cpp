@@ -4,34 +4,18 @@
 
 #include "app/game_manager.h"
 #include "data/data_manager_qd.h"
-#include "engine/scene/scenes.h"
+#include "engine/render/presentation.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
+#include "sim/game_start.h"
 #include "sim/scorer.h"
 
 namespace sim {
 namespace {
 
-constexpr float kStartUpFrameSeconds = 0.02f;
-constexpr int kStartUpFrames = 1000;
 constexpr int kLadderTeams = 3;
 // The game's clock is a float, which grows too coarse for the AI's plans over days of play.
 constexpr int kMatchesPerEngine = 20;
-
-void LoadScene(const char* name) {
-    const Future<> loaded = Service<Scenes>().Load(name);
-    Engine::Get().RunFrame(0);
-    loaded.Get();
-}
-
-void StartUp() {
-    GameManager& manager = GameManager::Instance();
-    manager.StartRoutine(manager.InitDefaultManagerAsync({}));
-    for (int frame = 0; !manager.IsInitComplated; ++frame) {
-        if (frame == kStartUpFrames) throw Error("the game did not start up");
-        Engine::Get().RunFrame(kStartUpFrameSeconds);
-    }
-}
 
 // One unit for each position, from those that can have the grade.
 std::vector<int> DrawTeam(UserInfo& profile, eGrade grade) {
@@ -94,6 +78,7 @@ void PlayMatches(const Options& options, std::optional<int> stage, Tally& tally)
     Random seeds(options.seed);
     for (int played = 0; played < options.matches;) {
         Engine engine(seeds.Next());
+        Service<Presentation>().SetSeen(options.presented);
         StartUp();
         if (stage && !DataManagerQD::GetTable<StageData>().Has(*stage)) throw Error("there is no stage {}", *stage);
         for (const int last = std::min(played + kMatchesPerEngine, options.matches); played < last; ++played) {

@@ -24,6 +24,8 @@ struct Options {
     std::optional<eUserStyle> user;
     // Colliders and scripted flights move by frames, so a change should be tried on a slow device too.
     int framesPerSecond = 60;
+    // Also runs what only shows, such as particles and emotes, as the game does. The matches stay the same.
+    bool presented = false;
 };
 
 // Starts engines of its own, so none may be running. Throws for a stage that does not exist.

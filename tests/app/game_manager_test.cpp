@@ -8,10 +8,14 @@
 #include "app/time.h"
 #include "data/data_manager_qd.h"
 #include "data/tables/unit_rows.h"
+#include "engine/core/files.h"
 #include "engine/io/http.h"
+#include "engine/io/preferences.h"
 #include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
+#include "profile/user_info.h"
+#include "support/disk_limit.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_util.h"
 
@@ -36,6 +40,44 @@ TEST_F(StartUpTest, EveryCallersCallbackRunsOnceInOrder) {
     EXPECT_THAT(calls, ElementsAre(1, 2, 3));
 }
 
+TEST_F(GameManagerTest, AFullDiskIsToldOnceForEachTimeThatSavingStopsAndPlayGoesOn) {
+    const TemporaryFolder folder;
+    Preferences& preferences = Service<Preferences>();
+    preferences.KeepIn(folder.Path());
+    // Saves and waits for the disk; answers whether the notice is showing then.
+    const auto saveAndLook = [&](int gold) {
+        Profile().gold = gold;
+        Game().Save();
+        preferences.Flush();
+        RunSeconds(0.5f);
+        return Windows().GetOpened<ToastPopup>() != nullptr;
+    };
+    EXPECT_FALSE(saveAndLook(1));
+    for (int round = 0; round < 2; ++round) {
+        {
+            const DiskLimit full(100);
+            EXPECT_TRUE(saveAndLook(2));
+            EXPECT_EQ(TextOf("ToastPopup"), "Progress cannot be saved: the device's storage may be full.");
+            EXPECT_FALSE(Windows().IsTouchBlock) << "play goes on";
+            RunSeconds(5);
+            for (int gold = 3; gold < 6; ++gold) EXPECT_FALSE(saveAndLook(gold));
+        }
+        EXPECT_FALSE(saveAndLook(10));
+        EXPECT_THAT(ReadFile(folder / "preferences.json"), testing::HasSubstr(R"(\"gold\":10,)"));
+    }
+}
+
+// Raised, the error would leave the start-up incomplete at every launch, and the title would wait for ever.
+TEST_F(StartUpTest, DamagedDeviceSettingsStillLetTheStartComplete) {
+    Service<Preferences>().SetString("LocalInfo", R"({"controll":"manual")");
+    GameManager& game = GameManager::Instance();
+    bool isComplete = false;
+    game.StartRoutine(game.InitDefaultManagerAsync([&] { isComplete = true; }));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(isComplete);
+    EXPECT_EQ(game.localInfo.controll(), 0);
+}
+
 TEST_F(GameManagerTest, DayAndWeekBoundaries) {
     EXPECT_EQ(Game().RemainTomorrow(DateTime(2025, 3, 9, 23)), TimeSpan::FromHours(1));
     EXPECT_EQ(Game().NextMonday(DateTime(2025, 3, 9, 23, 59)), DateTime(2025, 3, 10));
@@ -54,19 +96,14 @@ TEST_F(GameManagerTest, WorkQueuedWhileTheQueueRunsWaitsForTheNextFrame) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(GameManagerTest, SlowMotionRestoresTheScaleOnlyWhenNothingElseWasSet) {
+TEST_F(GameManagerTest, SlowMotionRestoresTheEarlierScaleWhateverWasSetMeanwhile) {
     Time::Slow(0.2f, 0.5f);
     RunSeconds(0.4f);
-    Time::Slow(0.5f, 0.5f);
-    RunSeconds(0.4f);
-    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ(Time::timeScale(), 0.2f);
+    Time::SetTimeScale(eTimeScaleType::PauseIngame);
     RunSeconds(0.2f);
     EXPECT_EQ(Time::timeScale(), 1);
-
-    Time::Slow(0.2f, 0.5f);
-    Time::SetTimeScale(eTimeScaleType::PauseIngame);
-    RunSeconds(1);
-    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(Time::ScaleType(), eTimeScaleType::PauseIngame);
 }
 
 TEST_F(GameManagerTest, ASceneChangeBlocksTouchesHoldsTheTimeScaleAndDropsOtherRequests) {

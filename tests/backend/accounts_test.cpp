@@ -118,6 +118,7 @@ TEST_F(AccountsTest, ADeletedAccountLeavesNothingAfterItsGracePeriod) {
 }
 
 TEST_F(AccountsTest, TheDatabaseIsPrivateHoldsNoSecretAndOutlivesARestart) {
+    if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
     const TemporaryFolder folder;
     Open(folder.Path());
     const std::string token = Post("user/v2/info", SignUpForm("secret-id", now))["user_data"]["user_token"];
@@ -135,12 +136,13 @@ TEST_F(AccountsTest, TheDatabaseIsPrivateHoldsNoSecretAndOutlivesARestart) {
 }
 
 TEST_F(AccountsTest, TheLogIsCopiedIntoTheDatabaseWhileTheServerRuns) {
+    if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
     const TemporaryFolder folder;
     Open(folder.Path());
     const std::string ann = SignUp("ann");
-    constexpr size_t kSaveBytes = 500'000;
-    for (char letter = 'a'; letter < 'm'; ++letter) {
-        As(ann, "game/save", {{"game_key", "data"}, {"game_data", std::string(kSaveBytes, letter)}});
+    constexpr size_t kSaveBytes = 60'000;
+    for (int save = 0; save < 80; ++save) {
+        As(ann, "game/save", {{"game_key", "data"}, {"game_data", std::string(kSaveBytes, 'a' + save % 26)}});
     }
     const auto isCopied = [&] { return std::filesystem::file_size(folder / "server.db") > kSaveBytes; };
     // A checkpoint that collides with a commit gives up, and the next commit starts another.

@@ -13,12 +13,13 @@ protected:
 
     RoomsTest() {
         backend::Config config = TestConfig();
-        config.now = [this] { return now; };
         config.computerWaitSeconds = 30;
-        config.computerOpponents =
-            R"({"C":{"rank":1,"clubs":[{"name":"Gulls","unitInfos":[1,2,3,4,5,6,7,8,9,10,11,12]}]}})";
-        server.emplace(config);
+        config.computerOpponents = kOpponents;
+        Open(config);
     }
+
+    static constexpr const char* kOpponents =
+        R"({"C":{"rank":1,"clubs":[{"name":"Gulls","unitInfos":[1,2,3,4,5,6,7,8,9,10,11,12]}]}})";
 
     Peer Connect(const std::string& name) {
         const std::string token = SignUp(name);

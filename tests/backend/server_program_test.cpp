@@ -2,12 +2,22 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include "backend/server_test.h"
 
 namespace {
+
+// Sends from `source`, one of 127.0.0.0/8, as though from another machine.
+void BindTo(int socket, const char* source) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, source, &address.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+}
 
 // The real `thirdtouch-server`, on a free port.
 class ServerProgramTest : public testing::Test {
@@ -15,9 +25,15 @@ protected:
     ServerProgramTest() { std::signal(SIGPIPE, SIG_IGN); }
     ~ServerProgramTest() override { Stop(SIGKILL); }
 
-    void Start() {
-        const std::string command =
+    // With `settings`, in the form of a settings file, over the defaults.
+    void Start(const std::string& settings = "") {
+        std::string command =
             "echo $$; exec '" THIRDTOUCH_SERVER "' --listen 127.0.0.1:0 --data-dir '" + folder.Path() + "'";
+        if (IsOnPostgres()) command += " --database '" + database.Url() + "'";
+        if (!settings.empty()) {
+            WriteFile(folder / "settings.ini", settings);
+            command += " --settings '" + folder / "settings.ini" + "'";
+        }
         output = popen(command.c_str(), "r");
         ASSERT_EQ(std::fscanf(output, "%d Listening on 127.0.0.1:%d", &pid, &port), 2);
     }
@@ -29,8 +45,10 @@ protected:
         return pclose(std::exchange(output, nullptr));
     }
 
-    std::unique_ptr<httplib::SSLClient> Connect() const {
+    // From `source`, one of 127.0.0.0/8.
+    std::unique_ptr<httplib::SSLClient> Connect(const char* source = "127.0.0.1") const {
         auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+        client->set_socket_options([source](int socket) { BindTo(socket, source); });
         client->set_ca_cert_path(folder / "certificate.pem");
         client->set_keep_alive(true);
         client->set_tcp_nodelay(true);
@@ -45,6 +63,38 @@ protected:
         return result && !result->body.empty() ? ParseJson(result->body) : Json();
     }
 
+    // A TCP connection to the server from `source`, one of 127.0.0.0/8; -1 when it cannot be made.
+    int Dial(const char* source = "127.0.0.1") const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        BindTo(socket, source);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+        close(socket);
+        return -1;
+    }
+
+    // Sends `bytes` over TLS as they stand and answers all that comes back until the server closes.
+    std::string Exchange(const std::string& bytes) const {
+        SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+        SSL* connection = SSL_new(context);
+        const int socket = Dial();
+        const timeval timeout{5, 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        SSL_set_fd(connection, socket);
+        std::string answer;
+        if (SSL_connect(connection) == 1 && SSL_write(connection, bytes.data(), static_cast<int>(bytes.size())) > 0) {
+            char buffer[4096];
+            for (int got; (got = SSL_read(connection, buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+        }
+        SSL_free(connection);
+        SSL_CTX_free(context);
+        close(socket);
+        return answer;
+    }
+
+    TestDatabase database;
     TemporaryFolder folder;
     FILE* output = nullptr;
     int pid = 0, port = 0;
@@ -115,6 +165,161 @@ TEST_F(ServerProgramTest, CutsOffAnEndlessHeadAndNeitherRepeatsNorPacksAnAnswer)
     for (int request = 0; request < 5; ++request) {
         EXPECT_EQ(Post(*client, "/game/data", {{"padding", std::string(1'000'000, 'x')}})["result_code"], 1);
     }
+}
+
+TEST_F(ServerProgramTest, APlayerIsAnsweredWhileManySlowConnectionsFromOneAddressHangOn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Each opens a handshake with a byte and sends no more.
+    std::vector<int> slow;
+    for (int i = 0; i < 200; ++i) {
+        slow.push_back(Dial("127.0.0.2"));
+        ASSERT_GE(slow.back(), 0);
+        ASSERT_EQ(send(slow.back(), "\x16", 1, MSG_NOSIGNAL), 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    // The game gives up on an exchange after 5 s.
+    const auto client = Connect();
+    for (int request = 0; request < 3; ++request) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Post(*client, "/game/data", {})["result_code"], 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+    for (const int socket : slow) close(socket);
+}
+
+TEST_F(ServerProgramTest, RefusesARequestWhoseLengthIsUnclear) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Read with the first length, the body would be a request of its own.
+    const std::string hidden = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+    for (const std::string lengths :
+         {"Content-Length: 0\r\nContent-Length: 28", "Content-Length: 28\r\nContent-Length: 0", "Content-Length: +28",
+          "Content-Length: 28, 28"}) {
+        const std::string answer =
+            Exchange("POST /game/data HTTP/1.1\r\nHost: a\r\n" + lengths + "\r\n\r\n" + hidden + hidden);
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 400")) << lengths;
+        EXPECT_THAT(answer, testing::Not(testing::HasSubstr("Third Touch game server"))) << lengths;
+    }
+    EXPECT_THAT(Exchange("GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"),
+                testing::HasSubstr("Third Touch game server"));
+}
+
+TEST_F(ServerProgramTest, KeepsAConnectionForAsLongAsItsClientUsesIt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    int connections = 0;
+    const auto client = Connect();
+    client->set_socket_options([&connections](int) { ++connections; });
+    for (int request = 0; request < 20; ++request) {
+        EXPECT_EQ(Post(*client, "/game/data", {})["result_code"], 1);
+        // A player reads what they asked for before asking again.
+        if (request == 10) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+    EXPECT_EQ(connections, 1);
+    // The kept connection does not hold the server back from stopping.
+    EXPECT_EQ(Stop(SIGTERM), 0);
+}
+
+TEST_F(ServerProgramTest, ARoomShowsEachMemberByTheirOwnCheckedNickname) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto client = Connect();
+    struct Member {
+        std::string token, connection;
+    };
+    const auto join = [&](const std::string& name, const char* order) {
+        const Json signedUp = Post(*client, "/user/v2/info", SignUpForm(name, std::time(nullptr)));
+        const std::string token = signedUp["user_data"]["user_token"];
+        Post(*client, "/user/nick", {{"user_token", token}, {"nickname", name}});
+        const std::string connection = Post(*client, "/room/connect", {{"user_token", token}})["connection"].dump();
+        const Fields seat = {{"user_token", token},
+                             {"connection", connection},
+                             {"properties", R"({"rank":"C","type":"3"})"},
+                             {"max_players", "2"}};
+        Post(*client, std::string("/room/") + order, seat);
+        return Member{token, connection};
+    };
+    const Member ann = join("Ann", "create");
+    const Member bob = join("Bob", "join");
+    const Fields posing = {{"user_token", bob.token},
+                           {"connection", bob.connection},
+                           {"nickname", "Ann\u202e"},
+                           {"properties", R"({"pvpInfo":"x"})"}};
+    EXPECT_EQ(Post(*client, "/room/publish", posing)["result_code"], 1);
+
+    const Json news =
+        Post(*client, "/room/poll", {{"user_token", ann.token}, {"connection", ann.connection}, {"seen", "0"}});
+    ASSERT_EQ(news["changes"].size(), 1u);
+    EXPECT_EQ(news["changes"][0]["nickname"], "Bob");
+}
+
+TEST_F(ServerProgramTest, AnAddressMakesAFewAccountsAnHourWhileItsPlayersStillSignIn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto signUp = [this](const char* source, const std::string& user) {
+        return Post(*Connect(source), "/user/v2/info", SignUpForm(user, std::time(nullptr)))["result_code"];
+    };
+    int made = 0;
+    for (int user = 0; user < 30; ++user) made += signUp("127.0.0.3", fmt::format("u{}", user)) == 2;
+    EXPECT_EQ(made, 20);
+    // One who has an account signs in as ever, and another address is not held back.
+    EXPECT_EQ(signUp("127.0.0.3", "u0"), 1);
+    EXPECT_EQ(signUp("127.0.0.4", "v0"), 2);
+}
+
+TEST_F(ServerProgramTest, WhatAnAccountAndAnAddressMayBringToBeKeptIsBounded) {
+    ASSERT_NO_FATAL_FAILURE(
+        Start("[limits]\nstored_mb_per_account_per_hour = 1\nstored_mb_per_address_per_hour = 2\n"));
+    const std::string save(60 * 1024, 'x');
+    // Answers how many of thirty saves were taken: a megabyte's worth is 17.
+    const auto saveThirty = [&](const char* source, const std::string& user) {
+        const auto client = Connect(source);
+        const Json signedUp = Post(*client, "/user/v2/info", SignUpForm(user, std::time(nullptr)));
+        const Fields form = {
+            {"user_token", signedUp["user_data"]["user_token"]}, {"game_key", "data"}, {"game_data", save}};
+        int taken = 0;
+        for (int i = 0; i < 30; ++i) taken += Post(*client, "/game/save", form)["result_code"] == 1;
+        return taken;
+    };
+    EXPECT_EQ(saveThirty("127.0.0.5", "a"), 17);
+    EXPECT_EQ(saveThirty("127.0.0.5", "b"), 17);
+    EXPECT_EQ(saveThirty("127.0.0.5", "c"), 0);
+    EXPECT_EQ(saveThirty("127.0.0.6", "d"), 17);
+
+    // One save may not hold more than a profile needs.
+    const auto client = Connect("127.0.0.7");
+    const Json signedUp = Post(*client, "/user/v2/info", SignUpForm("e", std::time(nullptr)));
+    const Fields huge = {{"user_token", signedUp["user_data"]["user_token"]},
+                         {"game_key", "data"},
+                         {"game_data", std::string(100 * 1024, 'x')}};
+    EXPECT_EQ(Post(*client, "/game/save", huge)["result_code"], -9);
+}
+
+TEST_F(ServerProgramTest, TheLogStaysSmallUnderSteadyWrites) {
+    if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
+    ASSERT_NO_FATAL_FAILURE(
+        Start("[limits]\nstored_mb_per_account_per_hour = 0\nstored_mb_per_address_per_hour = 0\n"));
+    // Writers that overlap never leave the log a moment to start afresh.
+    std::atomic<uintmax_t> largest = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < 4; ++writer) {
+            writers.emplace_back([&, writer] {
+                const auto client = Connect();
+                const Json signedUp =
+                    Post(*client, "/user/v2/info", SignUpForm(std::to_string(writer), std::time(nullptr)));
+                const Fields form = {{"user_token", signedUp["user_data"]["user_token"]},
+                                     {"game_key", "data"},
+                                     {"game_data", std::string(60 * 1024, 'x')}};
+                for (int save = 0; save < 400; ++save) {
+                    ASSERT_EQ(Post(*client, "/game/save", form)["result_code"], 1);
+                    std::error_code error;
+                    const uintmax_t size = std::filesystem::file_size(folder / "server.db-wal", error);
+                    for (uintmax_t seen = largest; size > seen && !largest.compare_exchange_weak(seen, size);) {
+                    }
+                }
+            });
+        }
+    }
+    // A few times what is kept, rather than all that was written.
+    EXPECT_LT(largest, 32u << 20);
 }
 
 }  // namespace

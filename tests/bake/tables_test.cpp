@@ -4,6 +4,7 @@
 
 #include "bake/tables/checks/name_checks.h"
 #include "bake/tables/checks/table_checks.h"
+#include "bake/tables/ladder_rules.h"
 #include "data/tables/table_format.h"
 
 namespace bake {
@@ -109,8 +110,9 @@ TEST_F(TableCheckTest, BrokenReferencesNameTheirRow) {
                 ElementsAre(HasSubstr("row 1: no ACC_HAT costume")));
     EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[16].Param[1] = "2"; }),
                 ElementsAre(EndsWith("MetaData row 16: TICKET 2 names no draw pool")));
-    EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[28].Param[0] = "6"; }),
-                ElementsAre(EndsWith("MetaData row 28: the ladder's stamina window shows five points")));
+    EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[28].Param[0] = "8"; }), IsEmpty());
+    EXPECT_THAT(ProblemsAfter<MetaData>([](auto& rows) { rows[28].Param[1] = "0"; }),
+                ElementsAre(EndsWith("MetaData row 28: a point needs a time and a price above 0")));
     EXPECT_THAT(ProblemsAfter<RankingRewardData>([](auto& rows) { rows[4].RewardType = eMoneyType::STAMINA; }),
                 ElementsAre(EndsWith("RankingRewardData row 4: cannot grant STAMINA")));
     EXPECT_THAT(ProblemsAfter<UnitData>([](auto& rows) { rows[3].Name = "Nobody"; }),
@@ -131,16 +133,21 @@ TEST_F(TableCheckTest, RangesMustMeetAndKeysMustBeThere) {
 }
 
 // A stand-in team plays as the units on its cards and wears its stage opponents' kits, skins and hair: they must agree.
-TEST_F(TableCheckTest, TheLadderHasAThousandDifferentTeamsStrongestFirstThatLookLikeTheirUnits) {
+TEST_F(TableCheckTest, TheLadderHasAThousandDifferentTeamsFallingFromTheStrongestThatLookLikeTheirUnits) {
     const Table<PvpDummyTeamData>& board = shipped.Get<PvpDummyTeamData>();
     const Table<CostumeSetData>& sets = shipped.Get<CostumeSetData>();
     const auto power = [](const PvpDummyTeamData& team) { return team.PowerWS + team.PowerMB + team.PowerS; };
     std::set<std::string> names;
     std::set<std::array<int, kPositionCount>> lineups;
+    std::set<int> powers;
     for (const PvpDummyTeamData& team : board) {
         names.insert(team.Name);
+        powers.insert(power(team));
         lineups.insert(team.UnitIdx);
         ASSERT_LE(power(team), power(board.At(std::max(team.idx - 1, 0))));
+        if (team.idx > 0) {
+            ASSERT_NE(team.UnitIdx, board.At(team.idx - 1).UnitIdx) << team.idx;
+        }
         for (const int other : team.AddtionalTeam) ASSERT_TRUE(board.Has(other) && other != team.idx);
         // A three-team series has more than three players, but for the few units that a D team can field.
         if (team.UnitGrade[0] > eGrade::D) {
@@ -148,7 +155,11 @@ TEST_F(TableCheckTest, TheLadderHasAThousandDifferentTeamsStrongestFirstThatLook
         }
 
         const StageData& stage = shipped.Get<StageData>().At(team.StageIdx);
+        int playedPower = 0;
         for (int position = 0; position < kPositionCount; ++position) {
+            const StageUnitData& player = shipped.Get<StageUnitData>().At(stage.Team()[position]);
+            playedPower += PowerOf({player.Stat_atk, player.Stat_def, player.Stat_jmp, player.Stat_spd},
+                                   shipped.Get<UnitPowerScaleData>().At(position));
             const UnitData& unit = shipped.Get<UnitData>().At(team.UnitIdx[position]);
             ASSERT_TRUE(ToInt(unit.PositionType) == position && unit.Grade <= team.UnitGrade[position]);
             const CostumeSetData& worn = sets.At(shipped.Get<StageUnitData>().At(stage.Team()[position]).CostumeSet);
@@ -156,11 +167,23 @@ TEST_F(TableCheckTest, TheLadderHasAThousandDifferentTeamsStrongestFirstThatLook
             ASSERT_EQ(worn.SkinIdx, own.SkinIdx) << team.idx;
             ASSERT_EQ(worn.Cos_Hair, own.Cos_Hair) << team.idx;
         }
+        // The power on the card is what the team plays with, give or take a level of stats.
+        ASSERT_NEAR(power(team), playedPower, playedPower * 0.07) << team.idx;
     }
     EXPECT_EQ(names.size(), 1000u);
-    EXPECT_GE(lineups.size(), 8u);
+    EXPECT_EQ(powers.size(), 1000u);
+    EXPECT_GE(lineups.size(), 20u);
     EXPECT_EQ(board.At(0).UnitGrade[0], eGrade::SSS);
     EXPECT_EQ(board.At(999).UnitGrade[0], eGrade::D);
+
+    // What a new player and a champion are offered: the ranks from 940 on, and the top ones.
+    const auto lineupsOf = [&](int first, int last) {
+        std::set<std::array<int, kPositionCount>> seen;
+        for (int idx = first; idx <= last; ++idx) seen.insert(board.At(idx).UnitIdx);
+        return seen.size();
+    };
+    EXPECT_GE(lineupsOf(940, 999), 3u);
+    EXPECT_GE(lineupsOf(0, 5), 3u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/alpha_group.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input.h"
+#include "engine/widgets/label.h"
 #include "match_ui/controls/human_auto_controller.h"
 #include "match_ui/controls/in_game_ui_controller.h"
 #include "match_ui/match_ui_test.h"
@@ -40,6 +42,13 @@ protected:
         Service<Input>().Post(FingerEvent{phase, finger, point});
         RunFrames(1);
     }
+
+    void SendKey(Key key, bool isDown) {
+        Service<Input>().Post(KeyEvent{key, isDown});
+        RunFrames(1);
+    }
+
+    static float Knob() { return Controls().Slider_Move->Value(); }
 
     static Vec2 ButtonAt(int number) { return drive::PointOf("btn_Action_UnAuto_" + std::to_string(number)); }
 
@@ -103,6 +112,19 @@ TEST_F(ControlsTest, ABusyPlayerDimsOrEmptiesTheButtonsAndADrillKeepsOnlyItsOwn)
     EXPECT_EQ(ShownImages(), "JUMP_SPIKE_ATK");
 }
 
+TEST_F(ControlsTest, ALockedButtonTintsItsImagesAndNotItsLabels) {
+    constexpr Color kLocked{0.25f, 0.25f, 0.25f, 0.75f};
+    Btn_Action& button = *Controls().Obj_UnAuto->FindBelow("btn_Action_UnAuto_3")->Get<Btn_Action>();
+    Object& move = *button.Owner().FindBelow("img_JUMP");
+    const Color label = move.GetInChildren<Label>(Search::All)->color;
+    button.SetIsInteract(false);
+    EXPECT_EQ(button.Owner().FindBelow("Face")->Get<Image>()->color, kLocked);
+    EXPECT_EQ(move.Get<Image>()->color, kLocked);
+    EXPECT_EQ(move.GetInChildren<Label>(Search::All)->color, label);
+    button.SetIsInteract(true);
+    EXPECT_EQ(move.Get<Image>()->color, kWhite);
+}
+
 TEST_F(ControlsTest, TheSliderWalksWhileAButtonIsHeldWhoseReleaseArrivesEvenIfItIsHidden) {
     const Vec2 middle = drive::PointOf("Slider_Move");
     const Vec2 button = ButtonAt(2);
@@ -122,6 +144,37 @@ TEST_F(ControlsTest, TheSliderWalksWhileAButtonIsHeldWhoseReleaseArrivesEvenIfIt
     Touch(Phase::Up, middle - Vec2{60, 0});
     EXPECT_THAT(TakeRequests(), ElementsAre(RECEIVE_STOP, MOVE_STOP));
     EXPECT_EQ(Controls().Slider_Move->Value(), Slider_Move::kRest);
+}
+
+TEST_F(ControlsTest, TheWalkingKeysLeanTheKnobAsAFingerWouldUnlessAFingerHoldsIt) {
+    const struct {
+        Key key;
+        bool isDown;
+        float knob;
+    } steps[] = {
+        {Key::A, true, 0},
+        {Key::D, true, 1},
+        {Key::D, false, 0},
+        {Key::A, false, Slider_Move::kRest},
+    };
+    for (const auto& step : steps) {
+        SendKey(step.key, step.isDown);
+        EXPECT_EQ(Knob(), step.knob) << (step.key == Key::A ? "A " : "D ") << (step.isDown ? "down" : "up");
+    }
+
+    const Vec2 right = drive::PointOf("Slider_Move") + Vec2{60, 0};
+    Touch(Phase::Down, right);
+    const float underFinger = Knob();
+    ASSERT_GT(underFinger, Slider_Move::kRest);
+    SendKey(Key::A, true);
+    EXPECT_EQ(Knob(), underFinger);
+    Touch(Phase::Up, right);
+    EXPECT_EQ(Knob(), 0) << "the key is still held";
+    SendKey(Key::A, false);
+
+    Controls().Simple(true);
+    SendKey(Key::D, true);
+    EXPECT_EQ(Knob(), Slider_Move::kRest) << "a faded slider takes no finger";
 }
 
 TEST_F(ControlsTest, TheServeAssistRaisesFlagsAndLocksTheSliderUntilItHasFadedBack) {

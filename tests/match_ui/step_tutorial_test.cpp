@@ -1,3 +1,6 @@
+#include "engine/skeleton/skeleton_view.h"
+#include "match/player/human_animation.h"
+#include "match/view/human_dive_gap.h"
 #include "match_ui/pause/in_game_menu_popup.h"
 #include "match_ui/practice_test.h"
 #include "match_ui/step_tutorial/game_tutorial.h"
@@ -133,6 +136,34 @@ TEST_F(StepTutorialTest, ABeginnerInMidCourtDigsEveryFewSpikes) {
         React(1);
     });
     EXPECT_GE(digs, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The court stops a dive at the net line; the body lying down from there stays on the diver's own side.
+TEST_F(StepTutorialTest, ADiveFromTheNetLiesDownBehindItsNetLineAndGetsUpWhereThePlayerIs) {
+    // From the landing of the leap to the end of the skid.
+    constexpr float kDownFrom = 0.36f, kDownUntil = 0.8f;
+    RunToPlayOf(Step::SLIDING);
+    WalkTo(-0.7f);
+    ASSERT_TRUE(User().isRightDirection);
+    Press(1);
+    ASSERT_TRUE(User().IsPlaying(eHumanAction::SLIDING));
+
+    SkeletonView& body = *User().animation->anim;
+    float front = -100;
+    const float start = Time::time();
+    RunUntil([&] {
+        if (Time::time() < start + kDownFrom) return false;
+        for (const char* bone : {"hand_l", "hand_r", "skull"}) front = std::max(front, body.BonePosition(bone)->x);
+        return Time::time() > start + kDownUntil;
+    });
+    EXPECT_LT(front, -0.6f) << "the hands or head reach under the near post";
+
+    RunUntil([] { return !User().IsPlaying(eHumanAction::SLIDING); });
+    EXPECT_EQ(User().Owner().GetInChildren<HumanDiveGap>()->Gap(), 0);
 }
 
 }  // namespace

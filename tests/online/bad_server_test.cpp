@@ -110,6 +110,7 @@ TEST_F(OnlineTest, WhatCannotBeReadOfRewardsCostsNoOtherGoods) {
         RunSeconds(21, 0.25f);
         return Await(Network().LoadRewardInfoFromServer());
     };
+    // Every claim refused: an empty goods window would report the failure as a success.
     EXPECT_FALSE(serve("none"));
     EXPECT_FALSE(IsOpen<MoneyInfoPopup>());
     EXPECT_TRUE(serve("a"));

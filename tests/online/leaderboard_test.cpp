@@ -61,6 +61,17 @@ TEST_F(OnlineTest, ARangeIsPlacedByRankWithoutItsUnreadableEntries) {
     EXPECT_EQ(*board.myUserInfo, (LeaderBoardUserInfo{.nick = "Player1001", .nation = "us"}));
 }
 
+// Only the by-rank list of the current round needs its ranks bounded; the other two keep the answer as it came.
+TEST_F(OnlineTest, ChosenAndPreviousEntriesAreKeptInTheAnswersOrder) {
+    const char* answer = R"({"result_code":1,"lb_data":{"round":3},"rank_data":{"rank_info":{},
+        "rank_list":[{"rank":9},{"rank":3},{"rank":70},{"rank":0}]}})";
+    AnswerJson("", answer);
+    EXPECT_EQ(Await(Network().Leaderboard_Choose(kLadder, {9, 3}, false)), 1);
+    EXPECT_EQ(Await(Network().Leaderboard_PreRange(kLadder, 1, 50, false)), 1);
+    EXPECT_THAT(RanksOf(Network().leaderBoardInfoChooseList[kLadder]), ElementsAre(9, 3, 70, 0));
+    EXPECT_THAT(RanksOf(Network().leaderBoardInfoPreList[kLadder]), ElementsAre(9, 3, 70, 0));
+}
+
 TEST_F(OnlineTest, TheOwnLadderEntryIsSharedWithTheListAndCarriesTheTeam) {
     const std::string team = Profile().GetPvpInfo_Str();
     EXPECT_TRUE(Await(Network().Leaderboard_Replace(kLadder, 4, team)));
@@ -76,6 +87,14 @@ TEST_F(OnlineTest, TheOwnLadderEntryIsSharedWithTheListAndCarriesTheTeam) {
     EXPECT_EQ(fetched.power, fetched.unitInfos[0].power + fetched.unitInfos[1].power + fetched.unitInfos[2].power);
     // Three units are too few for the three-team ladder.
     EXPECT_EQ(entry.GetPvpInfo(3).unitInfos.size(), 21u);
+}
+
+TEST_F(OnlineTest, AnEntrysTeamIsShownUnderItsNicknameWhateverNameItHolds) {
+    PvpInfo stored = Profile().GetPvpInfo().value();
+    stored.name = std::string(200, 'W') + "\n";
+    const PvpInfo team = LeaderBoardUserInfo{.rank = 4, .nick = "Ace", .user_data = stored.Serialize()}.GetPvpInfo();
+    EXPECT_EQ(team.name, "Ace");
+    EXPECT_EQ(team.unitInfos, stored.unitInfos);
 }
 
 TEST_F(OnlineTest, AnEntryWithoutASoundTeamPlaysItsRanksDummy) {

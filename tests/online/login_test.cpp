@@ -56,6 +56,26 @@ TEST_P(LoginTest, ATokenLoginKeepsTheLaterSaveWithoutAsking) {
     EXPECT_THAT(TakePaths(), ElementsAre("user/v2/auth", "game/get", "game/data"));
 }
 
+TEST_P(LoginTest, ACloudSaveThatNoPlayReachesIsRefusedAndAReplacedProfileKept) {
+    SaveLocally(222);
+    const std::string device = Profile().Serialize();
+    const std::pair<const char*, int> unreachable[] = {{"12/31/9999 23:59:59", 111}, {"", -2147483648}};
+    for (const auto& [saveTime, gold] : unreachable) {
+        UserInfo cloud;
+        cloud.gold = gold;
+        cloud.SetLastSaveTime(*saveTime ? saveTime : Game().Now().AddSeconds(500).ToString());
+        ASSERT_TRUE(Await(Network().StartTask(ServerApi::SaveUserInfoToServer(cloud.Serialize()))));
+        Restart();
+        EXPECT_EQ(Profile().gold, 222) << saveTime << gold;
+    }
+    EXPECT_FALSE(Stored().HasKey("UserInfo_New_Replaced1"));
+
+    SaveInCloud(111, 500);
+    Restart();
+    EXPECT_EQ(Profile().gold, 111);
+    EXPECT_EQ(Stored().GetString("UserInfo_New_Replaced1"), device);
+}
+
 TEST_P(LoginTest, TheSaveChoiceCanTakeTheCloudsSave) {
     OpenSaveChoice();
     TapAndSettle("btnCancle");

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
 #include "profile/profile_test.h"
 
 namespace {
@@ -74,6 +77,31 @@ TEST_F(PersistenceTest, ADamagedProfileNeverBlocksTheStartAndIsNeverDestroyed) {
         EXPECT_EQ(preferences.GetString(fmt::format("UserInfo_New_Damaged{}", ++number)), text);
     EXPECT_FALSE(preferences.HasKey(fmt::format("UserInfo_New_Damaged{}", ++number)));
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("attend28_idx")));
+}
+
+TEST_F(PersistenceTest, AProfileDamagedInsideAnOlderFileContinuesFromTheSpareCopy) {
+    // One bit apart: '2' and '3' differ in their lowest.
+    const std::string sound = R"({"gold":4321,"team":[0,1,2]})", flipped = R"({"gold":4321,"team":[0,1,3]})";
+    const TemporaryFolder folder;
+    // As a version without a digest wrote them.
+    const auto startWith = [&](const char* name, const std::string& main, const std::string& spare) {
+        const std::string saves = folder / name;
+        CreatePrivateFolder(saves);
+        WriteFile(saves + "/preferences.json", nlohmann::json{{"UserInfo_New", main}}.dump());
+        WriteFile(saves + "/preferences.json.spare", nlohmann::json{{"UserInfo_New", spare}}.dump());
+        preferences.KeepIn(saves);
+        Game().Load();
+    };
+
+    startWith("spare", flipped, sound);
+    EXPECT_EQ(Profile().gold, 4321);
+    EXPECT_EQ(preferences.GetString("UserInfo_New_Damaged1"), flipped);
+
+    startWith("both", flipped, R"({"gold":4321,"team":[0,0,2]})");
+    EXPECT_EQ(Profile().gold, Data().meta_initCurrency[0]);
+    Game().Save();
+    EXPECT_EQ(preferences.GetString("UserInfo_New_Damaged1"), flipped);
+    EXPECT_EQ(preferences.GetString("UserInfo_New_Damaged2"), R"({"gold":4321,"team":[0,0,2]})");
 }
 
 TEST_F(PersistenceTest, AShortStoredTeamGetsEmptySlotsAndAnEmptyOneStaysEmpty) {

@@ -26,6 +26,16 @@ TEST(SimulatorTest, AUsersWinsAreCountedStageByStage) {
                                                tally.userWinsByStage.at(3))));
 }
 
+// What the simulator leaves out only shows: every touch and point comes as in the game.
+TEST(SimulatorTest, PlaysAsTheGameDoesWithoutWhatOnlyShows) {
+    for (const uint64_t seed : {3, 11, 29}) {
+        const sim::Tally unseen = sim::Simulate({.matches = 2, .seed = seed});
+        const sim::Tally seen = sim::Simulate({.matches = 2, .seed = seed, .presented = true});
+        EXPECT_EQ(unseen.digest, seen.digest) << "seed " << seed;
+        EXPECT_EQ(unseen.points, seen.points) << "seed " << seed;
+    }
+}
+
 TEST(SimulatorTest, AnUnknownStageIsRefused) { EXPECT_THROW(sim::Simulate({.stages = {100000}}), Error); }
 
 }  // namespace

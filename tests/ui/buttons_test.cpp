@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/time.h"
+#include "engine/render/screen.h"
 #include "support/touch_test.h"
 #include "ui/buttons/accordion_menu.h"
 #include "ui/buttons/button_press_only.h"
@@ -76,7 +77,7 @@ TEST_F(ButtonsTest, RepeatsSpeedUpUntilTheButtonIsSwitchedOff) {
     EXPECT_THAT(times, testing::Pointwise(testing::FloatNear(0.01f), {0.3f, 0.525f, 0.675f, 0.75f, 0.8f, 0.85f}));
 }
 
-TEST_F(ButtonsTest, ALongPressThatWasLeftDoesNotSwallowTheNextOne) {
+TEST_F(ButtonsTest, ALongPressThatWasLeftReportsItsEndAtTheNextLongPress) {
     ShowCustom(CustomButton::Press);
     Named<Control>("Scroll")->SetEnabled(false);
     for (const Vec2 end : {Vec2{800, 0}, Vec2{}}) {
@@ -84,7 +85,17 @@ TEST_F(ButtonsTest, ALongPressThatWasLeftDoesNotSwallowTheNextOne) {
         RunSeconds(0.4f);
         Release(end);
     }
-    EXPECT_EQ(events, "begin begin end ");
+    EXPECT_EQ(events, "begin end ");
+}
+
+TEST_F(ButtonsTest, ASwitchedOffButtonIgnoresATapWithinOneFrame) {
+    const Ref<CustomButton> button = ShowCustom(CustomButton::Click);
+    button->SetInteractable(false);
+    for (const FingerEvent::Phase phase : {FingerEvent::Phase::Down, FingerEvent::Phase::Up}) {
+        Service<Input>().Post(FingerEvent{phase, 0, Service<Screen>().CanvasToScreen({})});
+    }
+    RunFrames(1);
+    EXPECT_EQ(events, "");
 }
 
 TEST_F(ButtonsTest, APressOnlyButtonReportsOneReleaseForEachPress) {

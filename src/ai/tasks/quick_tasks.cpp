@@ -141,6 +141,8 @@ void Task_Human_Action_Quick::ForceHit() const {
     human->colliderController->SetDelayMini();
 }
 
+// The spike collider keeps its size: nothing grows it back, so a shrink here would build up over the match until
+// the player could no longer reach a ball.
 void Task_Human_Action_Quick::StandDown() const {
     if (Play().quicker != human) return;
     Play().quicker = nullptr;

@@ -57,7 +57,10 @@ BoardRound Boards::Begin(BoardRound round, int64_t now) {
     const int64_t weeks = kBoards.at(round.board).kind == Kind::Week ? 1 : config.seasonWeeks;
     const int64_t lastMonday = now - (now - kFirstMonday) % kSecondsPerWeek;
     const int64_t endTime = IsLadder(round.board) ? 0 : lastMonday + weeks * kSecondsPerWeek;
-    db.Run("INSERT OR REPLACE INTO rounds VALUES (?, ?, ?)", round.board, round.round, endTime);
+    db.Run(
+        "INSERT INTO rounds VALUES (?, ?, ?) ON CONFLICT (board) DO UPDATE SET round = excluded.round, end_time = "
+        "excluded.end_time",
+        round.board, round.round, endTime);
 
     // Only the current round and the one before it can be read.
     scores.DropRoundsBefore({round.board, round.round - 1});
@@ -140,7 +143,6 @@ void Boards::SaveScore(Call& call) {
     const BoardRound where = RoundToWrite(call);
     if (IsLadder(where.board)) throw Refusal{Code::BadRequest};
     if (call.request.Has("user_data")) SaveUserData(call);
-    // Last, because a refusal would not take the score out of the order in memory.
     scores.Post(where, call.account, call.request.Integer("score", 0, kMaxNumber));
 }
 
@@ -152,8 +154,11 @@ void Boards::ClaimRank(Call& call) {
 }
 
 void Boards::SaveUserData(Call& call) {
-    db.Run("INSERT OR REPLACE INTO teams VALUES (?, ?, ?)", call.account, BoardOf(call.request),
-           call.request.Text("user_data", kMaxUserDataBytes));
+    const std::string& data = call.request.Text("user_data", kMaxUserDataBytes);
+    db.Run(
+        "INSERT INTO teams VALUES (?, ?, ?) ON CONFLICT (account, board) DO UPDATE SET user_data = excluded.user_data",
+        call.account, BoardOf(call.request), data);
+    call.storedBytes += data.size();
 }
 
 void Boards::TurnRound(int board, int64_t now) { Begin({board, Current(board, now).round + 1}, now); }

@@ -10,7 +10,9 @@ namespace backend {
 
 class Boards {
 public:
-    Boards(Database& db, const Config& config) : db(db), config(config), scores(db), ladders(db) {}
+    // `onCommit` gathers what is to happen once the transaction has committed.
+    Boards(Database& db, const Config& config, ScoreOrders& orders, std::vector<std::function<void()>>& onCommit)
+        : db(db), config(config), scores(db, orders, onCommit), ladders(db) {}
 
     void Info(Call& call);
     void OwnEntry(Call& call);
@@ -25,10 +27,6 @@ public:
     void TurnRound(int board, int64_t now);
     // Throws when `holder` has no rank on that ladder.
     void TakeRank(int board, AccountId holder, AccountId challenger, int64_t now);
-
-    void ForgetRemoved(AccountId account) { scores.Forget(account); }
-    // After a failed transaction.
-    void ForgetCached() { scores.ForgetOrder(); }
 
 private:
     BoardRound Current(int board, int64_t now);

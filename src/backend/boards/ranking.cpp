@@ -4,58 +4,139 @@
 
 namespace backend {
 
-std::vector<ScoreRanking::Score>& ScoreRanking::Order(BoardRound where) {
-    if (const auto known = orders.find(where); known != orders.end()) return known->second;
-
-    std::vector<Score> order;
-    Rows rows = db.Query(
-        "SELECT score, arrival, account FROM scores WHERE board = ? AND round = ? ORDER BY score DESC, arrival",
-        where.board, where.round);
-    while (rows.Next()) order.push_back({rows.Integer(0), rows.Integer(1), rows.Integer(2)});
-    return orders[where] = std::move(order);
+ScoreOrders::Order& ScoreOrders::Fresh(BoardRound where, std::unique_lock<std::mutex>& lock, const Reader& read) {
+    for (;;) {
+        Order& order = orders[where];
+        const auto now = std::chrono::steady_clock::now();
+        const bool isStale = now - order.readAt > std::chrono::duration<double>(kFreshSeconds);
+        const bool hasCopy = order.readAt != std::chrono::steady_clock::time_point();
+        // Others go on with the old copy while one reads the new.
+        if (!isStale || (order.isReading && hasCopy)) return order;
+        if (order.isReading) {
+            hasRead.wait(lock);
+            continue;
+        }
+        order.isReading = true;
+        order.postedMeanwhile.clear();
+        lock.unlock();
+        std::vector<Score> scores;
+        try {
+            scores = read();
+        } catch (...) {
+            lock.lock();
+            orders[where].isReading = false;
+            hasRead.notify_all();
+            throw;
+        }
+        lock.lock();
+        // The map may have changed while unlocked, but an entry keeps its place.
+        Order& refreshed = orders[where];
+        for (const Score& posted : refreshed.postedMeanwhile) Apply(scores, posted);
+        refreshed.scores = std::move(scores);
+        refreshed.postedMeanwhile.clear();
+        refreshed.readAt = now;
+        refreshed.isReading = false;
+        hasRead.notify_all();
+        return refreshed;
+    }
 }
 
-std::optional<ScoreRanking::Score> ScoreRanking::StoredScore(BoardRound where, AccountId account) {
+// A player has one score in a round, and only a better one replaces it.
+void ScoreOrders::Apply(std::vector<Score>& scores, const Score& score) {
+    const auto held = std::ranges::find(scores, score.account, &Score::account);
+    if (held != scores.end()) {
+        if (held->score >= score.score) return;
+        scores.erase(held);
+    }
+    scores.insert(std::lower_bound(scores.begin(), scores.end(), score), score);
+}
+
+std::vector<ScoreOrders::Score> ScoreOrders::Ranks(BoardRound where, int64_t first, int64_t count, const Reader& read) {
+    std::unique_lock lock(mutex);
+    const std::vector<Score>& scores = Fresh(where, lock, read).scores;
+    if (first > std::ssize(scores)) return {};
+    const auto begin = scores.begin() + (first - 1);
+    return {begin, begin + std::min<int64_t>(count, scores.end() - begin)};
+}
+
+int64_t ScoreOrders::Above(BoardRound where, const Score& score, const Reader& read) {
+    std::unique_lock lock(mutex);
+    const std::vector<Score>& scores = Fresh(where, lock, read).scores;
+    return std::lower_bound(scores.begin(), scores.end(), score) - scores.begin();
+}
+
+void ScoreOrders::Posted(BoardRound where, const Score& score) {
+    const std::lock_guard lock(mutex);
+    const auto order = orders.find(where);
+    if (order == orders.end()) return;
+    Apply(order->second.scores, score);
+    if (order->second.isReading) order->second.postedMeanwhile.push_back(score);
+}
+
+void ScoreOrders::DropRoundsBefore(BoardRound first) {
+    const std::lock_guard lock(mutex);
+    std::erase_if(orders, [&](const auto& order) {
+        return order.first.board == first.board && order.first < first && !order.second.isReading;
+    });
+}
+
+void ScoreOrders::Forget(AccountId account) {
+    const std::lock_guard lock(mutex);
+    for (auto& [where, order] : orders)
+        std::erase_if(order.scores, [account](const Score& score) { return score.account == account; });
+}
+
+std::optional<ScoreOrders::Score> ScoreRanking::StoredScore(BoardRound where, AccountId account) {
     Rows row = db.Query("SELECT score, arrival FROM scores WHERE account = ? AND board = ? AND round = ?", account,
                         where.board, where.round);
     if (!row.Next()) return std::nullopt;
     return Score{row.Integer(0), row.Integer(1), account};
 }
 
+std::vector<ScoreOrders::Score> ScoreRanking::Read(BoardRound where) {
+    std::vector<Score> order;
+    Rows rows = db.Query(
+        "SELECT score, arrival, account FROM scores WHERE board = ? AND round = ? ORDER BY score DESC, arrival",
+        where.board, where.round);
+    while (rows.Next()) order.push_back({rows.Integer(0), rows.Integer(1), rows.Integer(2)});
+    return order;
+}
+
 std::optional<Place> ScoreRanking::At(BoardRound where, int64_t rank) {
-    const std::vector<Score>& order = Order(where);
-    if (rank > std::ssize(order)) return std::nullopt;
-    return Place{rank, order[rank - 1].account, order[rank - 1].score};
+    const std::vector<Place> places = Range(where, rank, 1);
+    if (places.empty()) return std::nullopt;
+    return places.front();
+}
+
+std::vector<Place> ScoreRanking::Range(BoardRound where, int64_t first, int64_t count) {
+    std::vector<Place> places;
+    for (int64_t rank = first; const Score& score : orders.Ranks(where, first, count, [&] { return Read(where); })) {
+        places.push_back({rank++, score.account, score.score});
+    }
+    return places;
 }
 
 std::optional<Place> ScoreRanking::Of(BoardRound where, AccountId account) {
     const std::optional<Score> own = StoredScore(where, account);
     if (!own) return std::nullopt;
-    const std::vector<Score>& order = Order(where);
-    return Place{std::lower_bound(order.begin(), order.end(), *own) - order.begin() + 1, account, own->score};
+    return Place{orders.Above(where, *own, [&] { return Read(where); }) + 1, account, own->score};
 }
 
 void ScoreRanking::Post(BoardRound where, AccountId account, int64_t score) {
     const std::optional<Score> best = StoredScore(where, account);
     if (best && best->score >= score) return;
 
-    std::vector<Score>& order = Order(where);
-    db.Run("INSERT OR REPLACE INTO scores (account, board, round, score) VALUES (?, ?, ?, ?)", account, where.board,
-           where.round, score);
-    const Score posted{score, db.LastInsertedId(), account};
-    if (best) order.erase(std::lower_bound(order.begin(), order.end(), *best));
-    order.insert(std::lower_bound(order.begin(), order.end(), posted), posted);
+    db.Run("DELETE FROM scores WHERE account = ? AND board = ? AND round = ?", account, where.board, where.round);
+    const int64_t arrival =
+        *db.Integer("INSERT INTO scores (account, board, round, score) VALUES (?, ?, ?, ?) RETURNING arrival", account,
+                    where.board, where.round, score);
+    onCommit.push_back(
+        [&orders = orders, where, posted = Score{score, arrival, account}] { orders.Posted(where, posted); });
 }
 
 void ScoreRanking::DropRoundsBefore(BoardRound first) {
     db.Run("DELETE FROM scores WHERE board = ? AND round < ?", first.board, first.round);
-    std::erase_if(orders, [&](const auto& order) { return order.first.board == first.board && order.first < first; });
-}
-
-void ScoreRanking::Forget(AccountId account) {
-    for (auto& [where, order] : orders) {
-        std::erase_if(order, [account](const Score& score) { return score.account == account; });
-    }
+    onCommit.push_back([&orders = orders, first] { orders.DropRoundsBefore(first); });
 }
 
 std::optional<Place> LadderRanking::At(BoardRound where, int64_t rank) {
@@ -73,6 +154,8 @@ std::optional<Place> LadderRanking::Of(BoardRound where, AccountId account) {
 }
 
 void LadderRanking::Claim(BoardRound where, AccountId challenger, int64_t rank) {
+    // Claims of one ladder take turns, and each reads the ranks as the one before it left them.
+    db.AwaitTurn(where.board);
     const AccountId holder = At(where, rank).value().account;
     if (holder == challenger) return;
     const std::optional<Place> before = Of(where, challenger);
@@ -80,9 +163,11 @@ void LadderRanking::Claim(BoardRound where, AccountId challenger, int64_t rank) 
     if (holder && before) Seat(where, holder, before->rank);
 }
 
-// The table's two keys drop both the account's earlier row and the rank's.
+// Both the account's earlier row and the rank's make way.
 void LadderRanking::Seat(BoardRound where, AccountId account, int64_t rank) {
-    db.Run("INSERT OR REPLACE INTO ladder_ranks VALUES (?, ?, ?, ?)", account, where.board, where.round, rank);
+    db.Run("DELETE FROM ladder_ranks WHERE board = ? AND round = ? AND (account = ? OR rank = ?)", where.board,
+           where.round, account, rank);
+    db.Run("INSERT INTO ladder_ranks VALUES (?, ?, ?, ?)", account, where.board, where.round, rank);
 }
 
 }  // namespace backend

@@ -1,9 +1,13 @@
 // The two ways in which a board orders its players: by their best scores, or on a ladder whose ranks are claimed.
 #pragma once
 
+#include <chrono>
 #include <compare>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -40,24 +44,12 @@ public:
     virtual std::optional<Place> Of(BoardRound where, AccountId account) = 0;
 };
 
-// Counting the better scores in SQL would take as long as the board is, so a round's order is also kept in memory.
-class ScoreRanking final : public Ranking {
+// Counting the better scores in SQL would take as long as the board is, so each server also keeps a round's order in
+// memory. It applies its own writes as they commit, and reads the order afresh from the store when its copy is older
+// than `kFreshSeconds`: what other servers wrote shows in its ranks that much later. The scores themselves, and so
+// every player's own entry, always come from the store.
+class ScoreOrders {
 public:
-    explicit ScoreRanking(Database& db) : db(db) {}
-
-    std::optional<Place> At(BoardRound where, int64_t rank) override;
-    std::optional<Place> Of(BoardRound where, AccountId account) override;
-
-    // Keeps the player's best.
-    void Post(BoardRound where, AccountId account, int64_t score);
-    // Drops the board's rounds before this one.
-    void DropRoundsBefore(BoardRound first);
-    // For an account whose rows have gone with it.
-    void Forget(AccountId account);
-    // For when the table has changed behind its back.
-    void ForgetOrder() { orders.clear(); }
-
-private:
     struct Score {
         // Ranks higher.
         bool operator<(const Score& other) const {
@@ -68,12 +60,62 @@ private:
         int64_t arrival = 0;
         AccountId account = 0;
     };
+    // Reads a round's whole order from the store, in the asker's transaction.
+    using Reader = std::function<std::vector<Score>()>;
+
+    static constexpr double kFreshSeconds = 1;
+
+    // The ranks from `first` on that hold a score, at most `count` of them.
+    std::vector<Score> Ranks(BoardRound where, int64_t first, int64_t count, const Reader& read);
+    // How many scores rank above this one.
+    int64_t Above(BoardRound where, const Score& score, const Reader& read);
+
+    // A player's new best, once its transaction has committed.
+    void Posted(BoardRound where, const Score& score);
+    void DropRoundsBefore(BoardRound first);
+    void Forget(AccountId account);
+
+private:
+    struct Order {
+        std::vector<Score> scores;
+        std::chrono::steady_clock::time_point readAt;
+        bool isReading = false;
+        // What was posted while it was being read, to be applied again to what the read brings.
+        std::vector<Score> postedMeanwhile;
+    };
+
+    // Under the lock, which it may let go of while it reads.
+    Order& Fresh(BoardRound where, std::unique_lock<std::mutex>& lock, const Reader& read);
+    static void Apply(std::vector<Score>& scores, const Score& score);
+
+    std::mutex mutex;
+    std::condition_variable hasRead;
+    std::map<BoardRound, Order> orders;
+};
+
+class ScoreRanking final : public Ranking {
+public:
+    ScoreRanking(Database& db, ScoreOrders& orders, std::vector<std::function<void()>>& onCommit)
+        : db(db), orders(orders), onCommit(onCommit) {}
+
+    std::optional<Place> At(BoardRound where, int64_t rank) override;
+    std::optional<Place> Of(BoardRound where, AccountId account) override;
+    std::vector<Place> Range(BoardRound where, int64_t first, int64_t count);
+
+    // Keeps the player's best.
+    void Post(BoardRound where, AccountId account, int64_t score);
+    // Drops the board's rounds before this one.
+    void DropRoundsBefore(BoardRound first);
+
+private:
+    using Score = ScoreOrders::Score;
 
     std::optional<Score> StoredScore(BoardRound where, AccountId account);
-    std::vector<Score>& Order(BoardRound where);
+    std::vector<Score> Read(BoardRound where);
 
     Database& db;
-    std::map<BoardRound, std::vector<Score>> orders;
+    ScoreOrders& orders;
+    std::vector<std::function<void()>>& onCommit;
 };
 
 // Every rank exists from the start, vacant until somebody claims it.

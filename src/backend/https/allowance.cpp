@@ -1,49 +1,137 @@
 #include "backend/https/allowance.h"
 
 #include <chrono>
+#include <optional>
 
 #include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
 
-namespace backend::allowance {
+#include "backend/https/peer_address.h"
+
+namespace backend {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 // With the handshake, and the start of a body that shares a record with the head.
 constexpr size_t kHeadBytes = 64 * 1024;
-// Twice as long as the game waits for a whole exchange.
-constexpr std::chrono::seconds kTime(10);
 
-thread_local size_t bytesLeft = 0;
-thread_local Clock::time_point deadline;
+struct Connection {
+    Allowance* owner = nullptr;
+    std::string address;
+    int socket = -1;
+    bool isRefused = false;
+    bool isEnding = false;
+    std::chrono::seconds requestTime{};
+    size_t bytesLeft = 0;
+    // Unset while the connection waits for a request: idle time is the library's keep-alive limit.
+    std::optional<Clock::time_point> requestDeadline;
+    Clock::time_point answerDeadline;
+};
+
+thread_local Connection current;
+
+int OwnerIndex() {
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+// Closing a socket with unread bytes resets the connection, and the peer loses the answer that it has not read yet.
+// So the answer is followed by the end of the stream, and what the peer still sends is read and dropped for a while.
+void Linger(int socket) {
+    constexpr int kLingerMilliseconds = 1000;
+    ::shutdown(socket, SHUT_WR);
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(kLingerMilliseconds);
+    char dropped[4096];
+    for (pollfd wait{.fd = socket, .events = POLLIN, .revents = 0}; Clock::now() < end;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (poll(&wait, 1, static_cast<int>(left.count()) + 1) <= 0) break;
+        if (recv(socket, dropped, sizeof dropped, 0) <= 0) break;
+    }
+}
 
 // OpenSSL calls this before and after every operation on the socket. Answering -1 fails that operation.
 long Watch(BIO* socket, int operation, const char*, size_t, int, long, int result, size_t* transferred) {
-    if (operation == (BIO_CB_READ | BIO_CB_RETURN) && result > 0) bytesLeft -= std::min(bytesLeft, *transferred);
+    const Clock::time_point now = Clock::now();
+    if (operation == (BIO_CB_READ | BIO_CB_RETURN) && result > 0) {
+        if (!current.requestDeadline) current.requestDeadline = now + current.requestTime;
+        current.bytesLeft -= std::min(current.bytesLeft, *transferred);
+    }
 
-    const bool isTransfer = operation == BIO_CB_READ || operation == BIO_CB_WRITE;
-    const bool isSpent = operation == BIO_CB_READ && bytesLeft == 0;
-    if (!isSpent && !(isTransfer && Clock::now() > deadline)) return result;
+    const bool isRead = operation == BIO_CB_READ, isWrite = operation == BIO_CB_WRITE;
+    // The library would wait for a further request before it reads again.
+    if (current.isEnding && operation == (BIO_CB_WRITE | BIO_CB_RETURN)) ::shutdown(current.socket, SHUT_RD);
+    if (current.isEnding && isRead) {
+        Linger(current.socket);
+        current.isRefused = true;
+    }
+    const bool isSpent = isRead && current.bytesLeft == 0;
+    const bool isLate = (isRead && current.requestDeadline && now > *current.requestDeadline) ||
+                        (isWrite && now > current.answerDeadline);
+    if (!isSpent && !isLate && !(current.isRefused && (isRead || isWrite))) return result;
     BIO_clear_retry_flags(socket);
     return -1;
 }
 
-void WatchNewConnection(const SSL* connection, int event, int) {
+}  // namespace
+
+void Allowance::WatchNewConnection(const SSL* connection, int event, int) {
     BIO* socket = SSL_get_rbio(connection);
     if (event != SSL_CB_HANDSHAKE_START || BIO_get_callback_ex(socket)) return;
+    auto* owner = static_cast<Allowance*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(connection), OwnerIndex()));
+    current = {.socket = SSL_get_fd(connection), .requestTime = std::chrono::seconds(owner->limits.requestSeconds)};
+    current.address = PeerAddress(current.socket);
+    if (owner->TakeSeat(current.address, current.socket)) {
+        current.owner = owner;
+    } else {
+        current.isRefused = true;
+    }
     Renew();
     BIO_set_callback_ex(socket, Watch);
 }
 
-}  // namespace
-
-void Enforce(ssl_ctx_st& context) { SSL_CTX_set_info_callback(&context, WatchNewConnection); }
-
-void AdmitBody(size_t bytes) { bytesLeft += bytes; }
-
-void Renew() {
-    bytesLeft = kHeadBytes;
-    deadline = Clock::now() + kTime;
+void Allowance::Enforce(ssl_ctx_st& context) {
+    SSL_CTX_set_ex_data(&context, OwnerIndex(), this);
+    SSL_CTX_set_info_callback(&context, WatchNewConnection);
 }
 
-}  // namespace backend::allowance
+void Allowance::HangUpAll() {
+    const std::lock_guard lock(mutex);
+    for (const int socket : sockets) ::shutdown(socket, SHUT_RDWR);
+}
+
+void Allowance::AdmitBody(size_t bytes) { current.bytesLeft += bytes; }
+
+void Allowance::Renew() {
+    current.bytesLeft = kHeadBytes;
+    current.requestDeadline.reset();
+    current.answerDeadline = Clock::now() + current.requestTime;
+}
+
+void Allowance::EndAfterAnswer() { current.isEnding = true; }
+
+void Allowance::EndConnection() {
+    if (current.owner) current.owner->FreeSeat(current.address, current.socket);
+    current = {};
+}
+
+bool Allowance::TakeSeat(const std::string& address, int socket) {
+    const std::lock_guard lock(mutex);
+    int& taken = seatsTaken[address];
+    if (limits.connectionsPerAddress > 0 && taken >= limits.connectionsPerAddress) {
+        if (taken == 0) seatsTaken.erase(address);
+        return false;
+    }
+    ++taken;
+    sockets.insert(socket);
+    return true;
+}
+
+void Allowance::FreeSeat(const std::string& address, int socket) {
+    const std::lock_guard lock(mutex);
+    if (--seatsTaken[address] <= 0) seatsTaken.erase(address);
+    sockets.erase(socket);
+}
+
+}  // namespace backend

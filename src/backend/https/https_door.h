@@ -11,10 +11,22 @@ namespace backend {
 
 class GameServer;
 
+// What the door lets its peers hold.
+struct DoorLimits {
+    // Open at once, each on a thread of its own; more wait until one closes.
+    int connections = 1024;
+    int connectionsPerAddress = 32;
+    // For a request's head and body, from its first byte; and again for its answer.
+    int requestSeconds = 10;
+    // How long a connection is kept open with no request, for however many requests it carries.
+    int idleSeconds = 15;
+};
+
 class HttpsDoor {
 public:
     // Port 0 takes any free one. Throws when the address or the certificate cannot be used.
-    HttpsDoor(GameServer& server, const std::string& host, int port, const CertificateFiles& files);
+    HttpsDoor(GameServer& server, const std::string& host, int port, const CertificateFiles& files,
+              const DoorLimits& limits = {});
     ~HttpsDoor();
 
     int Port() const { return port; }

@@ -52,6 +52,7 @@ void Serve(const ServeOptions& options) {
 
     CreatePrivateFolder(options.dataDir);
     const FolderLock lock(options.dataDir);
+    if (!options.database.empty()) settings.Set("backend.database", options.database);
     Config config = Config::Read(settings, ReadResource, options.dataDir);
     config.computerWaitSeconds = settings.Integer("rooms.shared_computer_wait_seconds");
     GameServer server(std::move(config));
@@ -59,7 +60,11 @@ void Serve(const ServeOptions& options) {
         options.files.certificate.empty() ? OwnCertificate(options.dataDir, address.host) : options.files;
 
     const sigset_t stopSignals = BlockStopSignals();
-    const HttpsDoor door(server, address.host, address.port, files);
+    const DoorLimits limits = {.connections = settings.Integer("limits.connections"),
+                               .connectionsPerAddress = settings.Integer("limits.connections_per_address"),
+                               .requestSeconds = settings.Integer("limits.request_seconds"),
+                               .idleSeconds = settings.Integer("limits.idle_seconds")};
+    const HttpsDoor door(server, address.host, address.port, files, limits);
     fmt::print("Listening on {}:{} with the certificate {}\n", address.host, door.Port(), files.certificate);
     std::fflush(stdout);
 

@@ -13,6 +13,8 @@ struct ServeOptions {
     // Empty: the data folder's own.
     CertificateFiles files;
     std::string settingsFile;
+    // A postgresql:// URL; empty: as the settings say, else SQLite in `dataDir`.
+    std::string database;
 };
 
 // Returns on SIGINT or SIGTERM. Throws, with a message for the user, when it cannot start.

@@ -24,8 +24,8 @@ size_t RoundsOf(const Json& room) {
 
 }  // namespace
 
-std::optional<ComputerOpponent> ComputerOpponents::Pick(const Json& room, uint64_t seed) {
-    if (byGrade.is_null()) byGrade = baked.empty() ? Json::object() : ParseJson(baked);
+std::optional<ComputerOpponent> ComputerOpponents::Pick(const Json& room, uint64_t seed) const {
+    std::call_once(isRead, [this] { byGrade = baked.empty() ? Json::object() : ParseJson(baked); });
     const auto grade = byGrade.find(TextOf(room, "rank"));
     if (grade == byGrade.end()) return std::nullopt;
 

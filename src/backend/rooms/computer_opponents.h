@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -23,12 +24,15 @@ public:
     // A JSON object that holds, under each grade's name, the grade's "rank" and its "clubs".
     explicit ComputerOpponents(const std::string& baked) : baked(baked) {}
 
-    // One of the room's "rank", with a team for each of the rounds of its "type"; nothing for any other room.
-    std::optional<ComputerOpponent> Pick(const Json& room, uint64_t seed);
+    // One of the room's "rank", with a team for each of the rounds of its "type"; nothing for any other room. Any
+    // thread may call it.
+    std::optional<ComputerOpponent> Pick(const Json& room, uint64_t seed) const;
 
 private:
     const std::string& baked;
-    Json byGrade;  // read on first use
+    // Read on first use, which the game's start-up would otherwise wait for.
+    mutable std::once_flag isRead;
+    mutable Json byGrade;
 };
 
 }  // namespace backend

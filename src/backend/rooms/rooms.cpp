@@ -14,10 +14,11 @@ constexpr int64_t kDroppedAfterSeconds = 600;
 constexpr int64_t kPublishSeconds = 5;
 
 constexpr int64_t kMaxPlayers = 2;
-constexpr size_t kMaxChanges = 16;
+constexpr int64_t kMaxChanges = 16;
 constexpr size_t kMaxProperties = 8;
 constexpr size_t kMaxRoomBytes = 256;
-constexpr size_t kMaxPlayerBytes = 32 * 1024;
+// As much as a ladder team; the game's own is about 2 KB.
+constexpr size_t kMaxPlayerBytes = 16 * 1024;
 
 // A few plain values: parsed, a nest of tiny ones would take many times the memory of its text.
 bool AreProperties(const Json& json) {
@@ -34,31 +35,30 @@ Json PropertiesIn(const Request& request, size_t maxBytes) {
     throw Refusal{Code::BadRequest};
 }
 
-// Whatever the order of their members.
-bool AreSame(const Json& first, const Json& second) { return nlohmann::json(first) == nlohmann::json(second); }
+// The same for equal properties, whatever the order of their members.
+std::string MatchKeyOf(const Json& properties) { return nlohmann::json(properties).dump(); }
+
+Json Describe(int64_t id, const std::string& nickname, const std::string& properties) {
+    return {{"id", id}, {"nickname", nickname}, {"properties", ParseJson(properties)}};
+}
 
 }  // namespace
 
-void Rooms::Room::Publish(int64_t id, const std::string& nickname, const Json& changed) {
-    Player& player = *std::ranges::find(players, id, &Player::id);
-    player.nickname = nickname;
-    player.properties.update(changed);
-    changes.push_back({id, nickname, changed});
-    const bool haveAllMet = IsFull() && std::ranges::all_of(players, &Player::HasPublished);
-    if (haveAllMet || changes.size() >= kMaxChanges) isClosed = true;
-}
-
 void Rooms::Connect(Call& call) {
     DropSilent(call.now);
-    Connection& connection = connections[call.account];
-    Unseat(connection);
-    connection = {.id = ++lastId, .lastHeard = call.now};
-    call.answer["connection"] = connection.id;
+    Rows known = db.Query("SELECT id, room FROM room_connections WHERE account = ?", call.account);
+    if (known.Next()) Unseat(call.account, {known.Integer(0), known.Integer(1)});
+    const int64_t id = NewId();
+    db.Run(
+        "INSERT INTO room_connections VALUES (?, ?, ?, NULL) ON CONFLICT (account) DO UPDATE SET id = excluded.id, "
+        "last_heard = excluded.last_heard, room = NULL",
+        call.account, id, call.now);
+    call.answer["connection"] = id;
 }
 
 void Rooms::Disconnect(Call& call) {
-    Unseat(ConnectionOf(call));
-    connections.erase(call.account);
+    Unseat(call.account, ConnectionOf(call));
+    db.Run("DELETE FROM room_connections WHERE account = ?", call.account);
 }
 
 void Rooms::Join(Call& call) { Seat(call, false); }
@@ -66,104 +66,169 @@ void Rooms::Join(Call& call) { Seat(call, false); }
 void Rooms::Create(Call& call) { Seat(call, true); }
 
 void Rooms::Publish(Call& call) {
-    const Connection& connection = ConnectionOf(call);
-    Room& room = RoomOf(connection);
-    if (room.changes.size() >= kMaxChanges) throw Refusal{Code::BadRequest};
-    const std::string nickname = call.request.Has("nickname") ? call.request.Text("nickname") : "";
-    room.Publish(connection.id, nickname, PropertiesIn(call.request, kMaxPlayerBytes));
+    const Connection connection = ConnectionOf(call);
+    const Room room = RoomOf(connection);
+    if (ChangeCount(room.id) >= kMaxChanges) throw Refusal{Code::BadRequest};
+    // The account's own, which "user/nick" has checked; a name that the request gives could be anybody's.
+    Rows account = db.Query("SELECT nickname FROM accounts WHERE id = ?", call.account);
+    account.Next();
+    PublishAs(room, connection.id, account.Text(0), PropertiesIn(call.request, kMaxPlayerBytes));
+    call.storedBytes += call.request.Text("properties", kMaxPlayerBytes).size();
 }
 
 void Rooms::Poll(Call& call) {
-    Room& room = RoomOf(ConnectionOf(call));
+    const Room room = RoomOf(ConnectionOf(call));
     SeatComputerIfDue(room, call.now);
-    TellChanges(call, room);
+    TellChanges(call, room.id);
 }
 
 void Rooms::Leave(Call& call) {
-    Connection& connection = ConnectionOf(call);
-    if (connection.room) TellChanges(call, *connection.room);
-    Unseat(connection);
+    const Connection connection = ConnectionOf(call);
+    if (connection.room) TellChanges(call, connection.room);
+    Unseat(call.account, connection);
 }
 
-Rooms::Connection& Rooms::ConnectionOf(const Call& call) {
+Rooms::Connection Rooms::ConnectionOf(const Call& call) {
     const int64_t id = call.request.Integer("connection", 1, std::numeric_limits<int64_t>::max());
-    const auto found = connections.find(call.account);
-    if (found == connections.end() || found->second.id != id) throw Refusal{Code::NotFound};
-    found->second.lastHeard = call.now;
-    return found->second;
+    Rows row = db.Query("SELECT id, room, last_heard FROM room_connections WHERE account = ?", call.account);
+    if (!row.Next() || row.Integer(0) != id) throw Refusal{Code::NotFound};
+    // Once a second at most: a write that every poll made would get in the way of those who look for a room.
+    if (row.Integer(2) < call.now) {
+        db.Run("UPDATE room_connections SET last_heard = ? WHERE account = ?", call.now, call.account);
+    }
+    return {id, row.Integer(1)};
 }
 
-Rooms::Room& Rooms::RoomOf(const Connection& connection) {
+Rooms::Room Rooms::RoomOf(const Connection& connection) {
     if (!connection.room) throw Refusal{Code::NotFound};
-    return *connection.room;
+    Rows row = db.Query("SELECT properties, max_players, opened_at, closed FROM rooms WHERE id = ?", connection.room);
+    if (!row.Next()) throw Refusal{Code::NotFound};
+    return {connection.room, ParseJson(row.Text(0)), row.Integer(1), row.Integer(2), row.Integer(3) != 0};
 }
 
 void Rooms::Seat(Call& call, bool mayCreate) {
-    Connection& connection = ConnectionOf(call);
-    const Room wanted{.properties = PropertiesIn(call.request, kMaxRoomBytes),
-                      .maxPlayers = call.request.Integer("max_players", 1, kMaxPlayers),
-                      .openedAt = call.now};
+    Connection connection = ConnectionOf(call);
+    const Json properties = PropertiesIn(call.request, kMaxRoomBytes);
+    const int64_t maxPlayers = call.request.Integer("max_players", 1, kMaxPlayers);
     if (!connection.room) {
-        connection.room = FindOpenRoom(wanted, call.now);
-        if (!connection.room && !mayCreate) return;
-        if (!connection.room) connection.room = std::make_shared<Room>(wanted);
-        connection.room->players.push_back({.id = connection.id});
+        if (const std::optional<int64_t> open = FindOpenRoom(properties, maxPlayers, call.now)) {
+            connection.room = *open;
+        } else if (!mayCreate) {
+            return;
+        } else {
+            connection.room = *db.Integer(
+                "INSERT INTO rooms (properties, match_key, max_players, opened_at) VALUES (?, ?, ?, ?) RETURNING id",
+                PrintJson(properties), MatchKeyOf(properties), maxPlayers, call.now);
+        }
+        AddPlayer(connection.room, connection.id);
+        db.Run("UPDATE room_connections SET room = ? WHERE account = ?", connection.room, call.account);
     }
 
     // A game that sees a player takes the exchange for done, so one who has yet to publish is told of as a change.
     Json others = Json::array();
-    for (const Player& player : connection.room->players) {
-        if (player.id != connection.id && player.HasPublished()) others.push_back(Describe(player));
+    for (Rows rows = db.Query("SELECT id, nickname, properties FROM room_players WHERE room = ? AND id != ? AND "
+                              "properties != '{}' ORDER BY seat",
+                              connection.room, connection.id);
+         rows.Next();) {
+        others.push_back(Describe(rows.Integer(0), rows.Text(1), rows.Text(2)));
     }
-    call.answer["room"] = {{"others", std::move(others)}, {"seen", connection.room->changes.size()}};
+    call.answer["room"] = {{"others", std::move(others)}, {"seen", ChangeCount(connection.room)}};
 }
 
-// The one that has waited longest.
-std::shared_ptr<Rooms::Room> Rooms::FindOpenRoom(const Room& wanted, int64_t now) const {
-    std::shared_ptr<Room> oldest;
-    for (const auto& [account, host] : connections) {
-        const std::shared_ptr<Room>& room = host.room;
-        if (!room || room->isClosed || room->IsFull() || now - host.lastHeard > kAbsentAfterSeconds) continue;
-        if (room->maxPlayers != wanted.maxPlayers || !AreSame(room->properties, wanted.properties)) continue;
-        if (!oldest || room->openedAt < oldest->openedAt) oldest = room;
-    }
-    return oldest;
+// The one that has waited longest, of those where somebody is still there.
+std::optional<int64_t> Rooms::FindOpenRoom(const Json& properties, int64_t maxPlayers, int64_t now) {
+    return db.Integer(
+        "SELECT id FROM rooms WHERE closed = 0 AND match_key = ? AND max_players = ? "
+        "AND (SELECT count(*) FROM room_players WHERE room = rooms.id) < max_players "
+        "AND EXISTS (SELECT 1 FROM room_connections WHERE room = rooms.id AND last_heard >= ?) "
+        "ORDER BY opened_at, id LIMIT 1",
+        MatchKeyOf(properties), maxPlayers, now - kAbsentAfterSeconds);
 }
 
-void Rooms::Unseat(Connection& connection) {
+// A room goes when the last connection in it does.
+void Rooms::Unseat(AccountId account, const Connection& connection) {
     if (!connection.room) return;
-    std::erase_if(connection.room->players, [&](const Player& player) { return player.id == connection.id; });
-    connection.room = nullptr;
+    db.Run("DELETE FROM room_players WHERE room = ? AND id = ?", connection.room, connection.id);
+    db.Run("UPDATE room_connections SET room = NULL WHERE account = ?", account);
+    if (!db.Integer("SELECT 1 FROM room_connections WHERE room = ? LIMIT 1", connection.room)) {
+        db.Run("DELETE FROM rooms WHERE id = ?", connection.room);
+    }
 }
 
 void Rooms::DropSilent(int64_t now) {
-    const auto isSilent = [now](const auto& entry) { return now - entry.second.lastHeard > kDroppedAfterSeconds; };
-    for (auto& entry : connections) {
-        if (isSilent(entry)) Unseat(entry.second);
+    std::vector<std::pair<AccountId, Connection>> silent;
+    for (Rows rows = db.Query("SELECT account, id, room FROM room_connections WHERE last_heard < ?",
+                              now - kDroppedAfterSeconds);
+         rows.Next();) {
+        silent.push_back({rows.Integer(0), {rows.Integer(1), rows.Integer(2)}});
     }
-    std::erase_if(connections, isSilent);
+    for (const auto& [account, connection] : silent) {
+        Unseat(account, connection);
+        db.Run("DELETE FROM room_connections WHERE account = ?", account);
+    }
 }
 
 // A guest who has just come gets time to publish, but one who never does cannot keep the other waiting.
-void Rooms::SeatComputerIfDue(Room& room, int64_t now) {
-    const int64_t wait = config.computerWaitSeconds + (room.IsFull() ? kPublishSeconds : 0);
+void Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
+    const bool isFull = PlayerCount(room.id) >= room.maxPlayers;
+    const int64_t wait = config.computerWaitSeconds + (isFull ? kPublishSeconds : 0);
     if (room.isClosed || now - room.openedAt < wait) return;
-    const std::optional<ComputerOpponent> opponent = computerOpponents.Pick(room.properties, now + lastId);
+    const std::optional<ComputerOpponent> opponent = computerOpponents.Pick(room.properties, now + room.id);
     if (!opponent) return;
-    room.players.push_back({.id = ++lastId});
-    room.Publish(lastId, opponent->nickname, opponent->properties);
-    room.isClosed = true;
+    const int64_t id = NewId();
+    AddPlayer(room.id, id);
+    PublishAs(room, id, opponent->nickname, opponent->properties);
+    db.Run("UPDATE rooms SET closed = 1 WHERE id = ?", room.id);
 }
 
-void Rooms::TellChanges(Call& call, const Room& room) {
-    const int64_t seen = call.request.Integer("seen", 0, std::ssize(room.changes));
+void Rooms::AddPlayer(int64_t room, int64_t id) {
+    db.Run(
+        "INSERT INTO room_players (room, id, seat) "
+        "VALUES (?, ?, (SELECT coalesce(max(seat), 0) + 1 FROM room_players WHERE room = ?))",
+        room, id, room);
+}
+
+void Rooms::PublishAs(const Room& room, int64_t id, const std::string& nickname, const Json& changed) {
+    Rows row = db.Query("SELECT properties FROM room_players WHERE room = ? AND id = ?", room.id, id);
+    if (!row.Next()) throw Refusal{Code::NotFound};
+    Json properties = ParseJson(row.Text(0));
+    properties.update(changed);
+    db.Run("UPDATE room_players SET nickname = ?, properties = ? WHERE room = ? AND id = ?", nickname,
+           PrintJson(properties), room.id, id);
+    const int64_t changes = ChangeCount(room.id) + 1;
+    db.Run("INSERT INTO room_changes VALUES (?, ?, ?, ?, ?)", room.id, changes, id, nickname, PrintJson(changed));
+
+    const bool haveAllMet =
+        PlayerCount(room.id) >= room.maxPlayers &&
+        !db.Integer("SELECT 1 FROM room_players WHERE room = ? AND properties = '{}' LIMIT 1", room.id);
+    if (haveAllMet || changes >= kMaxChanges) db.Run("UPDATE rooms SET closed = 1 WHERE id = ?", room.id);
+}
+
+int64_t Rooms::ChangeCount(int64_t room) {
+    return *db.Integer("SELECT count(*) FROM room_changes WHERE room = ?", room);
+}
+
+int64_t Rooms::PlayerCount(int64_t room) {
+    return *db.Integer("SELECT count(*) FROM room_players WHERE room = ?", room);
+}
+
+void Rooms::TellChanges(Call& call, int64_t room) {
+    const int64_t seen = call.request.Integer("seen", 0, ChangeCount(room));
     Json changes = Json::array();
-    for (size_t i = seen; i < room.changes.size(); ++i) changes.push_back(Describe(room.changes[i]));
+    for (Rows rows =
+             db.Query("SELECT id, nickname, properties FROM room_changes WHERE room = ? AND number > ? ORDER BY number",
+                      room, seen);
+         rows.Next();) {
+        changes.push_back(Describe(rows.Integer(0), rows.Text(1), rows.Text(2)));
+    }
     call.answer["changes"] = std::move(changes);
 }
 
-Json Rooms::Describe(const Player& player) {
-    return {{"id", player.id}, {"nickname", player.nickname}, {"properties", player.properties}};
+// Connections and computer players share one series of numbers, which never repeats.
+int64_t Rooms::NewId() {
+    const int64_t id = *db.Integer("INSERT INTO room_ids DEFAULT VALUES RETURNING id");
+    db.Run("DELETE FROM room_ids WHERE id = ?", id);
+    return id;
 }
 
 }  // namespace backend

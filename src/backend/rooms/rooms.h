@@ -1,22 +1,23 @@
 // The room service: players who ask for the same room properties are seated together and read each other's player
-// properties. Rooms last seconds and are kept in memory. Every answer brings a player up to date from the last change
-// that they name, so any request may be repeated after its answer was lost.
+// properties. Rooms last seconds, and are kept in the store, so that players on different servers meet. Every answer
+// brings a player up to date from the last change that they name, so any request may be repeated after its answer was
+// lost.
 #pragma once
 
-#include <map>
-#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "backend/call.h"
 #include "backend/config.h"
 #include "backend/rooms/computer_opponents.h"
+#include "backend/storage/database.h"
 
 namespace backend {
 
 class Rooms {
 public:
-    explicit Rooms(const Config& config) : config(config), computerOpponents(config.computerOpponents) {}
+    Rooms(Database& db, const Config& config, const ComputerOpponents& computerOpponents)
+        : db(db), config(config), computerOpponents(computerOpponents) {}
 
     // An account has one connection; a new one ends the old. The other requests must name it.
     void Connect(Call& call);
@@ -31,46 +32,38 @@ public:
     void Leave(Call& call);
 
 private:
-    struct Player {
-        bool HasPublished() const { return !properties.empty(); }
-
+    struct Connection {
         int64_t id = 0;
-        std::string nickname;
-        Json properties = Json::object();
+        // 0: none
+        int64_t room = 0;
     };
     struct Room {
-        bool IsFull() const { return std::ssize(players) >= maxPlayers; }
-        void Publish(int64_t id, const std::string& nickname, const Json& changed);
-
+        int64_t id = 0;
         Json properties;
         int64_t maxPlayers = 0;
         int64_t openedAt = 0;
-        std::vector<Player> players;
-        // Kept when their authors leave, for whoever has not read them yet.
-        std::vector<Player> changes;
         // Everyone has met, or nobody may publish any more; a seat that falls free is not given away again.
         bool isClosed = false;
     };
-    struct Connection {
-        int64_t id = 0;
-        int64_t lastHeard = 0;
-        std::shared_ptr<Room> room;
-    };
 
-    Connection& ConnectionOf(const Call& call);
-    static Room& RoomOf(const Connection& connection);
+    Connection ConnectionOf(const Call& call);
+    Room RoomOf(const Connection& connection);
     void Seat(Call& call, bool mayCreate);
-    std::shared_ptr<Room> FindOpenRoom(const Room& wanted, int64_t now) const;
-    static void Unseat(Connection& connection);
+    std::optional<int64_t> FindOpenRoom(const Json& properties, int64_t maxPlayers, int64_t now);
+    void Unseat(AccountId account, const Connection& connection);
     void DropSilent(int64_t now);
-    void SeatComputerIfDue(Room& room, int64_t now);
-    static void TellChanges(Call& call, const Room& room);
-    static Json Describe(const Player& player);
+    void SeatComputerIfDue(const Room& room, int64_t now);
+    void AddPlayer(int64_t room, int64_t id);
+    // Answers the count of changes after it.
+    void PublishAs(const Room& room, int64_t id, const std::string& nickname, const Json& changed);
+    int64_t ChangeCount(int64_t room);
+    int64_t PlayerCount(int64_t room);
+    void TellChanges(Call& call, int64_t room);
+    int64_t NewId();
 
+    Database& db;
     const Config& config;
-    ComputerOpponents computerOpponents;
-    std::map<AccountId, Connection> connections;
-    int64_t lastId = 0;
+    const ComputerOpponents& computerOpponents;
 };
 
 }  // namespace backend

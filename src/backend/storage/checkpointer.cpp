@@ -6,8 +6,9 @@ namespace backend {
 namespace {
 
 constexpr int kPagesToStart = 1000;
-// The log only starts afresh when nothing was written during a checkpoint. Writes that never pause must wait for one.
-constexpr int kPagesToWait = 64'000;
+// The log only starts afresh when nothing was written during a checkpoint. Writes that never pause must wait for one,
+// or the log grows with them, to hundreds of megabytes for a few of data.
+constexpr int kPagesToWait = 4'000;
 
 // One that fails leaves the log as it is, and the next commit tries again.
 void CheckpointFile(const std::string& file) {

@@ -1,65 +1,108 @@
-// A thin SQLite connection for one thread at a time. A statement's text must be a constant and its values are always
-// bound, so nothing from outside can become SQL. Every failure throws an `Error`.
+// One connection to the server's store, SQLite or PostgreSQL, for one thread at a time. A statement's text must be a
+// constant and its values are always bound, so nothing from outside can become SQL. Statements are written once for
+// both stores: `?` for a value, and only what both understand. Every failure throws a `DatabaseError`.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/core/error.h"
 
 namespace backend {
-
-class Checkpointer;
 
 struct Sql {
     consteval Sql(const char* text) : text(text) {}
     const char* text;
 };
 
+struct DatabaseError : Error {
+    enum class Kind {
+        // A bug of ours, or a constraint that the rules should have kept.
+        Failed,
+        // Another transaction got in the way: the whole transaction may run again.
+        Conflict,
+        // The connection is gone; a new one may do.
+        Lost,
+    };
+
+    DatabaseError(Kind kind, const std::string& message) : Error("{}", message), kind(kind) {}
+
+    Kind kind;
+};
+
+struct Value {
+    Value(int64_t number) : number(number), isText(false) {}
+    Value(int number) : number(number), isText(false) {}
+    Value(std::string_view text) : text(text) {}
+    Value(const std::string& text) : text(text) {}
+    Value(const char* text) : text(text) {}
+
+    int64_t number = 0;
+    std::string_view text;
+    bool isText = true;
+};
+
+// What a store's query gives back.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual bool Next() = 0;
+    virtual int64_t Integer(int column) const = 0;
+    virtual std::string Text(int column) const = 0;
+};
+
 // A running query: `for (Rows rows = db.Query(...); rows.Next();)`. A null column reads as 0 or empty.
 class Rows {
 public:
-    bool Next();
-    int64_t Integer(int column) const;
-    std::string Text(int column) const;
+    explicit Rows(std::unique_ptr<Cursor> cursor) : cursor(std::move(cursor)) {}
+
+    bool Next() { return cursor->Next(); }
+    int64_t Integer(int column) const { return cursor->Integer(column); }
+    std::string Text(int column) const { return cursor->Text(column); }
 
 private:
-    friend class Database;
-    explicit Rows(sqlite3_stmt* prepared);
-    void Bind(int index, int64_t value);
-    void Bind(int index, std::string_view value);
-
-    // Borrowed from the database, and reset when done with.
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
+    std::unique_ptr<Cursor> cursor;
 };
 
 class Database {
 public:
-    // An empty name keeps it in memory. A new file is for its owner only.
-    explicit Database(const std::string& file);
-    ~Database();
+    enum class Store { SQLite, PostgreSQL };
+    // What a transaction does, which decides how it is kept apart from the others. SQLite takes its write lock at the
+    // start of any that writes, so that two never wait for each other. PostgreSQL runs them side by side:
+    enum class Intent {
+        // Reads one snapshot. What it may write besides (an expired account removed, a board's round turned) is
+        // the same whoever writes it, and a second writer of a row fails and runs again.
+        Read,
+        // Writes only the asker's own rows, by rules of that player alone. Each statement sees what has been
+        // committed; the caller takes the player's turn first (`Accounts::TakeTurn`), so that one player's requests
+        // run one after another. A unique key that another took first fails the transaction, which runs again.
+        WriteOwn,
+        // Writes what only transactions that hold the same turn write (see `AwaitTurn`), such as a ladder's ranks.
+        // Each statement sees what has been committed, and the turn keeps them one after another from there.
+        WriteInTurn,
+        // Serializable: for the other rules between players, such as a room's seats.
+        Write,
+    };
 
-    // Several statements, without values.
-    void RunScript(Sql script);
+    virtual ~Database() = default;
+
+    virtual Store Kind() const = 0;
 
     template <class... Values>
     Rows Query(Sql sql, const Values&... values) {
-        Rows rows(Prepare(sql));
-        [[maybe_unused]] int index = 0;
-        (rows.Bind(++index, values), ...);
-        return rows;
+        const Value bound[] = {Value(values)..., Value(0)};
+        return Execute(sql, std::span(bound, sizeof...(values)));
     }
 
     // Answers how many rows it changed.
     template <class... Values>
     int Run(Sql sql, const Values&... values) {
-        Query(sql, values...).Next();
-        return Changes();
+        const Value bound[] = {Value(values)..., Value(0)};
+        return Change(sql, std::span(bound, sizeof...(values)));
     }
 
     // The first column of the first row, if there is one.
@@ -69,32 +112,44 @@ public:
         return rows.Next() ? std::optional(rows.Integer(0)) : std::nullopt;
     }
 
-    int64_t LastInsertedId() const;
+    // In a `WriteInTurn` transaction: waits until no other transaction, of any server, holds this turn, and holds
+    // it to the end of this one, whose statements after it see what the one before wrote. One turn a transaction.
+    // Where only one transaction at a time may write, every writer has its turn already.
+    virtual void AwaitTurn(int64_t turn) = 0;
 
-private:
-    friend class Transaction;
-    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+    virtual void Begin(Intent intent) = 0;
+    virtual void Commit() = 0;
+    // Never throws; one that fails leaves the connection for `IsBroken` to tell.
+    virtual void Rollback() noexcept = 0;
+    // Whether the connection has been lost and ought to be replaced.
+    virtual bool IsBroken() const = 0;
 
-    sqlite3_stmt* Prepare(Sql sql);
-    int Changes() const;
+    // Several statements of the server's own, without values, in the store's own dialect.
+    virtual void RunScript(const std::string& script) = 0;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
-    std::unordered_map<const char*, Statement> statements;
-    std::unique_ptr<Checkpointer> checkpointer;
+protected:
+    virtual Rows Execute(Sql sql, std::span<const Value> values) = 0;
+    virtual int Change(Sql sql, std::span<const Value> values) = 0;
 };
 
 // Undoes what was written since it began, unless it is committed.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
-    ~Transaction();
+    Transaction(Database& db, Database::Intent intent) : db(db) { db.Begin(intent); }
+    ~Transaction() {
+        if (!isCommitted) db.Rollback();
+    }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    void Commit() { db.Run("COMMIT"); }
+    void Commit() {
+        db.Commit();
+        isCommitted = true;
+    }
 
 private:
     Database& db;
+    bool isCommitted = false;
 };
 
 }  // namespace backend

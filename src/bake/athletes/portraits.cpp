@@ -77,7 +77,7 @@ Sprite DrawIcon(const Studio& studio, const CostumeData& costume, const SourceLi
     if (costume.Icon == kNone) throw ContentError(where, "{} names no icon", costume.Key);
 
     Skeleton figure = studio.Figure(kMannequin, setting.attribute("still").as_string(kDisplayClip.data()));
-    figure.SetAttachment(kEyeSlot, "calm/blue_shut");
+    figure.SetAttachment(kEyeSlot, "bright/brown");
     Studio::Wear(figure, costume, costume.FootType);
 
     const std::vector<AttachmentInfo> worn = AttachmentsOf(costume);

@@ -13,6 +13,10 @@ namespace {
 constexpr int kRankCount = 1000;
 // The board borrows the stage that opens the ladder and those after it.
 constexpr int kWeakestStage = 9;
+// How many stage teams of about a rank's power it takes turns among, and how far from its power they may be, but for
+// the nearest.
+constexpr int kNeighbourCount = 4;
+constexpr double kPlaceSpread = 0.05;
 // How far the power of a series' further teams may be from the first team's.
 constexpr double kSeriesPowerSpread = 0.15;
 
@@ -110,6 +114,40 @@ void AddFurtherTeams(std::vector<PvpDummyTeamData>& board) {
     }
 }
 
+// A rank's place on the board, in power: the board falls evenly through the stage teams, strongest first.
+double PlaceOf(const std::vector<PvpDummyTeamData>& stageTeams, int idx) {
+    const double at = static_cast<double>(idx) * (std::ssize(stageTeams) - 1) / (kRankCount - 1);
+    const size_t upper = static_cast<size_t>(at);
+    const size_t lower = std::min(upper + 1, stageTeams.size() - 1);
+    return TotalPower(stageTeams[upper]) +
+           (at - upper) * (TotalPower(stageTeams[lower]) - TotalPower(stageTeams[upper]));
+}
+
+// Players of about the same power stand side by side on a real board, so a rank takes turns among the stage teams
+// nearest its place that field another lineup than the rank above it. Rank 1 is the strongest.
+PvpDummyTeamData TeamAt(const std::vector<PvpDummyTeamData>& stageTeams, int idx,
+                        const std::optional<std::array<int, kPositionCount>>& above) {
+    const double place = PlaceOf(stageTeams, idx);
+    const auto distance = [&](size_t i) { return std::abs(TotalPower(stageTeams[i]) - place); };
+    std::vector<size_t> nearest(stageTeams.size());
+    std::iota(nearest.begin(), nearest.end(), 0);
+    std::erase_if(nearest, [&](size_t i) { return stageTeams[i].UnitIdx == above; });
+    std::ranges::stable_sort(nearest, {}, distance);
+    nearest.resize(std::min<size_t>(nearest.size(), kNeighbourCount));
+    while (nearest.size() > 1 && distance(nearest.back()) > place * kPlaceSpread) nearest.pop_back();
+    std::ranges::sort(nearest);
+    return stageTeams[nearest[idx % nearest.size()]];
+}
+
+// The board shows the power of a rank's place, shared out as its team's is, so that no two ranks look alike. It is
+// the power of a stage team near by, so it differs little from what the team's stats amount to.
+void ShowPower(PvpDummyTeamData& team, int place) {
+    const double scale = static_cast<double>(place) / TotalPower(team);
+    team.PowerWS = static_cast<int>(team.PowerWS * scale);
+    team.PowerMB = static_cast<int>(team.PowerMB * scale);
+    team.PowerS = place - team.PowerWS - team.PowerMB;
+}
+
 }  // namespace
 
 int PowerOf(const std::array<int, kStatusCount>& stats, const UnitPowerScaleData& scale) {
@@ -125,7 +163,7 @@ void MakeLadderTeams(TableSources& sources) {
 
     std::vector<size_t> names(towns.rows.size() * mascots.rows.size());
     std::iota(names.begin(), names.end(), 0);
-    if (names.size() < kRankCount || stageTeams.empty()) {
+    if (names.size() < kRankCount || std::ssize(stageTeams) < kNeighbourCount) {
         throw ContentError({sources.RuleFile("LadderTowns.csv")},
                            "too few names, or stages whose opponents look like units, for {} teams", kRankCount);
     }
@@ -135,8 +173,11 @@ void MakeLadderTeams(TableSources& sources) {
     random.Shuffle(names);
     SourceRows<PvpDummyTeamData> board;
     for (int idx = 0; idx < kRankCount; ++idx) {
-        PvpDummyTeamData team = stageTeams[idx * stageTeams.size() / kRankCount];
+        const std::optional<std::array<int, kPositionCount>> above =
+            board.rows.empty() ? std::nullopt : std::optional(board.rows.back().UnitIdx);
+        PvpDummyTeamData team = TeamAt(stageTeams, idx, above);
         team.idx = idx;
+        ShowPower(team, static_cast<int>(PlaceOf(stageTeams, idx)));
 
         const size_t town = names[idx] % towns.rows.size();
         team.Name = towns.rows[town].name + " " + mascots.rows[names[idx] / towns.rows.size()].name;

@@ -1,6 +1,7 @@
-// Makes PvpDummyTeamData: a stand-in team for each of the ladder's thousand ranks, strongest first. Each borrows a
-// stage whose opponents wear units' looks, plays as those units with the power and grade that the opponents' stats
-// amount to, and is named after a town and a mascot.
+// Makes PvpDummyTeamData: a stand-in team for each of the ladder's thousand ranks, falling from the strongest. Each
+// borrows a stage whose opponents wear units' looks, plays as those units with the power and grade that the opponents'
+// stats amount to, and is named after a town and a mascot. Neighbouring ranks take turns among the stages of about
+// their power, as players of about the same power would stand side by side.
 #pragma once
 
 #include "bake/tables/table_sources.h"

@@ -32,6 +32,7 @@ void Preferences::KeepIn(const std::string& newFolder) {
     Flush();
     auto opened = std::make_unique<PreferencesFile>(newFolder);
     values = opened->Load();
+    spare = opened->Spare();
     file = std::move(opened);
     folder = newFolder;
 }
@@ -43,6 +44,8 @@ float Preferences::GetFloat(std::string_view key, float fallback) const { return
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return Get(values, key, std::string(fallback));
 }
+
+std::string Preferences::GetSpareString(std::string_view key) const { return Get(spare, key, std::string()); }
 
 void Preferences::DeleteKey(std::string_view key) { hasChanges |= values.erase(std::string(key)) > 0; }
 
@@ -59,6 +62,8 @@ bool Preferences::Flush() {
     Save();
     return !file || file->Flush();
 }
+
+bool Preferences::IsFailing() const { return file && file->IsFailing(); }
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     const auto [entry, isNew] = values.try_emplace(std::string(key));

@@ -34,6 +34,9 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const { return values.contains(key); }
+    // The text under `key` in the disk's spare copy as this start found it, which the last save wrote after the
+    // main file. Empty without one.
+    std::string GetSpareString(std::string_view key) const;
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -45,6 +48,8 @@ public:
     void Save();
     // Waits for the disk, and answers whether everything is on it.
     bool Flush();
+    // The disk refused the last write, and has taken none since.
+    bool IsFailing() const;
 
 private:
     void OnFrameEnd() override { Save(); }
@@ -52,6 +57,7 @@ private:
     void Set(std::string_view key, PreferenceValue value);
 
     PreferenceValues values;
+    PreferenceValues spare;
     bool hasChanges = false;
     std::string folder;
     std::unique_ptr<PreferencesFile> file;

@@ -6,15 +6,44 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/crypto.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 
 namespace {
 
+// The digest of the file with these digits zeroed. A flipped bit can leave the JSON whole and change a value, or
+// the name of a key, so only the digest tells such a file from a sound one. Files of older versions have none.
+constexpr std::string_view kDigestKey = "~sha256";
+const std::string kNoDigest(64, '0');
+
+// Where the digest's digits are in the text, or npos.
+size_t DigestAt(std::string_view text) {
+    const std::string member = fmt::format("\"{}\": \"", kDigestKey);
+    const size_t at = text.rfind(member);
+    return at == text.npos || text.size() < at + member.size() + kNoDigest.size() ? text.npos : at + member.size();
+}
+
+std::string DigestOf(std::string text, size_t at) {
+    text.replace(at, kNoDigest.size(), kNoDigest);
+    return EncodeHex(Sha256(text));
+}
+
 std::string Encode(const PreferenceValues& values) {
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : values) json[key] = std::visit([](auto& v) { return nlohmann::json(v); }, value);
-    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    json[kDigestKey] = kNoDigest;
+    std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const size_t at = DigestAt(text);
+    text.replace(at, kNoDigest.size(), DigestOf(text, at));
+    return text;
+}
+
+bool IsIntact(std::string_view text, const nlohmann::json& json) {
+    const auto digest = json.find(kDigestKey);
+    if (digest == json.end()) return true;
+    const size_t at = DigestAt(text);
+    return digest->is_string() && at != text.npos && *digest == DigestOf(std::string(text), at);
 }
 
 std::optional<PreferenceValue> DecodeValue(const nlohmann::json& json) {
@@ -27,9 +56,10 @@ std::optional<PreferenceValue> DecodeValue(const nlohmann::json& json) {
 
 std::optional<PreferenceValues> Decode(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
+    if (!json.is_object() || !IsIntact(text, json)) return std::nullopt;
     PreferenceValues values;
     for (const auto& [key, member] : json.items()) {
+        if (key == kDigestKey) continue;
         std::optional<PreferenceValue> value = DecodeValue(member);
         if (!value) return std::nullopt;
         values.emplace(key, std::move(*value));
@@ -66,10 +96,19 @@ PreferencesFile::PreferencesFile(const std::string& folder)
 }
 
 PreferenceValues PreferencesFile::Load() {
-    if (std::optional<PreferenceValues> values = ReadIfWhole(path)) return *values;
+    if (std::optional<PreferenceValues> values = ReadIfWhole(path)) {
+        // Only a fallback: a spare that cannot be read is rewritten at the next save.
+        try {
+            spareValues = ReadIfWhole(sparePath).value_or(PreferenceValues());
+        } catch (const Error& error) {
+            Log::Warning("The spare copy of the preferences cannot be read: {}", error.what());
+        }
+        return *values;
+    }
 
     const std::optional<PreferenceValues> spare = ReadIfWhole(sparePath);
     if (!spare) return {};
+    spareValues = *spare;
     Log::Warning("Continuing from the last good copy of the preferences, {}", sparePath);
     Store(*spare);
     return *spare;
@@ -85,6 +124,7 @@ bool PreferencesFile::Flush() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !waiting && !isWriting; });
     if (refused && Write(*refused, false)) refused.reset();
+    isFailing = refused.has_value();
     return !refused;
 }
 
@@ -98,6 +138,7 @@ void PreferencesFile::WriteUntilStopped(std::stop_token stop) {
         lock.unlock();
         const bool isStored = Write(values, wasWorking);
         lock.lock();
+        isFailing = !isStored;
         if (!isStored) refused = std::move(values);
         isWriting = false;
         changed.notify_all();

@@ -2,6 +2,7 @@
 // A thread of its own does the writing, since a synced write can take longer than several frames.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -17,12 +18,16 @@ public:
 
     // A damaged file is renamed, never overwritten, and the spare copy used in its place.
     PreferenceValues Load();
+    // The spare copy as `Load` found it, or nothing.
+    const PreferenceValues& Spare() const { return spareValues; }
 
     // Returns at once. Of several calls during one write, only the last is written next.
     void Store(PreferenceValues values);
 
     // Waits for the writes, tries one that failed again, and answers whether the last values are stored.
     bool Flush();
+    // The last write failed, and no later one has succeeded.
+    bool IsFailing() const { return isFailing; }
 
 private:
     void WriteUntilStopped(std::stop_token stop);
@@ -31,11 +36,13 @@ private:
     const std::string path;
     const std::string sparePath;
     std::optional<FolderLock> folderLock;
+    PreferenceValues spareValues;
 
     std::mutex mutex;
     std::condition_variable_any changed;
     std::optional<PreferenceValues> waiting;
     std::optional<PreferenceValues> refused;
     bool isWriting = false;
+    std::atomic<bool> isFailing = false;
     std::jthread writer;
 };

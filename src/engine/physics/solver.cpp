@@ -219,3 +219,9 @@ void Solver::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) {
         .relativeVelocity = FromBox(other->GetBody()->GetLinearVelocity() - mover->GetBody()->GetLinearVelocity()),
     });
 }
+
+// Box2D reads the wall clock several times in every sub-step, only for a profile that we never ask for. The
+// library calls its timer through the dynamic linker, so these stand in for it, and its profile stays at zero.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

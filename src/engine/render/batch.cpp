@@ -28,9 +28,9 @@ public:
         }
     }
 
-private:
     static constexpr size_t kRoom = 12;
 
+private:
     // Keeps the side on which `depth` is not negative.
     template <class Depth>
     void Cut(Depth depth) {
@@ -56,7 +56,8 @@ private:
     size_t count;
 };
 
-Rect BoundsOf(std::span<const MeshVertex> polygon, Vec2 MeshVertex::*member) {
+template <Vec2 MeshVertex::*member>
+Rect BoundsOf(std::span<const MeshVertex> polygon) {
     Rect bounds{polygon[0].*member, polygon[0].*member};
     for (const MeshVertex& corner : polygon.subspan(1)) bounds = bounds.Union({corner.*member, corner.*member});
     return bounds;
@@ -100,7 +101,7 @@ void Batch::Begin(Vec2 screenSize) {
 
 void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rect& clip, const Shading& shading,
                 const Rect* texels) {
-    const Rect bounds = BoundsOf(polygon, &MeshVertex::position);
+    const Rect bounds = BoundsOf<&MeshVertex::position>(polygon);
     const Rect visible = bounds.Intersection(clip);
     if (visible.Empty()) return;
 
@@ -109,7 +110,7 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
     if (hidesAll) Begin(screen.max);
 
     std::optional<Polygon> cut;
-    if (!Encloses(clip, bounds) || (texels && !Encloses(*texels, BoundsOf(polygon, &MeshVertex::uv)))) {
+    if (!Encloses(clip, bounds) || (texels && !Encloses(*texels, BoundsOf<&MeshVertex::uv>(polygon)))) {
         cut.emplace(polygon);
         cut->KeepInside(&MeshVertex::position, clip);
         if (texels) cut->KeepInside(&MeshVertex::uv, *texels);
@@ -117,24 +118,31 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
         if (polygon.size() < 3) return;
     }
 
-    const uint8_t slot = SlotFor(texture, visible.Size().x * visible.Size().y);
-    const auto pack = [&](const MeshVertex& corner) {
-        const Color& c = corner.color;
-        const float alpha = Clamp01(c.a);
-        return Vertex{corner.position,
-                      corner.uv,
-                      {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)},
-                      slot,
-                      ToByte(shading.whiteFill),
-                      ToByte(shading.grey),
-                      ToByte(shading.additive ? 1 : 0)};
-    };
-    const Vertex hub = pack(polygon[0]);
-    Vertex previous = pack(polygon[1]);
-    for (const MeshVertex& corner : polygon.subspan(2)) {
-        vertices.push_back(hub);
-        vertices.push_back(previous);
-        previous = vertices.emplace_back(pack(corner));
+    // The corners of a polygon mostly share one colour, and always the shading.
+    std::array<Vertex, Polygon::kRoom> packed;
+    packed[0] = {.slot = SlotFor(texture, visible.Size().x * visible.Size().y),
+                 .whiteFill = ToByte(shading.whiteFill),
+                 .grey = ToByte(shading.grey),
+                 .additive = ToByte(shading.additive ? 1 : 0)};
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const MeshVertex& corner = polygon[i];
+        Vertex& vertex = packed[i] = packed[i > 0 ? i - 1 : 0];
+        if (i == 0 || corner.color != polygon[i - 1].color) {
+            const Color& c = corner.color;
+            const float alpha = Clamp01(c.a);
+            vertex.color = {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)};
+        }
+        vertex.position = corner.position;
+        vertex.texel = corner.uv;
+    }
+    // A fan round the first corner.
+    const size_t first = vertices.size();
+    vertices.resize(first + 3 * (polygon.size() - 2));
+    Vertex* triangle = &vertices[first];
+    for (size_t i = 2; i < polygon.size(); ++i, triangle += 3) {
+        triangle[0] = packed[0];
+        triangle[1] = packed[i - 1];
+        triangle[2] = packed[i];
     }
 
     Call& call = calls.back();

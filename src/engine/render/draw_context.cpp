@@ -50,7 +50,13 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Rect& area, Color color
 }
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Affine& transform, Color color) {
-    DrawWindow(sprite, placement.toPixels * transform, sprite.Bounds(), kWhole, color);
+    DrawPrepared(Prepare(sprite), transform, color);
+}
+
+DrawContext::Prepared DrawContext::Prepare(const Sprite& sprite) { return Window(sprite, sprite.Bounds(), kWhole); }
+
+void DrawContext::DrawPrepared(const Prepared& sprite, const Affine& transform, Color color) {
+    if (sprite.shows) DrawQuad(sprite.texture, sprite.texels, placement.toPixels * transform, sprite.area, color);
 }
 
 void DrawContext::DrawPart(const Sprite& sprite, const Rect& area, const Rect& part, Color color) {
@@ -119,15 +125,20 @@ void DrawContext::DrawRepeating(const Sprite& sprite, const Rect& area, const Re
     }
 }
 
-// Shows the `uv` part of the sprite over the area, leaving out the trimmed margin.
-void DrawContext::DrawWindow(const Sprite& sprite, const Affine& toPixels, const Rect& area, const Rect& uv,
-                             Color color) {
+// The `uv` part of the sprite over the area, less the trimmed margin.
+DrawContext::Prepared DrawContext::Window(const Sprite& sprite, const Rect& area, const Rect& uv) {
     const SpriteRecord& record = sprite.Record();
     const Rect stored = StoredShare(record);
     const Rect shown = uv.Intersection(stored);
-    if (shown.Empty()) return;
-    DrawQuad(record.texture.get(), PartOf(Upended(record.texels), ShareOf(shown, stored)), toPixels,
-             shown == uv ? area : PartOf(area, ShareOf(shown, uv)), color);
+    if (shown.Empty()) return {};
+    return {record.texture.get(), PartOf(Upended(record.texels), ShareOf(shown, stored)),
+            shown == uv ? area : PartOf(area, ShareOf(shown, uv)), true};
+}
+
+void DrawContext::DrawWindow(const Sprite& sprite, const Affine& toPixels, const Rect& area, const Rect& uv,
+                             Color color) {
+    const Prepared window = Window(sprite, area, uv);
+    if (window.shows) DrawQuad(window.texture, window.texels, toPixels, window.area, color);
 }
 
 void DrawContext::DrawQuad(Texture* texture, const Rect& texels, const Affine& toPixels, const Rect& area,

@@ -28,6 +28,14 @@ struct Placement {
 
 class DrawContext {
 public:
+    // A sprite at its own size, looked up once for a figure that draws it many times in a frame.
+    struct Prepared {
+        Texture* texture = nullptr;
+        Rect texels;
+        Rect area;
+        bool shows = false;
+    };
+
     DrawContext(Batch& batch, const Placement& placement) : batch(batch), placement(placement) {}
 
     // These three hold for the rest of this drawable's drawing. Copy the context to keep the old state.
@@ -40,6 +48,9 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& area, Color color);
     // The sprite at its own size around its pivot, moved by `transform`.
     void DrawSprite(const Sprite& sprite, const Affine& transform, Color color);
+    static Prepared Prepare(const Sprite& sprite);
+    // Draws exactly what `DrawSprite` with a transform would.
+    void DrawPrepared(const Prepared& sprite, const Affine& transform, Color color);
     // Only `part` (0..1, y up) of what `DrawSprite` would draw over the area.
     void DrawPart(const Sprite& sprite, const Rect& area, const Rect& part, Color color);
     // Stretches the middle and keeps the sprite's border, `borderScale` units per design pixel.
@@ -59,6 +70,7 @@ public:
 
 private:
     void DrawRepeating(const Sprite& sprite, const Rect& area, const Rect& uv, Color color);
+    static Prepared Window(const Sprite& sprite, const Rect& area, const Rect& uv);
     void DrawWindow(const Sprite& sprite, const Affine& toPixels, const Rect& area, const Rect& uv, Color color);
     void DrawQuad(Texture* texture, const Rect& texels, const Affine& toPixels, const Rect& area, Color color);
 

@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/warm_up.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ FrameStats Renderer::Draw() {
     const double batching = ThreadMilliseconds() - start;
 
     if (Service<WarmUp>().Take()) device->StartWarmUp();
+    if (const int unloads = Service<Scenes>().Unloads(); unloads != sceneUnloads) {
+        sceneUnloads = unloads;
+        device->NewScene();
+    }
     const Camera* camera = Camera::Main();
     device->Draw(*batch, camera ? camera->background : Camera::kDefaultBackground);
     return {.drawCalls = static_cast<int>(batch->Calls().size()),

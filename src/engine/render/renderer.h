@@ -34,4 +34,5 @@ public:
 private:
     std::unique_ptr<Batch> batch;
     std::unique_ptr<GlDevice> device;
+    int sceneUnloads = 0;
 };

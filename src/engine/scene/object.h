@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -99,7 +101,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = CastTo<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -130,11 +132,21 @@ public:
         std::vector<Ref<T>> found;
         Walk(search, [&](Object& object) {
             for (const auto& component : object.components) {
-                if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+                if (T* match = CastTo<T>(component.get())) found.emplace_back(match);
             }
             return true;
         });
         return found;
+    }
+
+    // A final class needs only a comparison of types, which is much cheaper than a cast that searches the bases.
+    template <class T, class Base>
+    static T* CastTo(Base* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
 
     // ---- Transform

@@ -65,6 +65,7 @@ void Scenes::UnloadWhere(const std::function<bool(const Scene&)>& test) {
         const std::unique_ptr<Object> root = std::move(scenes[i].root);
         scenes.erase(scenes.begin() + i);
         Expire(*root);
+        ++unloads;
     }
 }
 

@@ -25,6 +25,8 @@ public:
     bool IsLoaded(std::string_view name) const;
     // Oldest first.
     std::vector<std::string> Loaded() const;
+    // Counts the scenes that have gone, by a load that replaced them or by an unload.
+    int Unloads() const { return unloads; }
 
     // Moves the object to the top level, outside every scene.
     void KeepAcrossLoads(Object& object);
@@ -94,6 +96,7 @@ private:
     void EndStep();
 
     std::vector<Scene> scenes;  // the first holds the objects kept across loads
+    int unloads = 0;
     std::unique_ptr<Object> storage;
     std::vector<Request> requests;
     std::vector<Ref<Object>> doomedObjects;

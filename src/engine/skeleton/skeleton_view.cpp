@@ -10,11 +10,15 @@ namespace {
 
 constexpr int kRimCopies = 8;
 
-void DrawPieces(DrawContext& context, std::span<const Skeleton::Piece> pieces, std::span<const Sprite> sprites,
-                const Affine& placement, Color color) {
-    for (const Skeleton::Piece& piece : pieces) {
-        context.DrawSprite(sprites[piece.picture], placement * piece.transform, piece.tint * color);
-    }
+struct PreparedPiece {
+    DrawContext::Prepared sprite;
+    Affine transform;
+    Color color;
+};
+
+void DrawPieces(DrawContext& context, std::span<const PreparedPiece> pieces, const Affine& placement) {
+    for (const PreparedPiece& piece : pieces)
+        context.DrawPrepared(piece.sprite, placement * piece.transform, piece.color);
 }
 
 }  // namespace
@@ -53,8 +57,12 @@ void SkeletonView::OnFrame() {
 
 void SkeletonView::Draw(DrawContext& context) {
     const bool mirrored = context.Where().toPixels.Determinant() * context.Where().view.Determinant() < 0;
-    const std::vector<Skeleton::Piece> pieces = GetSkeleton().Pieces(mirrored, drawnLead);
     const std::vector<Sprite>& sprites = Service<RigLibrary>().Sprites(rig, atlas);
+    // The rim draws every piece again and again, so each is looked up once.
+    std::vector<PreparedPiece> pieces;
+    for (const Skeleton::Piece& piece : GetSkeleton().Pieces(mirrored, drawnLead)) {
+        pieces.push_back({DrawContext::Prepare(sprites[piece.picture]), piece.transform, piece.tint * color});
+    }
     const Vec2 scale = Vec2{1, 1} / pixelsPerUnit;
 
     if (rim > 0) {
@@ -63,8 +71,8 @@ void SkeletonView::Draw(DrawContext& context) {
         white.SetShading({.whiteFill = 1});
         for (int copy = 0; copy < kRimCopies; ++copy) {
             const Vec2 shift = DirectionOf(360.0f * static_cast<float>(copy) / kRimCopies) * rim * scale;
-            DrawPieces(white, pieces, sprites, Affine::From(shift, 0, scale), color);
+            DrawPieces(white, pieces, Affine::From(shift, 0, scale));
         }
     }
-    DrawPieces(context, pieces, sprites, Affine::From({}, 0, scale), color);
+    DrawPieces(context, pieces, Affine::From({}, 0, scale));
 }

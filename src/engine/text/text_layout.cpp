@@ -76,6 +76,7 @@ TextLayout::TextLayout(std::string_view source, const TextStyle& style)
     pango_font_description_free(font);
 
     pango_layout_set_text(layout.get(), text.plain.c_str(), -1);
+    phrases = PhrasesToKeepWhole(text.plain, Service<TextSettings>().language);
     ApplySpans();
 }
 
@@ -83,6 +84,14 @@ void TextLayout::ApplySpans() {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(
         attributes, pango_attr_language_new(pango_language_from_string(Service<TextSettings>().language.c_str())));
+    if (keepsPhrases) {
+        for (const TextRange& phrase : phrases) {
+            PangoAttribute* const whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(phrase.begin);
+            whole->end_index = static_cast<guint>(phrase.end);
+            pango_attr_list_insert(attributes, whole);
+        }
+    }
     if (style.letterSpacing != 0) {
         pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToUnits(style.letterSpacing / style.size)));
     }
@@ -107,7 +116,13 @@ void TextLayout::Wrap(float width, bool splitWords) {
     constexpr float kWidest = 1e4f;
     pango_layout_set_width(layout.get(), width > 0 ? ToUnits(std::min(width, kWidest)) : -1);
     pango_layout_set_wrap(layout.get(), splitWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    KeepPhrases(true);
     PlaceLines();
+    // Only a phrase too long for its line is split, as a word would be.
+    if (splitWords && width > 0 && size.x > width && !phrases.empty()) {
+        KeepPhrases(false);
+        PlaceLines();
+    }
 
     runs.clear();
     icons.clear();
@@ -116,6 +131,12 @@ void TextLayout::Wrap(float width, bool splitWords) {
         line.left = (size.x - line.width) * AlignShare(style.align);
         PlaceRuns(line);
     }
+}
+
+void TextLayout::KeepPhrases(bool keep) {
+    if (keepsPhrases == keep) return;
+    keepsPhrases = keep;
+    ApplySpans();
 }
 
 void TextLayout::PlaceLines() {

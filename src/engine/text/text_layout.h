@@ -9,6 +9,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/text/markup.h"
+#include "engine/text/phrases.h"
 #include "engine/text/text_style.h"
 
 class TextLayout {
@@ -53,12 +54,15 @@ public:
 
 private:
     void ApplySpans();
+    void KeepPhrases(bool keep);
     void PlaceLines();
     void PlaceRuns(const Line& line);
     const TextSpan& SpanOf(const PangoGlyphItem& glyphs) const;
 
     TextStyle style;
     MarkedText text;
+    std::vector<TextRange> phrases;  // that no line break may split
+    bool keepsPhrases = true;
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout;
     std::vector<Line> lines;
     std::vector<Run> runs;

@@ -28,8 +28,14 @@ void RememberRank(int rank) {
     if (std::exchange(Profile().pvpRank, rank) != rank) GameManager::Instance().Save();
 }
 
+// A refused request, as against an answer that cannot be read.
+class FailedRequest : public RequestError {
+public:
+    using RequestError::RequestError;
+};
+
 void RequireSuccess(int code) {
-    if (code < ResultCode::kSuccess) throw RequestError("the server answered {}", code);
+    if (code < ResultCode::kSuccess) throw FailedRequest("the server answered {}", code);
 }
 
 // Nothing for a player who is not on the board.
@@ -123,13 +129,13 @@ void PvpNetworkPopup::PvpNotice() {
 Routine PvpNetworkPopup::AsyncPvpNotice() {
     try {
         co_await CheckRank();
-    } catch (const RequestError& error) {
+    } catch (const FailedRequest& error) {
         // The next frame tries again, so a lost server would fill the log with warnings.
         Log::Debug("No ladder notice: {}", error.what());
         isPvpNotice = false;
-    } catch (...) {
-        isPvpNotice = false;
-        throw;
+    } catch (const RequestError& error) {
+        // The flag stays set: this banner makes no further check.
+        Log::Warning("No ladder notice from this banner: {}", error.what());
     }
 }
 
@@ -146,7 +152,7 @@ Routine PvpNetworkPopup::CheckRank() {
         if (hasTaker) co_return;
     }
     RememberRank(realRank);
-    if (realRank >= Ladder::kUnranked) co_return PvpEnter();
+    if (realRank == Ladder::kUnranked) co_return PvpEnter();
     co_await ReportPursuer(realRank);
 }
 

@@ -40,6 +40,7 @@ void LeaderboardPopup::Fields(FieldVisitor& field) {
     field("myItem", myItem);
     field("lblPlzLogin", lblPlzLogin);
     field("pnlLoading", pnlLoading);
+    field("pnlEmpty", pnlEmpty);
 }
 
 void LeaderboardPopup::Init() {
@@ -62,6 +63,7 @@ Routine LeaderboardPopup::Refresh_Thread() {
     pnlMain->SetActive(isLogin);
     lblPlzLogin->SetActive(!isLogin);
     pnlLoading->SetActive(isLogin);
+    pnlEmpty->SetActive(false);
     if (!isLogin) co_return AskForLogin();
 
     co_await FetchBoard();
@@ -109,6 +111,7 @@ void LeaderboardPopup::ShowRows() {
     const LeaderBoardInfo& board = leaderboardInfo();
     scrollArea->SetScrollItemIndexCount(0, static_cast<int>(board.userInfoList.size()));
     scrollArea->SetActive(0, true, true);
+    pnlEmpty->SetActive(board.userInfoList.empty());
     myItem->SetLeaderboardUserInfo(*board.myUserInfo, isStarIcon(),
                                    [] { UIManager::Instance().Open<NickNamePopup>(); });
 }

@@ -35,7 +35,7 @@ private:
     BoardTabs boards;
     Ref<Toggle> tabNow, tabPrev;
     Ref<Object> imgReddot_Stage, imgReddot_StageWeek, imgReddot_Mini, imgReddot_Prev;
-    Ref<Object> pnlMain, lblPlzLogin, pnlLoading;
+    Ref<Object> pnlMain, lblPlzLogin, pnlLoading, pnlEmpty;
     Ref<ScrollArea> scrollArea;
     Ref<LeaderboardItem> myItem;
 };

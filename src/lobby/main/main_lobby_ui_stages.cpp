@@ -13,13 +13,6 @@
 #include "lobby/stages/stage_item.h"
 #include "profile/user_info.h"
 
-namespace {
-
-// How far below the top of the view the current stage's cell begins.
-constexpr float kCurrentStageMargin = 64;
-
-}  // namespace
-
 void MainLobbyUI::StageFields(FieldVisitor& field) {
     field("lblChapterNumber", lblChapterNumber);
     field("lblChapterName", lblChapterName);
@@ -89,10 +82,9 @@ void MainLobbyUI::Refresh_StageItems(int nowStageIdx) {
     if (nowCell) ScrollToStage(*nowCell);
 }
 
+// Near the list's end the list springs back to its edge by itself. A cell is anchored at its top edge, so the
+// current stage begins 64 points below the top of the view.
 void MainLobbyUI::ScrollToStage(const Object& cell) {
     Layout::Rebuild(*Content_Stages);
-    const float cellTop = cell.LocalPosition().y + cell.LocalRect().max.y;
-    Content_Stages->SetAnchoredPosition({0, -cellTop - kCurrentStageMargin});
-    // Near either end, stop at the map's edge instead of springing back to it.
-    stageScrollRect->SetProgress(stageScrollRect->Progress());
+    Content_Stages->SetAnchoredPosition({0, -54 - cell.AnchoredPosition().y - 10});
 }

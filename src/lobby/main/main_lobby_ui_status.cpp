@@ -87,7 +87,10 @@ void MainLobbyUI::Refresh_StatPlan(const UserUnitInfo& unit) {
 void MainLobbyUI::Refresh_OneStep(const UserUnitInfo& unit) {
     const UnitGradeData& grade = ShownGradeRow(unit);
     const bool isOpen = unit.GetStatUpLevel() < grade.Stat_max_level;
-    const int price = grade.Stat_add_cost * (unit.GetStatUpLevel() + 1);
+    int raised = 0;
+    for (const eStatusType stat : MembersOf<eStatusType>()) raised += unit.Stat(stat) - grade.Stat_basic;
+    // Integer division rounds towards zero, so stats below the grade's base can make the price 0 or less.
+    const int price = grade.Stat_add_cost * ((raised + kStep) / kStep);
     lblCharacterStatusPrice_A->SetText(isOpen ? PriceText(price) : "-");
     for (const eStatusType stat : MembersOf<eStatusType>()) {
         statRows[ToInt(stat)]->ShowOneStep(unit.Stat(stat), grade.Stat_max, isOpen, userInfo().GetGold() >= price);

@@ -123,12 +123,12 @@ void MissionPopup::OnFrame() {
     Profile().ResetMission(Cycle(), Now()) ? OnRefresh() : OnRefresh_Time();
 }
 
+// The buttons are clickable only while something can be claimed, so the bundle is never empty.
 void MissionPopup::Claim(const std::vector<int>& positions) {
     MoneyInfo goods;
     for (const int position : positions) {
         if (const auto reward = Profile().RunGetRewardMission(Cycle(), position, false)) goods = goods + *reward;
     }
-    if (goods.GetValueDic().empty()) return;
     MoneyInfoPopup::Show(goods);
     GameManager::Instance().Save();
     OnRefresh();

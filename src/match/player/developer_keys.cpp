@@ -36,13 +36,13 @@ void QueueOnFloor(Human& human, const Input& input) {
 }
 
 void QueueWalk(Human& human, const Input& input) {
-    const auto walk = [&](bool isLeft, bool isRight) {
-        if (isLeft || isRight) human.AddStackAction(MOVE, {isLeft ? -kFarAway : kFarAway});
-        return isLeft || isRight;
-    };
-    walk(input.KeyDown(Key::A), input.KeyDown(Key::D));
-    if (!input.KeyUp(Key::A) && !input.KeyUp(Key::D)) return;
-    if (!walk(input.KeyHeld(Key::A), input.KeyHeld(Key::D))) human.AddStackAction(MOVE_STOP);
+    for (const int way : WalkKeyTurns(input)) {
+        if (way == 0) {
+            human.AddStackAction(MOVE_STOP);
+        } else {
+            human.AddStackAction(MOVE, {way * kFarAway});
+        }
+    }
 }
 
 }  // namespace
@@ -57,6 +57,20 @@ void QueueDeveloperKeys(Human& human) {
     if (input.KeyUp(Key::K)) human.AddStackAction(RECEIVE_STOP);
     if (input.KeyUp(Key::I)) human.AddStackAction(TOSS_STOP);
     QueueWalk(human, input);
+}
+
+// A press turns the walk; a release turns it to the key still held, or stops it.
+std::vector<int> WalkKeyTurns(const Input& input) {
+    std::vector<int> turns;
+    if (input.KeyDown(Key::A)) {
+        turns.push_back(-1);
+    } else if (input.KeyDown(Key::D)) {
+        turns.push_back(1);
+    }
+    if (input.KeyUp(Key::A) || input.KeyUp(Key::D)) {
+        turns.push_back(input.KeyHeld(Key::A) ? -1 : (input.KeyHeld(Key::D) ? 1 : 0));
+    }
+    return turns;
 }
 
 }  // namespace InGame

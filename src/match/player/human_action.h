@@ -29,6 +29,7 @@ public:
 
     constexpr bool Contains(eHumanAction action) const { return (bits & Bit(action)) != 0; }
     constexpr bool ContainsAny(ActionSet other) const { return (bits & other.bits) != 0; }
+    constexpr bool ContainsAll(ActionSet other) const { return (bits & other.bits) == other.bits; }
     constexpr int Count() const { return std::popcount(bits); }
     constexpr bool Empty() const { return bits == 0; }
 

@@ -48,4 +48,10 @@ bool AllHold(std::span<const Human_Action_Info> conditions, const Human& human) 
     return std::ranges::all_of(conditions, [&](const Human_Action_Info& info) { return info.Evaluate(human); });
 }
 
+ActionSet NeededActions(std::span<const Human_Action_Info> conditions) {
+    ActionSet needs;
+    for (const Human_Action_Info& info : conditions) needs.Add(info.action);
+    return needs;
+}
+
 }  // namespace InGame

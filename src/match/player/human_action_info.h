@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "match/player/human_action.h"
@@ -41,5 +42,16 @@ using Human_Emotion_Info = Human_Action_Info;
 
 // True for an empty list.
 bool AllHold(std::span<const Human_Action_Info> conditions, const Human& human);
+
+// Conditions that can only hold while all of these play. Testing that first keeps a long list of nodes cheap.
+ActionSet NeededActions(std::span<const Human_Action_Info> conditions);
+
+// Each node's needed actions, worked out again when the list changes size.
+template <class Node>
+void NoteNeededActions(const std::vector<Node>& nodes, std::vector<ActionSet>& needs) {
+    if (needs.size() == nodes.size()) return;
+    needs.clear();
+    for (const Node& node : nodes) needs.push_back(NeededActions(node.actionInfos));
+}
 
 }  // namespace InGame

@@ -87,11 +87,13 @@ bool Human_Animation::PlayFlagNode() {
     return true;
 }
 
-const Human_Animation_Node& Human_Animation::MatchingNode() const {
-    const auto node = std::find_if(aniNodes.rbegin(), aniNodes.rend(), [this](const Human_Animation_Node& each) {
-        return AllHold(each.actionInfos, *human);
-    });
-    return node == aniNodes.rend() ? NullNode : *node;
+const Human_Animation_Node& Human_Animation::MatchingNode() {
+    NoteNeededActions(aniNodes, needs);
+    const ActionSet playing = human->playingActionDic.Keys();
+    for (size_t i = aniNodes.size(); i-- > 0;) {
+        if (playing.ContainsAll(needs[i]) && AllHold(aniNodes[i].actionInfos, *human)) return aniNodes[i];
+    }
+    return NullNode;
 }
 
 void Human_Animation::Enter(const Human_Animation_Node& node) {

@@ -67,7 +67,7 @@ private:
     void ManualUpdate();
     void AdvanceWithinNode();
     bool PlayFlagNode();
-    const Human_Animation_Node& MatchingNode() const;
+    const Human_Animation_Node& MatchingNode();
     void Enter(const Human_Animation_Node& node);
     void PlayAnimation();
     void PlayStartSounds() const;
@@ -82,6 +82,7 @@ private:
     Tween seqSfx;
     float deltaTime = 0;
     float interval = kMinInterval;
+    std::vector<ActionSet> needs;  // For each of `aniNodes`.
 };
 
 }  // namespace InGame

@@ -4,6 +4,7 @@
 #include "app/resource_manager.h"
 #include "app/sound_manager.h"
 #include "app/time.h"
+#include "engine/render/presentation.h"
 #include "match/player/human.h"
 
 namespace InGame {
@@ -15,6 +16,7 @@ int Human_Emotion::Order() const { return kHumanAnimationOrder; }
 void Human_Emotion::OnStart() { Human->onAppPlayingAction.Add(this, &Human_Emotion::Update_Emotion); }
 
 void Human_Emotion::OnStep() {
+    if (!Service<Presentation>().IsSeen()) return;
     if (_node) {
         time += Time::fixedDeltaTime();
         if (time < _node->lifeTime) return;
@@ -25,15 +27,19 @@ void Human_Emotion::OnStep() {
 }
 
 void Human_Emotion::Update_Emotion() {
-    if (_node || !GameManager::Instance().game_3vs3()) return;
-    const auto node = std::find_if(emoNodes.rbegin(), emoNodes.rend(),
-                                   [this](const Human_Emotion_Node& each) { return Matches(each); });
-    if (node != emoNodes.rend()) Show(*node);
+    if (_node || !Service<Presentation>().IsSeen() || !GameManager::Instance().game_3vs3()) return;
+    NoteNeededActions(emoNodes, needs);
+    for (size_t i = emoNodes.size(); i-- > 0;) {
+        if (Matches(emoNodes[i], needs[i])) return Show(emoNodes[i]);
+    }
 }
 
-bool Human_Emotion::Matches(const Human_Emotion_Node& node) const {
-    if (!node.isTeam) return AllHold(node.actionInfos, *Human);
-    return std::ranges::any_of(Human->Team(), [&](const auto& member) { return AllHold(node.actionInfos, *member); });
+bool Human_Emotion::Matches(const Human_Emotion_Node& node, ActionSet needed) const {
+    const auto holds = [&](const InGame::Human& member) {
+        return member.playingActionDic.Keys().ContainsAll(needed) && AllHold(node.actionInfos, member);
+    };
+    if (!node.isTeam) return holds(*Human);
+    return std::ranges::any_of(Human->Team(), [&](const auto& member) { return holds(*member); });
 }
 
 void Human_Emotion::Show(const Human_Emotion_Node& node) {

@@ -37,11 +37,12 @@ private:
     void OnStart() override;
     void OnStep() override;
 
-    bool Matches(const Human_Emotion_Node& node) const;
+    bool Matches(const Human_Emotion_Node& node, ActionSet needed) const;
     void Show(const Human_Emotion_Node& node);
 
     const Human_Emotion_Node* _node = nullptr;
     float time = 0;
+    std::vector<ActionSet> needs;  // For each of `emoNodes`.
 };
 
 }  // namespace InGame

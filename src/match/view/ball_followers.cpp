@@ -23,16 +23,16 @@ void BallShadow::Fields(FieldVisitor& field) {
 
 void BallShadow::OnCreate() { sprite = Get<SpriteView>(); }
 
-// It follows the ball as that is drawn, so it keeps up with scripted flights and glides in slow motion.
-void BallShadow::OnLateFrame() {
-    const Vec2 ball = Tr_Ball->DrawnTransform().origin;
+void BallShadow::OnStep() {
+    const float ballY = Tr_Ball->Position().y;
     const float depth = ballYMover ? ballYMover->yCur() : 0;
-    const Vec2 place{ball.x, ballYMover ? depth : Tr_Ball->LocalPosition().y};
-    DrawUprightAt(Owner(), place);
-
-    Distance = std::hypot(ball.y - place.y, depth);
+    floorY = ballYMover ? depth : Tr_Ball->LocalPosition().y;
+    Distance = std::hypot(ballY - floorY, depth);
     if (IsAlphaToDistance) sprite->color = {0, 0, 0, std::max(0.0f, MaxShadowAlpha - AlphaPerDistance * Distance)};
 }
+
+// The ball is drawn between its last two steps, and its shadow with it.
+void BallShadow::OnLateFrame() { DrawUprightAt(Owner(), {Tr_Ball->DrawnTransform().origin.x, floorY}); }
 
 void BallTracking::OnFrame() {
     if (!target) {

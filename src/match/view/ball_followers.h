@@ -25,9 +25,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStep() override;
     void OnLateFrame() override;
 
     Ref<SpriteView> sprite;
+    float floorY = 0;  // As of the last step.
 };
 
 class BallTracking final : public Component {

@@ -2,6 +2,7 @@
 
 #include "app/time.h"
 #include "engine/render/alpha_group.h"
+#include "engine/widgets/image.h"
 
 namespace InGame {
 
@@ -21,8 +22,9 @@ bool IsFaded(const Object& object) {
 
 void Btn_Action::SetIsInteract(bool value) {
     isInteract = value;
-    for (const Ref<Widget>& widget : Owner().GetAllInChildren<Widget>(Search::All)) {
-        widget->color = value ? Color{} : kLockedTint;
+    // The images only: a button's label stays readable while it is locked.
+    for (const Ref<Image>& image : Owner().GetAllInChildren<Image>(Search::All)) {
+        image->color = value ? Color{} : kLockedTint;
     }
 }
 
@@ -51,6 +53,7 @@ void Btn_Action::OnFrame() {
 
 void Slider_Move::OnPointerDown(const PointerEvent& event) {
     if (IsFaded(Owner())) return;
+    isHeld = true;
     Slider::OnPointerDown(event);
     onSliderDown.Raise();
 }
@@ -62,9 +65,15 @@ void Slider_Move::OnDrag(const PointerEvent& event) {
 }
 
 void Slider_Move::OnPointerUp(const PointerEvent& event) {
+    isHeld = false;
     Slider::OnPointerUp(event);
     onSliderUp.Raise();
     SetValue(kRest);
+}
+
+void Slider_Move::Lean(int way) {
+    if (isHeld || IsFaded(Owner()) || !IsUsable()) return;
+    SetValueSilently(kRest + kRest * static_cast<float>(way));
 }
 
 }  // namespace InGame

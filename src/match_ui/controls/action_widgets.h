@@ -37,9 +37,16 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
+    // Puts the knob at the end that a finger would hold to walk that way (-1, 0 or 1), unless a finger holds the
+    // slider or it would ignore one. It raises no event: the keys walk by themselves.
+    void Lean(int way);
+
     Event<> onSliderDown;
     Event<> onSliderUp;
     Event<float> onSliderMove;
+
+private:
+    bool isHeld = false;
 };
 
 }  // namespace InGame

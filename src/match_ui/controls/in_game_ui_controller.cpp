@@ -3,7 +3,9 @@
 #include "app/game_manager.h"
 #include "engine/render/alpha_group.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/input.h"
 #include "match/game_template.h"
+#include "match/player/developer_keys.h"
 #include "match/player/human.h"
 #include "match_ui/controls/human_auto_controller.h"
 
@@ -168,6 +170,13 @@ void InGameUI_Controller::Setup_Buttons() {
     btn_Action_UnAuto_3->onActionDown.Add(this, &InGameUI_Controller::PressButton3);
     btn_Action_Auto_1->onActionDown.Add(this, PressAutoButton1);
     btn_Action_Auto_2->onActionDown.Add(this, PressAutoButton2);
+}
+
+// The keys walk the manual player themselves; the knob only shows it, as it would under a finger.
+void InGameUI_Controller::OnFrame() {
+    const std::vector<int> turns = WalkKeyTurns(Service<Input>());
+    if (!turns.empty()) walkKeyWay = turns.back();
+    if (player()) Slider_Move->Lean(walkKeyWay);
 }
 
 void InGameUI_Controller::PressButton1() {

@@ -49,6 +49,7 @@ public:
     Ref<Object> emphasize_toss, emphasize_move, emphasize_blocking, emphasize_sliding;
 
 private:
+    void OnFrame() override;
     void OnStep() override;
 
     void HandOverToAi();
@@ -75,6 +76,8 @@ private:
     Ref<Image> img_SERVE_UNDER_AUTO, img_SLIDING_AUTO;
     Ref<Image> img_SERVE_AUTO, img_SPIKE_AUTO;
     Ref<Image> img_Dimmed1, img_Dimmed2, img_Dimmed3, img_DimmedMove;
+
+    int walkKeyWay = 0;
 };
 
 }  // namespace InGame

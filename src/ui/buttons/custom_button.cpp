@@ -25,15 +25,17 @@ void CustomButton::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
     if (!IsInside || IsPress) return;
     IsPress = true;
-    IsCallHold = IsCallPress = false;
+    // A long press left off the button keeps its unreported end, which the next long press's release reports.
+    IsCallHold = false;
     PressingTime = 0;
-    CurRepeatInterval = RepeatNextTime = PressRepeatStartInterval;
+    if (Has(Press) || Has(PressRepeat) || Has(Hold)) CurRepeatInterval = RepeatNextTime = PressRepeatStartInterval;
 }
 
 void CustomButton::OnPointerUp(const PointerEvent& event) {
     Button::OnPointerUp(event);
     if (event.dragging) return Release();
     if (!IsPress || !IsInside) return;
+    // Down and up can come in one frame, before the frame step ends a press on a button switched off.
     if (PressingTime < ClickLimitTime && Has(Click) && IsUsable()) ExcuteClick();
     Release();
 }

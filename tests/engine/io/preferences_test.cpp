@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/core/files.h"
+#include "support/disk_limit.h"
 #include "support/engine_test.h"
 
 namespace fs = std::filesystem;
@@ -31,24 +32,6 @@ protected:
     TemporaryFolder scratch;
     const std::string folder = scratch / "saves";
     const std::string file = folder + "/preferences.json";
-};
-
-// Makes larger files fail to be written, as a full disk does.
-class DiskLimit {
-public:
-    explicit DiskLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit before{};
 };
 
 // Saves a growing count and a long text made from it, and writes a byte to `progress` after each.
@@ -103,6 +86,31 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
         EXPECT_EQ(ReadFile(file + aside), damage);
     }
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("is damaged")));
+}
+
+TEST_F(PreferencesTest, AnyFlippedBitIsFoundAndTheLastGoodCopyUsed) {
+    Preferences& before = Reopen();
+    before.SetString("profile", R"({"gold":4321,"user_id":"A24E7A7ECBD9"})");
+    before.SetInt("count", 7);
+    ASSERT_TRUE(before.Flush());
+    const std::string sound = ReadFile(file);
+    // In a key, in a number, in a text: each would still read as JSON.
+    for (const char* part : {"profile", "4321", "A24E", "7,"}) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string damaged = sound;
+            damaged[sound.find(part)] ^= static_cast<char>(1 << bit);
+            RestartEngine();
+            WriteFile(file, damaged);
+            const Preferences& after = Reopen();
+            ASSERT_EQ(after.GetString("profile"), R"({"gold":4321,"user_id":"A24E7A7ECBD9"})") << part << bit;
+            ASSERT_EQ(after.GetInt("count"), 7) << part << bit;
+        }
+    }
+
+    // As an older version wrote it.
+    RestartEngine();
+    WriteFile(file, R"({"count": 8})");
+    EXPECT_EQ(Reopen().GetInt("count"), 8);
 }
 
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLeavesTheOldFileWhole) {

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_view.h"
 #include "engine/render/warm_up.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -222,6 +223,42 @@ TEST_F(RendererTest, APictureDroppedForANewOneInTheSameFrameComesBack) {
     const Bitmap shot = offscreen.Screenshot();
     EXPECT_TRUE(Shows(shot, {-40, 0}, kGreen));
     EXPECT_TRUE(Shows(shot, {40, 0}, kRed));
+}
+
+// A gone scene's pictures leave the card within seconds, the new scene's only after the usual two idle minutes.
+TEST_F(RendererTest, WhatOnlyAGoneSceneDrewLeavesTheCardSoon) {
+    AddPicture("Red", kRed, 64);
+    AddPicture("Green", kGreen, 64);
+    AddPicture("Blue", kBlue, 64);
+    const auto scene = [](std::string_view sprites) {
+        std::string markup = "<scene>";
+        for (const std::string_view sprite : {"Red", "Green", "Blue"}) {
+            if (sprites.find(sprite) != std::string_view::npos) {
+                markup += fmt::format(R"(<object name="{0}"><SpriteView sprite="Texture/{0}"/></object>)", sprite);
+            }
+        }
+        return markup + "</scene>";
+    };
+    Service<Resources>().Override("Scenes/Old.xml", scene("Red Green"));
+    Service<Resources>().Override("Scenes/New.xml", scene("Green Blue"));
+    Offscreen offscreen;
+    Scenes& scenes = Service<Scenes>();
+    scenes.Load("Old");
+    RunFrames(1);
+    const size_t twoPictures = offscreen.Draw().textureBytes;
+
+    scenes.Load("New");
+    RunFrames(1);
+    const auto drawSeconds = [&](int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) offscreen.Draw();
+    };
+    drawSeconds(6);
+    EXPECT_EQ(offscreen.Draw().textureBytes, twoPictures * 3 / 2);
+    // Blue has been drawn after the way into the scene, so it waits as long as any idle picture does.
+    scenes.Find("Blue")->SetActive(false);
+    drawSeconds(11);
+    EXPECT_EQ(offscreen.Draw().textureBytes, twoPictures);
+    EXPECT_TRUE(Shows(offscreen.Screenshot(), {}, kGreen));
 }
 
 TEST_F(RendererTest, BadSpritesAreReportedByName) {

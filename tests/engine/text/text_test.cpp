@@ -2,6 +2,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/drawing_test.h"
 #include "engine/text/markup.h"
+#include "engine/text/phrases.h"
 #include "engine/text/text_block.h"
 #include "engine/text/text_settings.h"
 #include "engine/text/text_sheets.h"
@@ -53,6 +54,37 @@ TEST(Markup, TakesOutKnownTagsAndKeepsTheRest) {
     EXPECT_EQ(spans[2].color, kRed);
     EXPECT_EQ(spans[2].scale, 1);
     EXPECT_EQ(spans[3].sprite, "s");
+}
+
+TEST(Phrases, AreAJapaneseWordWithTheKanaAndMarksThatHangOnIt) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"移動もレシーブも自分で操作します。", {"移動も", "レシーブも", "自分で", "操作します。"}},
+        {"「AI」モードで3タッチ目を打とう！", {"「AI」", "モードで", "3タッチ目を", "打とう！"}},
+        {"ここをタップ 監督気分", {"ここを", "タップ", "監督気分"}},
+        {"、選手", {"選手"}},
+        {"a", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::vector<std::string> phrases;
+        for (const TextRange& range : PhrasesToKeepWhole(text, "ja")) {
+            phrases.emplace_back(std::string_view(text).substr(range.begin, range.end - range.begin));
+        }
+        EXPECT_EQ(phrases, expected) << text;
+    }
+    EXPECT_TRUE(PhrasesToKeepWhole("操作", "zh-CN").empty());
+}
+
+TEST_F(TextTest, BreaksJapaneseBetweenPhrasesUntilAPhraseCannotFit) {
+    const float em = 28;
+    Set("移動も自分で操作します", {.size = em, .wrap = true});
+    Service<TextSettings>().language = "zh-CN";
+    EXPECT_NEAR(block.PreferredSize(7.2f * em).x, 7 * em, 1) << "Chinese breaks between any two characters";
+    Service<TextSettings>().language = "ja";
+    const Vec2 phrases = block.PreferredSize(7.2f * em);
+    EXPECT_NEAR(phrases.x, 6 * em, 1);
+    EXPECT_NEAR(phrases.y, 2 * em * 1.2f, 1);
+    EXPECT_NEAR(block.PreferredSize(3.2f * em).x, 3 * em, 1) << "a phrase longer than a line is split";
+    Service<TextSettings>().language = "en";
 }
 
 TEST_F(TextTest, WrapsInEveryScriptAndFitsItsPreferredSize) {

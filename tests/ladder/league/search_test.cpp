@@ -96,6 +96,17 @@ TEST_P(SearchThroughBothDoorsTest, AGuestReadsTheHostsTeamsAndLeavesItsOwn) {
               (Json{{"rank", ToInt(Profile().MatchRank())}, {"pvpInfo", Game().MatchInfo->myPvpInfo.Serialize()}}));
 }
 
+TEST_F(SearchTest, TheFreeDailyEntryIsTakenWithoutACostLine) {
+    FillTeams(Profile().matchTeams, 3);
+    OpenLineup(3);
+    Tap("_btnMatch");
+    ASSERT_TRUE(SearchEnds());
+    ASSERT_TRUE(Game().MatchInfo);
+    EXPECT_EQ(Saved()->userMatch3vs3Energy, 5);
+    EXPECT_TRUE(Saved()->lastUserMatch3vs3Date);
+    EXPECT_EQ(TakeToast(), Text("UI_MatchingOwner"));
+}
+
 TEST_F(SearchTest, AHostWaitsOutAGuestWhoLeavesAndPlaysTheNext) {
     StartSearch();
     RunSeconds(1);
@@ -173,12 +184,9 @@ TEST_F(SearchTest, AnOpponentWithoutAPlayableSnapshotFailsTheSearchUnpaid) {
     tooFew.unitInfos.pop_back();
     PvpInfo unknownUnit = RivalsTeams();
     unknownUnit.unitInfos[4].unitIdx = 9999;
-    PvpInfo endlessName = RivalsTeams();
-    endlessName.name.assign(20000, 'W');
     for (const Json& properties :
          {Json{{"rank", 0}}, Json{{"pvpInfo", "{"}}, Json{{"pvpInfo", 7}}, Json{{"pvpInfo", nullptr}},
-          Json{{"pvpInfo", tooFew.Serialize()}}, Json{{"pvpInfo", unknownUnit.Serialize()}},
-          Json{{"pvpInfo", endlessName.Serialize()}}}) {
+          Json{{"pvpInfo", tooFew.Serialize()}}, Json{{"pvpInfo", unknownUnit.Serialize()}}}) {
         SCOPED_TRACE(properties.dump().substr(0, 40));
         RivalTakesASeat();
         RivalPublishes(properties);

@@ -99,8 +99,12 @@ TEST_F(NoticeTest, TheLoserOfARankOnASharedServerLearnsWhoTookIt) {
     EXPECT_TRUE(Shows("enter"));
 }
 
-TEST_F(NoticeTest, AFailedOrGarbledCheckIsMadeAgain) {
-    for (const char* body : {R"({"result_code":-9})", R"({"result_code":1,"rank_info":{"rank":"first"}})"}) {
+TEST_F(NoticeTest, AFailedCheckIsMadeAgainAndAGarbledOneSilencesTheBanner) {
+    const struct {
+        const char* answer;
+        bool isMadeAgain;
+    } cases[] = {{R"({"result_code":-9})", true}, {R"({"result_code":1,"rank_info":{"rank":"first"}})", false}};
+    for (const auto& [body, isMadeAgain] : cases) {
         AnswerJson("leaderboard/v2/get", body);
         Windows().CloseAll();
         Game().pvpNoticeTime = Game().pvpNoticeCycle;
@@ -109,8 +113,9 @@ TEST_F(NoticeTest, AFailedOrGarbledCheckIsMadeAgain) {
         EXPECT_FALSE(ShowsAny());
         AnswerNormally();
         RunSeconds(1);
-        EXPECT_TRUE(Shows("enter")) << body;
+        EXPECT_EQ(Shows("enter"), isMadeAgain) << body;
     }
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 }  // namespace

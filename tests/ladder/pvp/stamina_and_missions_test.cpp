@@ -36,23 +36,40 @@ TEST_F(RefillTest, AnEmptyPoolBarsTheStartUntilAPointIsBoughtForThatPool) {
     EXPECT_EQ(Saved()->GetStamina(3), 0);
 }
 
-TEST_F(RefillTest, TheCoversFollowThePoolByTheGameClockAlone) {
+// West of UTC the UTC day ends hours before the game clock's.
+TEST_F(RefillTest, TheWindowCountsByTheUtcDayWhileTheGameClocksDayRunsOn) {
     ASSERT_TRUE(RunUntil([] { return Game().isRewardReady(); }));
     ASSERT_TRUE(Service<WallClock>().SetTimeZone("America/Los_Angeles"));
+    Service<WallClock>().SetUtcNow(DateTime(2032, 1, 1, 3, 0, 0));
     PvpStaminaPopup::Show(1);
+    EXPECT_EQ(TextOf("lblStaminaAd1"), "3/3");
     EXPECT_TRUE(Shows("pnlDisableAdMax") && Shows("pnlDisableGemMax"));
 
-    // UTC is hours ahead of this game clock: read by it, the pool would be full again.
-    Profile().AddStamina(1, -2, Game().Now());
     Profile().AddStaminaAdsCount(1, -3, Game().Now());
     RunSeconds(1.1f);
-    EXPECT_EQ(TextOf("lblStamina"), "3");
-    EXPECT_EQ(TextOf("pnlDisableAd"), "0/3");
-    EXPECT_FALSE(Shows("pnlDisableAdMax") || Shows("pnlDisableGemMax"));
+    EXPECT_EQ(TextOf("lblStaminaAd2"), "0/3");
+    EXPECT_TRUE(Shows("pnlDisableAd"));
 
-    MoveClock(24 * 3600);
+    Service<WallClock>().SetUtcNow(DateTime(2032, 1, 2, 0, 0, 30));
+    ASSERT_GT(Profile().GetStaminaAdsCount_RemainTime_TimeSpan(1, Game().Now()).TotalSeconds(), 0);
     RunSeconds(1.1f);
     EXPECT_EQ(TextOf("lblStaminaAd1"), "3/3");
+    EXPECT_FALSE(Shows("pnlDisableAd"));
+}
+
+// The panel's bound is its own; the covers and the purchase follow the pool's maximum, whatever it is.
+TEST_F(RefillTest, ThePanelShowsMaxFromFivePointsWhateverThePoolHolds) {
+    ASSERT_EQ(Profile().GetStamina(1, Game().Now()), 5);
+    for (const int maximum : {8, 3}) {
+        DataManager::Instance().meta_pvpStaminaMax = maximum;
+        OpenLadder();
+        EXPECT_EQ(Shows("lblMax"), maximum != 3) << maximum;
+        Press("pvpStaminaPanel/btnOpen");
+        EXPECT_EQ(Shows("pnlDisableGemMax"), maximum == 3) << maximum;
+        Windows().CloseAll();
+        RunSeconds(kFadeSeconds);
+        if (maximum == 8) Profile().AddStamina(1, -2, Game().Now());
+    }
 }
 
 using LadderMissionTest = LadderTest;

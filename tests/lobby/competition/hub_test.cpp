@@ -79,8 +79,9 @@ TEST_F(HubTest, TheChallengeResetsByTheDevicesDayAndKeepsTheHotHourItOpenedIn) {
 
 TEST_F(HubTest, TheLobbyReopensTheHubAfterEveryCompetitiveMatch) {
     using enum eInGameType;
-    const std::tuple<eInGameType, eInGameType, bool> cases[] = {
-        {STAGE, Max, false}, {PVP, Max, true}, {Max, PVP3, true}, {Max, USERMATCH, true}, {CHALLENGE, Max, true}};
+    const std::tuple<eInGameType, eInGameType, bool> cases[] = {{STAGE, Max, false},    {PVP, Max, true},
+                                                                {USERMATCH, Max, true}, {Max, PVP3, true},
+                                                                {Max, USERMATCH, true}, {CHALLENGE, Max, true}};
     for (const auto& [played, previous, reopens] : cases) {
         Game().PlayInGameType = played;
         Game().PrevInGameType = previous;

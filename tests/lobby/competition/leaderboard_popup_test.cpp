@@ -24,6 +24,7 @@ TEST_F(LeaderboardPopupTest, ATurnedSeasonPaysOnceAndOnlyWhereThePlayerHadARank)
     OutwaitCoolDown();
     const int paid = Profile().GetGem() + DataManager::Instance().GetRankingRewardDataList(1).front()->RewardValue;
     Open();
+    EXPECT_TRUE(Shows("pnlEmpty")) << "nobody has stars";
     Press("tabMini");
     EXPECT_TRUE(Shows("imgReddot_Mini") && Shows("imgReddot_Prev") && !Shows("imgReddot_Stage"));
 
@@ -32,6 +33,7 @@ TEST_F(LeaderboardPopupTest, ATurnedSeasonPaysOnceAndOnlyWhereThePlayerHadARank)
     EXPECT_EQ(Saved()->GetGem(), paid);
     Back();
     EXPECT_EQ(TextOf("scrollArea/lblScore"), "1,234,567");
+    EXPECT_FALSE(Shows("pnlEmpty"));
     EXPECT_FALSE(Shows("imgReddot_Mini") || Shows("imgStar") || Shows("scrollArea/btnRename"));
 
     Press("tabStageWeek");

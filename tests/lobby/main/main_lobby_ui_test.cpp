@@ -97,6 +97,23 @@ TEST_F(LobbyFrame, TheMapOpensOnTheCurrentStageAndPagesNoFurther) {
     EXPECT_EQ(Game().PlayStageIdx, 6);
 }
 
+// The current stage begins a little below the top of the map; near the map's end the list springs back to it.
+TEST_F(LobbyFrame, TheMapScrollsTheCurrentStageNearItsTop) {
+    const auto gapAbove = [this](std::string_view stage) {
+        const Object& view = *lobby->Owner().FindBelow("stageScrollRect");
+        return view.WorldRect().max.y - lobby->Owner().FindBelow(stage)->WorldRect().max.y;
+    };
+    ClearStages(15);
+    OpenLobby();
+    EXPECT_FLOAT_EQ(gapAbove("Stage6"), 64);
+
+    ClearStages(19);
+    OpenLobby();
+    const float early = gapAbove("Stage10");
+    RunSeconds(2);
+    EXPECT_GT(gapAbove("Stage10"), early);
+}
+
 TEST_F(LobbyFrame, EveryChapterHasItsMapAndName) {
     Cheats().ClearAllStage();
     OpenLobby();

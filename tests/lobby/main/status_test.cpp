@@ -69,6 +69,17 @@ TEST_F(LobbyStatus, OneStepBuysOnlyWhatItsPriceShows) {
     EXPECT_EQ(Spiker().def(), base + 5);
 }
 
+// Division rounds towards zero, so a few points below the base make the next step free.
+TEST_F(LobbyStatus, TheOneStepPriceCountsStatsBelowTheBase) {
+    SetGold(0);
+    for (const auto& [attack, steps] : {std::pair{base - 3, 0}, {base + 3, 1}, {base + 7, 2}}) {
+        Spiker().SetStat(eStatusType::ATK, attack);
+        OpenStatus();
+        EXPECT_EQ(TextOf("lblCharacterStatusPrice_A"), FormatNumber(grade.Stat_add_cost * steps, "N0")) << attack;
+        EXPECT_EQ(IsEnabled("btnUpJump_A"), steps == 0) << attack;
+    }
+}
+
 // A profile from the cloud can bring the same unit at another grade and the same stats.
 TEST_F(LobbyStatus, APlanIsDroppedWhenTheGradeChangesElsewhere) {
     OpenStatus();

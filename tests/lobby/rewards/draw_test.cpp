@@ -19,6 +19,7 @@ protected:
 
     static std::string WithoutSaveTime() {
         Profile().SetLastSaveTime("");
+        Profile().lastSaveTimeUtc.clear();
         return Profile().Serialize();
     }
     static int CardsShown() {

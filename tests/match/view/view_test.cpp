@@ -8,6 +8,7 @@
 #include "match/view/ball_y_mover.h"
 #include "match/view/fx_progress_goal_new.h"
 #include "match/view/human_y_mover.h"
+#include "match_ui/pause/in_game_menu_popup.h"
 #include "support/match_test.h"
 #include "support/recorded_audio.h"
 
@@ -51,9 +52,15 @@ TEST_F(MatchViewTest, SpriteAndShadowAreDrawnInTheLaneHoweverTheBallSpins) {
         EXPECT_LT(Distance(shadow.DrawnTransform().origin, {ball.x, 0.5f}), 0.001f);
         EXPECT_NEAR(AngleOf(shadow.DrawnTransform().x), 0, 0.01f);
     }
-    EXPECT_NEAR(shadow.Get<SpriteView>()->color.a, 0.47f, 0.02f);
+    const float fade = shadow.Get<SpriteView>()->color.a;
+    EXPECT_NEAR(fade, 0.47f, 0.02f);
 
+    // The fade is the ball's height at a step, so a paused match keeps it.
+    InGameMenuPopup::Toggle();
     Throw({-10, 27}, {});
+    RunFrames(2);
+    EXPECT_EQ(shadow.Get<SpriteView>()->color.a, fade);
+    InGameMenuPopup::Toggle();
     RunFrames(2);
     EXPECT_EQ(shadow.Get<SpriteView>()->color.a, 0);
 }

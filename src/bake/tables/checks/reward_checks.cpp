@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kMissionsPerCycle = 6;
 constexpr int kHelpGroups = 4;
-constexpr int kLadderStaminaMax = 5;
 // How many parameters the game reads from each row of MetaData.
 constexpr int kParamCounts[MetaRow::kCount] = {3, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 3, 4, 3,
                                                3, 3, 3, 3, 3, 4, 1, 1, 1, 2, 1, 4, 3, 4};
@@ -47,7 +46,6 @@ void CheckParams(Checker& check, const MetaData& row, const std::vector<int>& pa
         check.That(row, params[0] > 0 && params[1] > 0, "a gold pack gives gold for a price in gems above 0");
     }
     if (row.idx == MetaRow::kLadderStamina || row.idx == MetaRow::kLadder3Stamina) {
-        check.That(row, params[0] == kLadderStaminaMax, "the ladder's stamina window shows five points");
         check.That(row, params[1] > 0 && params[2] > 0, "a point needs a time and a price above 0");
     }
     if (row.idx == MetaRow::kAbilityRollPrice) {

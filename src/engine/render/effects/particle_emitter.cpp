@@ -1,6 +1,7 @@
 #include "engine/render/effects/particle_emitter.h"
 
 #include "engine/render/draw_context.h"
+#include "engine/render/presentation.h"
 #include "engine/scene/frame_clock.h"
 
 REGISTER_COMPONENT(ParticleEmitter);
@@ -96,7 +97,7 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::OnLateFrame() {
-    if (!playing && particles.empty()) return;
+    if ((!playing && particles.empty()) || !Service<Presentation>().IsSeen()) return;
     // Done here and not in `Play`, because an effect is often placed just after it is switched on.
     if (playing && prewarm && !lastPosition) Advance(delay + std::max(lifetime.from, lifetime.to));
     const FrameClock& time = Service<FrameClock>();

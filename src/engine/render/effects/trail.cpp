@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/draw_context.h"
+#include "engine/render/presentation.h"
 #include "engine/scene/frame_clock.h"
 
 REGISTER_COMPONENT(Trail);
@@ -26,6 +27,7 @@ void Trail::Fields(FieldVisitor& field) {
 }
 
 void Trail::OnLateFrame() {
+    if (!Service<Presentation>().IsSeen()) return;
     clock += unscaled ? Service<FrameClock>().UnscaledDeltaTime() : Service<FrameClock>().DeltaTime();
     const Vec2 here = Owner().DrawnTransform().origin;
     if (emitting && (points.empty() || Distance(points.back().position, here) > kShortestMove * width)) {

@@ -24,6 +24,7 @@ public:
     Bitmap ReadPixels() const;
 
     size_t TextureBytes() const { return textures.ResidentBytes(); }
+    void NewScene() { textures.NewScene(); }
 
     // What a draw call binds, as far as the rasteriser's compiled variants go.
     struct Mix {

@@ -19,6 +19,10 @@ namespace {
 
 // Two minutes: longer than the gaps between a match's rarer effects.
 constexpr long kIdleFrames = 120L * 60;
+// A new scene's first seconds still show the way into it, a curtain or a fade. What is not drawn after them and
+// stays unused a while longer belonged to the way in, or to the scene that went.
+constexpr long kWayInFrames = 5L * 60;
+constexpr long kLeftoverFrames = 10L * 60;
 constexpr int kLargeBlockBytes = 1 << 20;
 
 // OpenGL ES 2 promises mipmaps only for sides that are powers of two.
@@ -278,12 +282,17 @@ void TextureStore::EndFrame() {
 }
 
 void TextureStore::DropIdle(long sparedFrames) {
-    while (!residents.empty()) {
+    for (auto resident = residents.begin(); resident != residents.end();) {
+        const long lastUsed = resident->second.lastUsed;
+        const bool isLeftover = lastUsed < sceneStart + kWayInFrames;
+        const bool isIdle = frame - lastUsed > (isLeftover ? kLeftoverFrames : kIdleFrames);
+        resident = isIdle ? Drop(resident) : std::next(resident);
+    }
+    while (!residents.empty() && ResidentBytes() + loadingBytes > budgetBytes) {
         const auto idlest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
             return a.second.lastUsed < b.second.lastUsed;
         });
-        const long idleFrames = frame - idlest->second.lastUsed;
-        if (idleFrames <= (ResidentBytes() + loadingBytes > budgetBytes ? sparedFrames : kIdleFrames)) break;
+        if (frame - idlest->second.lastUsed <= sparedFrames) break;
         Drop(idlest);
     }
 }

@@ -34,6 +34,8 @@ public:
     // Loads the texture or brings it up to date. It may change what is bound to the active unit.
     Resident Use(Texture& texture);
     void EndFrame();
+    // What only the scene that has gone, or the way into the next, drew goes sooner than after the usual idle time.
+    void NewScene() { sceneStart = frame; }
 
     size_t ResidentBytes() const;
 
@@ -65,4 +67,5 @@ private:
     size_t loadingBytes = 0;
     Residents residents;
     long frame = 0;
+    long sceneStart = 0;
 };

@@ -15,7 +15,6 @@ constexpr int kDisconnectTimeoutMs = 600'000;
 // Lets the player's own properties reach the other device.
 constexpr float kLeaveDelaySeconds = 0.5f;
 constexpr const char* kSnapshotKey = "pvpInfo";
-
 struct RoomProperties {
     void Fields(FieldVisitor& field) {
         field("rank", rank);

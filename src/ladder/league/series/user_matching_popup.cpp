@@ -50,7 +50,7 @@ std::string CostLine(int type) {
 
 void LoadLobby() {
     GameManager& game = GameManager::Instance();
-    if (!std::exchange(game.MatchInfo, nullptr)) return;
+    game.MatchInfo = nullptr;
     game.matchRetryCount = 0;
     game.PrevInGameType = std::exchange(game.PlayInGameType, eInGameType::Max);
     game.SceneLoad(eLoadingType::INGAME_TO_MAINLOBBY);
@@ -65,7 +65,6 @@ void ReturnToLobby() {
 }  // namespace
 
 Ref<UserMatchingPopup> UserMatchingPopup::Show(int roundCount, std::optional<PvpInfo> opponent) {
-    if (const Ref<UserMatchingPopup> open = UIManager::Instance().GetOpened<UserMatchingPopup>()) return open;
     const Ref<UserMatchingPopup> hub = UIManager::Instance().Open<UserMatchingPopup>();
     hub->roundCount = roundCount;
     hub->otherPvpInfo = std::move(opponent);
@@ -184,11 +183,12 @@ void UserMatchingPopup::OnDisconnected() {
 }
 
 void UserMatchingPopup::PayEntry() {
-    UserMatchButton& entry = *UIManager::Instance().GetOpened<UserMatchPopup>()->userMatchButton;
-    const bool isFree = entry.AblePrice() == EntryPayment::Free;
-    entry.Purchase(false);
+    UserInfo& profile = GameManager::Instance().userInfo();
+    const int energyBefore = profile.userMatch3vs3Energy;
+    UIManager::Instance().GetOpened<UserMatchPopup>()->userMatchButton->Purchase(false);
+    const bool isCostShown = roundCount != League::kEnergyType || profile.userMatch3vs3Energy != energyBefore;
     GameManager::Instance().Save();
-    const std::string message = GString::Get("UI_MatchingOwner") + (isFree ? "" : CostLine(roundCount));
+    const std::string message = GString::Get("UI_MatchingOwner") + (isCostShown ? CostLine(roundCount) : "");
     PopupUtil::CreateToastPopup(message, PopupUtil::kToastSeconds, true);
 }
 

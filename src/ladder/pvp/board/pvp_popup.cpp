@@ -97,7 +97,8 @@ void PvpPopup::OnFrame() {
         refreshTime += kPageSeconds;
         StartRoutine(Refresh_Thread());
     }
-    refreshTime = std::max(0.0f, refreshTime - Time::deltaTime());
+    // Not held at 0: time spent idle lets the next scroll fetch pages back to back until it has caught up.
+    refreshTime -= Time::deltaTime();
 }
 
 int PvpPopup::RowCount() const { return rankArea->itemInfos.front().indexCount; }
@@ -112,18 +113,13 @@ std::pair<int, int> PvpPopup::GetLeaderboardRange() const {
 
 Routine PvpPopup::Refresh_Thread() {
     if (!NetworkManager::Instance().isLogin || isRefreshThreading) co_return;
+    // An error ends the chain with the flag still set, so no refresh starts again until the window is reopened.
     isRefreshThreading = true;
-    try {
-        PvpCongratulations->SetActive(false);
-        co_await RefreshBoard();
-        co_await RefreshOpponents();
-        PvpCongratulations->SetActive(OwnRank() == 1);
-        ShowMissionDot();
-    } catch (const std::exception& error) {
-        Log::Caught("refreshing the ladder", error);
-        imgLoading_Left->SetActive(false);
-        imgLoading_Right->SetActive(false);
-    }
+    PvpCongratulations->SetActive(false);
+    co_await RefreshBoard();
+    co_await RefreshOpponents();
+    PvpCongratulations->SetActive(OwnRank() == 1);
+    ShowMissionDot();
     isRefreshThreading = false;
 }
 

@@ -1,9 +1,12 @@
 #include "ladder/pvp/challenge/pvp_match_popup.h"
 
+#include <algorithm>
+
 #include "app/game_manager.h"
 #include "data/data_manager_qd.h"
 #include "data/gstring.h"
 #include "engine/core/text_format.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "ladder/league/series/user_matching_popup.h"
 #include "ladder/pvp/challenge/pvp_info_panel.h"
@@ -46,7 +49,12 @@ void PvpMatchPopup::Fields(FieldVisitor& field) {
     field("LblPower", LblPower);
 }
 
-void PvpMatchPopup::Init() { btnStart->onClick.Add(this, &PvpMatchPopup::Start); }
+void PvpMatchPopup::Init() {
+    btnStart->onClick.Add(this, &PvpMatchPopup::Start);
+    for (int position = 0; const Image* picture : {&*imgWS, &*imgMB, &*imgS}) {
+        holderPlaces[position++] = picture->Owner().Parent()->AnchoredPosition();
+    }
+}
 
 void PvpMatchPopup::OnClose() { UIManager::Instance().Refresh(); }
 
@@ -81,6 +89,22 @@ void PvpMatchPopup::ShowIllustration(int position, Image& picture, Image& shadow
     const PvpUnitInfo& member = pvpInfo->unitInfos.at(teamIdx * kPositionCount + position);
     picture.SetSprite(UnitIllustration(DataManagerQD::GetTable<UnitData>().At(member.unitIdx)));
     shadow.SetSprite(picture.sprite);
+    KeepInsidePoster(position, picture);
+}
+
+// A pose that reaches out further than most, such as a dig with the ball held out, would be cut off at the poster's
+// edge: its picture moves inwards just enough.
+void PvpMatchPopup::KeepInsidePoster(int position, const Image& picture) const {
+    constexpr float kMargin = 20;  // the shadow stands a little to the right
+    Object& holder = *picture.Owner().Parent();
+    const SpriteRecord& record = picture.sprite.Record();
+    const float scale = picture.Owner().Size().x / record.size.x;
+    const float left = (record.trim.left - record.pivot.x * record.size.x) * scale;
+    const float right = ((1 - record.pivot.x) * record.size.x - record.trim.right) * scale;
+    const float edge = holder.Parent()->Size().x / 2 - kMargin;
+    Vec2 place = holderPlaces[position];
+    place.x = std::max(std::min(place.x, edge - right), -edge - left);
+    holder.SetAnchoredPosition(place);
 }
 
 void PvpMatchPopup::Start() {

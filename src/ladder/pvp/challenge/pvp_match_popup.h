@@ -2,8 +2,11 @@
 // It stays open until the scene changes.
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "data/enums/position_type.h"
+#include "engine/core/math.h"
 #include "profile/pvp_info.h"
 #include "ui/windows/ui_element.h"
 
@@ -26,6 +29,7 @@ public:
 
 private:
     void ShowIllustration(int position, Image& picture, Image& shadow) const;
+    void KeepInsidePoster(int position, const Image& picture) const;
     void Start();
 
     Ref<PvpInfoPanel> pvpInfoPanel;
@@ -35,6 +39,7 @@ private:
     Ref<Image> imgWS, imgMB, imgS;
     Ref<Image> imgShadowWS, imgShadowMB, imgShadowS;
     Ref<Label> lblRank, LblPower;
+    std::array<Vec2, kPositionCount> holderPlaces{};  // where the template puts each picture
     std::optional<PvpInfo> pvpInfo;
     int index = -1;
     int teamIdx = 0;

@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/core/text_format.h"
+#include "engine/io/wall_clock.h"
 #include "engine/widgets/button.h"
 #include "ladder/pvp/ladder.h"
 #include "lobby/goods/money_info_popup.h"
@@ -16,6 +17,9 @@ namespace {
 
 UserInfo& Profile() { return GameManager::Instance().userInfo(); }
 DateTime Now() { return GameManager::Instance().Now(); }
+// The counts shown follow the UTC day, so that the refills come back at midnight UTC; the buttons spend by the
+// game clock.
+DateTime UtcNow() { return Service<WallClock>().UtcNow(); }
 
 }  // namespace
 
@@ -53,21 +57,20 @@ void PvpStaminaPopup::OnFrame() {
     if (refreshTime.IsDue()) Refresh();
 }
 
-// The reads regenerate the pool, so they must use the same clock as everything else that touches it.
 void PvpStaminaPopup::Refresh() {
     for (Object* icon : imgStamina1List) icon->SetActive(teamCount == Ladder::kOneTeam);
     for (Object* icon : imgStamina3List) icon->SetActive(teamCount == Ladder::kThreeTeams);
     lblGem->SetText(FormatNumber(Profile().GetGem(), "N0"));
-    lblStamina->SetText(std::to_string(Profile().GetStamina(teamCount, Now())));
+    lblStamina->SetText(std::to_string(Profile().GetStamina(teamCount, UtcNow())));
 
-    const StaminaPurchase byAdvert = Profile().BuyStamina_Ads(teamCount, Now(), true);
-    const StaminaPurchase byGems = Profile().BuyStamina_Gem(teamCount, Now(), true);
+    const StaminaPurchase byAdvert = Profile().BuyStamina_Ads(teamCount, UtcNow(), true);
+    const StaminaPurchase byGems = Profile().BuyStamina_Gem(teamCount, UtcNow(), true);
     pnlDisableAdMax->SetActive(byAdvert == StaminaPurchase::PoolFull);
     pnlDisableAd->SetActive(byAdvert == StaminaPurchase::NoRefillLeft);
     pnlDisableGemMax->SetActive(byGems == StaminaPurchase::PoolFull);
 
     const DataManager& data = DataManager::Instance();
-    const std::string refills = FormatText("{0}/{1}", Profile().GetStaminaAdsCount(teamCount, Now()),
+    const std::string refills = FormatText("{0}/{1}", Profile().GetStaminaAdsCount(teamCount, UtcNow()),
                                            data.GetMetaPvpStaminaAdsCount(teamCount));
     lblStaminaAd1->SetText(refills);
     lblStaminaAd2->SetText(refills);

@@ -1,0 +1,186 @@
+#include "backend/storage/postgresql_database.h"
+
+#include <cstring>
+#include <vector>
+
+#include <endian.h>
+#include <libpq-fe.h>
+
+namespace backend {
+namespace {
+
+// Of the type identifiers that are fixed in every cluster.
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23;
+constexpr int kBinary = 1;
+
+using Result = PostgresDatabase::Result;
+
+DatabaseError::Kind KindOf(const char* state, bool isBroken) {
+    if (isBroken) return DatabaseError::Kind::Lost;
+    const std::string_view code = state ? state : "";
+    // Serialization failures, deadlocks, and a unique key that a concurrent transaction took first.
+    if (code == "40001" || code == "40P01" || code == "23505") return DatabaseError::Kind::Conflict;
+    // The connection's own trouble, or a server that shuts down or starts up.
+    if (code.starts_with("08") || code.starts_with("57P")) return DatabaseError::Kind::Lost;
+    return DatabaseError::Kind::Failed;
+}
+
+[[noreturn]] void Fail(pg_conn* connection, const PGresult* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    throw DatabaseError(KindOf(state, PQstatus(connection) != CONNECTION_OK),
+                        fmt::format("the database failed: {}", message));
+}
+
+Result Checked(pg_conn* connection, PGresult* raw) {
+    Result result(raw, PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(connection, result.get());
+    return result;
+}
+
+// `?` becomes `$1`, `$2` and so on, outside quotes.
+std::string Numbered(const char* text) {
+    std::string numbered;
+    int count = 0;
+    bool isQuoted = false;
+    for (const char* letter = text; *letter; ++letter) {
+        if (*letter == '\'') isQuoted = !isQuoted;
+        if (*letter == '?' && !isQuoted) {
+            numbered += '$' + std::to_string(++count);
+        } else {
+            numbered += *letter;
+        }
+    }
+    return numbered;
+}
+
+class PostgresCursor final : public Cursor {
+public:
+    explicit PostgresCursor(Result result) : result(std::move(result)) {}
+
+    bool Next() override { return ++row < PQntuples(result.get()); }
+
+    int64_t Integer(int column) const override {
+        if (PQgetisnull(result.get(), row, column)) return 0;
+        const char* bytes = PQgetvalue(result.get(), row, column);
+        switch (PQftype(result.get(), column)) {
+            case kInt8: return static_cast<int64_t>(be64toh(Load<uint64_t>(bytes)));
+            case kInt4: return static_cast<int32_t>(be32toh(Load<uint32_t>(bytes)));
+            case kInt2: return static_cast<int16_t>(be16toh(Load<uint16_t>(bytes)));
+            case kBool: return bytes[0] != 0;
+            default: throw DatabaseError(DatabaseError::Kind::Failed, "a column that is no integer was read as one");
+        }
+    }
+
+    std::string Text(int column) const override {
+        if (PQgetisnull(result.get(), row, column)) return {};
+        const Oid type = PQftype(result.get(), column);
+        if (type == kInt8 || type == kInt4 || type == kInt2) return std::to_string(Integer(column));
+        return {PQgetvalue(result.get(), row, column), static_cast<size_t>(PQgetlength(result.get(), row, column))};
+    }
+
+private:
+    template <class Number>
+    static Number Load(const char* bytes) {
+        Number number;
+        std::memcpy(&number, bytes, sizeof number);
+        return number;
+    }
+
+    Result result;
+    int row = -1;
+};
+
+}  // namespace
+
+PostgresDatabase::PostgresDatabase(const std::string& url, std::shared_ptr<LocalTurns> localTurns)
+    : connection(PQconnectdb(url.c_str()), PQfinish), localTurns(std::move(localTurns)) {
+    if (!connection) throw DatabaseError(DatabaseError::Kind::Lost, "no memory for a database connection");
+    if (PQstatus(connection.get()) != CONNECTION_OK) {
+        std::string message = PQerrorMessage(connection.get());
+        while (!message.empty() && message.back() == '\n') message.pop_back();
+        throw DatabaseError(DatabaseError::Kind::Lost, fmt::format("cannot reach the database: {}", message));
+    }
+    // The notices of a schema that exists already are of no interest.
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
+}
+
+PostgresDatabase::~PostgresDatabase() = default;
+
+bool PostgresDatabase::IsBroken() const { return PQstatus(connection.get()) != CONNECTION_OK; }
+
+void PostgresDatabase::RunScript(const std::string& script) {
+    Checked(connection.get(), PQexec(connection.get(), script.c_str()));
+}
+
+const std::string& PostgresDatabase::Prepare(Sql sql, std::span<const Value> values) {
+    if (const auto known = statements.find(sql.text); known != statements.end()) return known->second;
+    std::vector<Oid> types;
+    for (const Value& value : values) types.push_back(value.isText ? 0 : kInt8);
+    std::string name = "s" + std::to_string(statements.size());
+    Checked(connection.get(), PQprepare(connection.get(), name.c_str(), Numbered(sql.text).c_str(),
+                                        static_cast<int>(types.size()), types.data()));
+    return statements.emplace(sql.text, std::move(name)).first->second;
+}
+
+PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> values) {
+    const std::string& name = Prepare(sql, values);
+    std::vector<uint64_t> numbers(values.size());
+    std::vector<const char*> bytes;
+    std::vector<int> lengths;
+    const std::vector<int> formats(values.size(), kBinary);
+    for (size_t index = 0; index < values.size(); ++index) {
+        const Value& value = values[index];
+        if (value.isText) {
+            bytes.push_back(value.text.empty() ? "" : value.text.data());
+            lengths.push_back(static_cast<int>(value.text.size()));
+        } else {
+            numbers[index] = htobe64(static_cast<uint64_t>(value.number));
+            bytes.push_back(reinterpret_cast<const char*>(&numbers[index]));
+            lengths.push_back(sizeof(uint64_t));
+        }
+    }
+    return Checked(connection.get(), PQexecPrepared(connection.get(), name.c_str(), static_cast<int>(values.size()),
+                                                    bytes.data(), lengths.data(), formats.data(), kBinary));
+}
+
+Rows PostgresDatabase::Execute(Sql sql, std::span<const Value> values) {
+    return Rows(std::make_unique<PostgresCursor>(Send(sql, values)));
+}
+
+int PostgresDatabase::Change(Sql sql, std::span<const Value> values) {
+    return std::atoi(PQcmdTuples(Send(sql, values).get()));
+}
+
+// Every rule holds as though requests came one at a time; a request that another got in the way of runs again. Only
+// those between players pay for serializable transactions, which fail one another far more often.
+void PostgresDatabase::Begin(Intent intent) {
+    switch (intent) {
+        case Intent::Read: return RunScript("BEGIN ISOLATION LEVEL REPEATABLE READ");
+        case Intent::WriteOwn:
+        case Intent::WriteInTurn: return RunScript("BEGIN ISOLATION LEVEL READ COMMITTED");
+        case Intent::Write: return RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    }
+}
+
+// A turn is an advisory lock of the transaction, in a space of its own beside the one that upgrades take.
+void PostgresDatabase::AwaitTurn(int64_t turn) {
+    if (localTurn) throw DatabaseError(DatabaseError::Kind::Failed, "a transaction took a second turn");
+    if (localTurns) localTurn = std::unique_lock((*localTurns)[static_cast<uint64_t>(turn) % localTurns->size()]);
+    Integer("SELECT 1 FROM pg_advisory_xact_lock(7472, CAST(? AS INTEGER))", turn);
+}
+
+void PostgresDatabase::Commit() {
+    RunScript("COMMIT");
+    if (localTurn) localTurn.unlock();
+}
+
+void PostgresDatabase::Rollback() noexcept {
+    if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));
+    if (localTurn) localTurn.unlock();
+}
+
+}  // namespace backend

@@ -1,0 +1,52 @@
+// A connection to PostgreSQL. Values go out and rows come back in the binary form, so that no text is parsed and
+// bytes that are no text still pass.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "backend/storage/database.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace backend {
+
+class PostgresDatabase final : public Database {
+public:
+    using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
+    // Where connections of one process wait for a turn among themselves, so that at most one of them waits in the
+    // database while the others serve other requests.
+    using LocalTurns = std::array<std::mutex, 8>;
+
+    // Throws a `DatabaseError` of kind `Lost` when it cannot connect.
+    explicit PostgresDatabase(const std::string& url, std::shared_ptr<LocalTurns> localTurns = nullptr);
+    ~PostgresDatabase() override;
+
+    Store Kind() const override { return Store::PostgreSQL; }
+    void AwaitTurn(int64_t turn) override;
+    void Begin(Intent intent) override;
+    void Commit() override;
+    void Rollback() noexcept override;
+    bool IsBroken() const override;
+    void RunScript(const std::string& script) override;
+
+protected:
+    Rows Execute(Sql sql, std::span<const Value> values) override;
+    int Change(Sql sql, std::span<const Value> values) override;
+
+private:
+    Result Send(Sql sql, std::span<const Value> values);
+    const std::string& Prepare(Sql sql, std::span<const Value> values);
+
+    std::unique_ptr<pg_conn, void (*)(pg_conn*)> connection;
+    // Of each statement's text, its prepared name.
+    std::unordered_map<const char*, std::string> statements;
+    std::shared_ptr<LocalTurns> localTurns;
+    // Held to the end of the transaction.
+    std::unique_lock<std::mutex> localTurn;
+};
+
+}  // namespace backend

@@ -1,0 +1,125 @@
+#include "backend/storage/sqlite_database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "backend/storage/checkpointer.h"
+
+namespace backend {
+namespace {
+
+// Writers queue for the file's lock; one that waits longer than this fails, and its request is run again.
+constexpr int kLockWaitMilliseconds = 2000;
+constexpr int kLogBytesKept = 16 << 20;
+
+[[noreturn]] void Fail(sqlite3* connection) {
+    const int code = sqlite3_extended_errcode(connection) & 0xff;
+    const bool isConflict = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    throw DatabaseError(isConflict ? DatabaseError::Kind::Conflict : DatabaseError::Kind::Failed,
+                        fmt::format("the database failed: {}", sqlite3_errmsg(connection)));
+}
+
+// SQLite gives its side files the same permissions. Whatever goes wrong here shows when the file is opened.
+void CreatePrivately(const std::string& file) {
+    const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) close(descriptor);
+}
+
+class SqliteCursor final : public Cursor {
+public:
+    explicit SqliteCursor(sqlite3_stmt* prepared) : statement(prepared, sqlite3_reset) {}
+
+    bool Next() override {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(sqlite3_db_handle(statement.get()));
+        return result == SQLITE_ROW;
+    }
+
+    int64_t Integer(int column) const override { return sqlite3_column_int64(statement.get(), column); }
+
+    std::string Text(int column) const override {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
+    }
+
+    void Bind(int index, const Value& value) {
+        sqlite3_stmt* prepared = statement.get();
+        const int result = value.isText
+                               ? sqlite3_bind_text64(prepared, index, value.text.empty() ? "" : value.text.data(),
+                                                     value.text.size(), SQLITE_TRANSIENT, SQLITE_UTF8)
+                               : sqlite3_bind_int64(prepared, index, value.number);
+        if (result != SQLITE_OK) Fail(sqlite3_db_handle(prepared));
+    }
+
+private:
+    // Borrowed from the database, and reset when done with.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
+};
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers)
+    : connection(nullptr, sqlite3_close), writers(std::move(writers)) {
+    if (!file.empty()) CreatePrivately(file);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
+    connection.reset(opened);
+    if (result != SQLITE_OK) throw Error("{}: {}", file, sqlite3_errmsg(opened));
+
+    sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
+    // A commit is in the log, and so outlives the process, without waiting for the disk.
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    // A log that starts afresh keeps the file's size unless told otherwise.
+    RunScript("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
+    if (!file.empty()) checkpointer = std::make_unique<Checkpointer>(*connection, file);
+}
+
+SqliteDatabase::~SqliteDatabase() = default;
+
+void SqliteDatabase::RunScript(const std::string& script) {
+    if (sqlite3_exec(connection.get(), script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection.get());
+}
+
+sqlite3_stmt* SqliteDatabase::Prepare(Sql sql) {
+    if (const auto known = statements.find(sql.text); known != statements.end()) return known->second.get();
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(connection.get(), sql.text, -1, &prepared, nullptr) != SQLITE_OK) Fail(connection.get());
+    statements.emplace(sql.text, Statement(prepared, sqlite3_finalize));
+    return prepared;
+}
+
+Rows SqliteDatabase::Execute(Sql sql, std::span<const Value> values) {
+    auto cursor = std::make_unique<SqliteCursor>(Prepare(sql));
+    for (int index = 0; index < std::ssize(values); ++index) cursor->Bind(index + 1, values[index]);
+    return Rows(std::move(cursor));
+}
+
+int SqliteDatabase::Change(Sql sql, std::span<const Value> values) {
+    Execute(sql, values).Next();
+    return sqlite3_changes(connection.get());
+}
+
+void SqliteDatabase::Begin(Intent intent) {
+    if (intent == Intent::Read) return RunScript("BEGIN");
+    if (writers) writing = std::unique_lock(*writers);
+    try {
+        RunScript("BEGIN IMMEDIATE");
+    } catch (...) {
+        if (writing) writing.unlock();
+        throw;
+    }
+}
+
+void SqliteDatabase::Commit() {
+    RunScript("COMMIT");
+    if (writing) writing.unlock();
+}
+
+void SqliteDatabase::Rollback() noexcept {
+    sqlite3* opened = connection.get();
+    if (!sqlite3_get_autocommit(opened)) sqlite3_exec(opened, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (writing) writing.unlock();
+}
+
+}  // namespace backend

@@ -1,0 +1,15 @@
+// Whether anybody will see this run. A run that plays only for its outcome, as the simulator's does, turns it off,
+// and what only shows then stays still: particles, trails, a player's emotes and the effects that its animations
+// start. What the rules read must never depend on it.
+#pragma once
+
+#include "engine/scene/system.h"
+
+class Presentation final : public System {
+public:
+    bool IsSeen() const { return isSeen; }
+    void SetSeen(bool seen) { isSeen = seen; }
+
+private:
+    bool isSeen = true;
+};

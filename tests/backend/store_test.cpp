@@ -1,0 +1,196 @@
+// The store under the server: upgrades of its tables, several servers on one store, and requests that race.
+#include "backend/storage/store.h"
+
+#include <set>
+#include <thread>
+
+#include "backend/boards/ranking.h"
+#include "backend/server_test.h"
+#include "backend/storage/schema.h"
+
+namespace {
+
+using backend::Database;
+
+class StoreTest : public ServerTest {
+protected:
+    // On SQLite a file, so that connections are several and requests truly run side by side.
+    StoreTest() { Open(folder.Path()); }
+
+    int Claim(backend::GameServer& on, const std::string& token, int rank) {
+        return Code(
+            AsOn(on, token, "leaderboard/v2/replace",
+                 {{"lb_code", kLadder}, {"round", "1"}, {"user_data", "team"}, {"rank", std::to_string(rank)}}));
+    }
+    int RankOf(backend::GameServer& on, const std::string& token) {
+        return AsOn(on, token, "leaderboard/v2/get", {{"lb_code", kLadder}, {"round", "1"}})["rank_info"].value("rank",
+                                                                                                                0);
+    }
+
+    // Runs `work(thread)` on that many threads at once.
+    static void AtOnce(int threads, const std::function<void(int)>& work) {
+        std::atomic<int> ready = 0;
+        std::vector<std::jthread> running;
+        for (int thread = 0; thread < threads; ++thread) {
+            running.emplace_back([&, thread] {
+                ++ready;
+                while (ready < threads) std::this_thread::yield();
+                work(thread);
+            });
+        }
+    }
+
+    const TemporaryFolder folder;
+};
+
+TEST_F(StoreTest, AnOlderSchemaIsUpgradedAndKeepsItsData) {
+    const TestDatabase older;
+    const TemporaryFolder olderFolder;
+    backend::Config config = TestConfig(olderFolder.Path());
+    if (IsOnPostgres()) config.database = older.Url();
+    {
+        const std::unique_ptr<Database> db = backend::Store::Connect(config.database);
+        backend::Upgrade(*db, 1);
+        // As the first of the server's stores were, before their version was kept.
+        db->RunScript("DROP TABLE schema_version");
+        db->RunScript(
+            "INSERT INTO accounts (platform, user_hash, token_hash, uuid, nickname, nation) VALUES ('google', "
+            "'x', '" +
+            EncodeHex(Sha256("old-token")) + "', 'u7', 'Ann', 'kr')");
+        db->RunScript("INSERT INTO saves SELECT id, 'data', 'kept' FROM accounts");
+    }
+    Open(config);
+
+    EXPECT_EQ(As("old-token", "game/get", {{"game_key", "data"}})["game_data"]["data"], "kept");
+    const std::string bob = SignUp("bob");
+    EXPECT_EQ(Code(As(bob, "user/nick", {{"nickname", "ANN"}})), -2);
+    // The rooms are the second step's.
+    EXPECT_GT(As("old-token", "room/connect")["connection"].get<int>(), 0);
+    EXPECT_EQ(backend::Store::Connect(config.database)->Integer("SELECT version FROM schema_version"),
+              backend::kSchemaVersion);
+
+    server.reset();
+    backend::Store::Connect(config.database)->RunScript("UPDATE schema_version SET version = 99");
+    EXPECT_THROW(Open(config), Error);
+}
+
+TEST_F(StoreTest, ServersThatStartTogetherOnAnEmptyStoreMakeItsTablesOnce) {
+    if (!IsOnPostgres()) GTEST_SKIP() << "a SQLite file has one server, which locks its folder";
+    const TestDatabase empty;
+    const TemporaryFolder emptyFolder;
+    backend::Config config = TestConfig(emptyFolder.Path());
+    if (IsOnPostgres()) config.database = empty.Url();
+    std::optional<backend::GameServer> servers[4];
+    AtOnce(4, [&](int i) {
+        try {
+            servers[i].emplace(OnTestStore(config));
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    });
+    ASSERT_TRUE(std::ranges::all_of(servers, [](const auto& server) { return server.has_value(); }));
+    const std::string ann = PostOn(*servers[0], "user/v2/info", SignUpForm("ann", now))["user_data"]["user_token"];
+    EXPECT_EQ(Code(AsOn(*servers[3], ann, "user/v2/auth")), 1);
+}
+
+TEST_F(StoreTest, TwoServersOnOneStoreServeThePlayersAlike) {
+    backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
+    const std::string ann = SignUp("ann");
+    const std::string bob = Post("user/v2/info", SignUpForm("bob", now))["user_data"]["user_token"];
+    AsOn(other, bob, "user/nick", {{"nickname", "bob"}});
+
+    EXPECT_EQ(AsOn(other, ann, "user/v2/auth")["user_data"]["nickname"], "ann");
+    AsOn(other, ann, "game/save", {{"game_key", "data"}, {"game_data", "from the other"}});
+    EXPECT_EQ(As(ann, "game/get", {{"game_key", "data"}})["game_data"]["data"], "from the other");
+
+    // Ladders are read from the store at every request.
+    EXPECT_EQ(Claim(*server, ann, 3), 1);
+    EXPECT_EQ(RankOf(other, ann), 3);
+
+    // A server's order of a score board may be a second behind its neighbour's, the scores themselves never.
+    const Fields top = {{"lb_code", kStars}, {"rank_start", "1"}, {"rank_end", "10"}};
+    EXPECT_EQ(AsOn(other, bob, "leaderboard/v2/range", top)["rank_data"]["rank_list"].size(), 0u);
+    As(ann, "leaderboard/v2/save", {{"lb_code", kStars}, {"round", "1"}, {"score", "50"}});
+    EXPECT_EQ(AsOn(other, ann, "leaderboard/v2/range", top)["rank_data"]["rank_info"]["score"], 50);
+    std::this_thread::sleep_for(std::chrono::duration<double>(backend::ScoreOrders::kFreshSeconds + 0.1));
+    EXPECT_EQ(AsOn(other, bob, "leaderboard/v2/range", top)["rank_data"]["rank_list"][0]["nickname"], "ann");
+
+    // And two players meet whichever server each asks.
+    const Fields room = {{"properties", R"({"rank":"C","type":"3"})"}, {"max_players", "2"}};
+    const auto connection = [](const Json& answer) { return answer["connection"].dump(); };
+    const std::string annConnection = connection(As(ann, "room/connect"));
+    const std::string bobConnection = connection(AsOn(other, bob, "room/connect"));
+    Fields create = room, join = room;
+    create.emplace_back("connection", annConnection);
+    join.emplace_back("connection", bobConnection);
+    As(ann, "room/create", create);
+    As(ann, "room/publish", {{"connection", annConnection}, {"properties", R"({"pvpInfo":"Ann's"})"}});
+    EXPECT_EQ(AsOn(other, bob, "room/join", join)["room"]["others"][0]["properties"]["pvpInfo"], "Ann's");
+}
+
+TEST_F(StoreTest, ConcurrentChallengersTakeARankOnceAndEachSwapIsWhole) {
+    constexpr int kChallengers = 12;
+    backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
+    std::vector<std::string> tokens;
+    for (int i = 0; i < kChallengers; ++i) tokens.push_back(SignUp("c" + std::to_string(i)));
+    const std::string holder = SignUp("holder");
+    ASSERT_EQ(Claim(*server, holder, 5), 1);
+
+    // Each comes without a rank, so the one before them leaves the ladder: only the last to commit may stay.
+    AtOnce(kChallengers, [&](int i) { EXPECT_EQ(Claim(i % 2 ? other : *server, tokens[i], 5), 1); });
+    std::vector<int> ranks;
+    for (const std::string& token : tokens) ranks.push_back(RankOf(*server, token));
+    EXPECT_EQ(std::ranges::count(ranks, 5), 1);
+    EXPECT_EQ(std::ranges::count(ranks, 0), kChallengers - 1);
+    EXPECT_EQ(RankOf(other, holder), 0);
+}
+
+TEST_F(StoreTest, ARewardClaimedTwiceAtOnceIsPaidOnce) {
+    const std::string ann = SignUp("ann");
+    const std::string uuid = As(ann, "user/v2/auth")["user_data"]["user_uuid"];
+    for (int reward = 0; reward < 5; ++reward) {
+        server->QueueReward(uuid, {{"Gem", 5}});
+        const Fields claim = {{"reward_code", As(ann, "game/reward")["reward_data"][0]["reward_code"]}};
+        std::atomic<int> paid = 0, refused = 0;
+        AtOnce(8, [&](int) { (Code(As(ann, "game/receive", claim)) == 1 ? paid : refused)++; });
+        EXPECT_EQ(paid, 1);
+        EXPECT_EQ(refused, 7);
+    }
+}
+
+TEST_F(StoreTest, SavesOfOneAccountAtOnceKeepTheirOrderAndTheLimit) {
+    backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
+    const std::string ann = SignUp("ann");
+
+    // Two devices that each save in turn: whatever either reads back is never older than its own last save.
+    AtOnce(2, [&](int device) {
+        backend::GameServer& on = device ? other : *server;
+        for (int save = 1; save <= 40; ++save) {
+            const std::string mine = fmt::format("{}-{:02}", device, save);
+            ASSERT_EQ(Code(AsOn(on, ann, "game/save", {{"game_key", "data"}, {"game_data", mine}})), 1);
+            const std::string read = AsOn(on, ann, "game/get", {{"game_key", "data"}})["game_data"]["data"];
+            if (read.starts_with(mine.substr(0, 2))) {
+                EXPECT_EQ(read, mine);
+            }
+        }
+    });
+    const std::string last = As(ann, "game/get", {{"game_key", "data"}})["game_data"]["data"];
+    EXPECT_TRUE(last == "0-40" || last == "1-40") << last;
+
+    // Sixteen new keys at once, of which the account may keep four.
+    const std::string bob = SignUp("bob");
+    std::atomic<int> kept = 0;
+    AtOnce(16, [&](int key) {
+        const Fields save = {{"game_key", "k" + std::to_string(key)}, {"game_data", "x"}};
+        if (Code(AsOn(key % 2 ? other : *server, bob, "game/save", save)) == 1) ++kept;
+    });
+    EXPECT_EQ(kept, 4);
+    int found = 0;
+    for (int key = 0; key < 16; ++key) {
+        found += !As(bob, "game/get", {{"game_key", "k" + std::to_string(key)}})["game_data"]["k" + std::to_string(key)]
+                      .is_null();
+    }
+    EXPECT_EQ(found, 4);
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// Drives running servers over HTTPS with many clients at once, each sending the game's own mix of requests in turn:
+// login, cloud save, score save, board range, ladder rank and room poll. A client sends its requests to the servers
+// in rotation, so with several servers every player is served by all of them.
+#include "load.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/crypto.h"
+#include "engine/core/json.h"
+#include "engine/core/settings.h"
+#include "engine/core/strings.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kScoreBoard = "250311ppsm";
+constexpr const char* kLadder = "250311qpn3";
+constexpr int kLadderRanks = 1000;
+constexpr int kRangeLength = 100;
+constexpr const char* kKinds[] = {"login", "cloud save", "score save", "board range", "ladder rank", "room poll"};
+constexpr int kKindCount = std::size(kKinds);
+
+struct Options {
+    std::vector<std::string> servers;
+    std::string caFile;
+    std::vector<int> clients = {16, 64, 256};
+    int seconds = 10;
+    int players = 10'000;
+};
+
+struct Address {
+    std::string host;
+    int port = 0;
+};
+
+Address ParseAddress(const std::string& text) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos) throw std::runtime_error("\"" + text + "\" is not HOST:PORT");
+    return {text.substr(0, colon), std::stoi(text.substr(colon + 1))};
+}
+
+class Player {
+public:
+    Player(const Options& options, std::string userId) : userId(std::move(userId)) {
+        for (const std::string& server : options.servers) {
+            const Address address = ParseAddress(server);
+            auto client = std::make_unique<httplib::SSLClient>(address.host, address.port);
+            client->set_ca_cert_path(options.caFile);
+            client->set_keep_alive(true);
+            client->set_tcp_nodelay(true);
+            client->set_read_timeout(30);
+            clients.push_back(std::move(client));
+        }
+    }
+
+    // Throws for anything but a positive "result_code".
+    Json Post(const std::string& path, Fields fields) {
+        httplib::MultipartFormDataItems form = {{"game_code", "com.tanquel.ktro"}};
+        if (!token.empty()) form.push_back({"user_token", token});
+        for (auto& [name, value] : fields) form.push_back({std::move(name), std::move(value)});
+        httplib::SSLClient& client = *clients[next++ % clients.size()];
+        const httplib::Result result = client.Post("/" + path, form);
+        if (!result) throw std::runtime_error(path + ": " + httplib::to_string(result.error()));
+        if (result->status != 200) throw std::runtime_error(path + ": HTTP " + std::to_string(result->status));
+        Json answer = ParseJson(result->body);
+        if (answer.at("result_code").get<int>() < 0) throw std::runtime_error(path + " answered " + result->body);
+        return answer;
+    }
+
+    void LogIn(const std::string& proof) {
+        token.clear();
+        token = Post("user/v2/info", {{"auth_code", proof},
+                                      {"platform", "bench"},
+                                      {"user_id", userId},
+                                      {"user_nation", "kr"}})["user_data"]["user_token"];
+    }
+
+    std::string userId;
+    std::string token;
+    std::string connection;
+    size_t next = 0;
+    std::vector<std::unique_ptr<httplib::SSLClient>> clients;
+};
+
+std::string ProofNow() {
+    const Settings settings;
+    const std::string key = DecodeBase64(settings.Text("server.proof_key")).value_or("");
+    const std::string iv = DecodeBase64(settings.Text("server.proof_iv")).value_or("");
+    return EncodeBase64(AesCipher::Cbc(key, iv).Encrypt(std::to_string(std::time(nullptr))));
+}
+
+int RoundOf(Player& player, const char* board) {
+    return player.Post("leaderboard/info", {{"lb_code", board}})["lb_data"]["round"];
+}
+
+// Runs `work(index)` for every index below `count` on `threads` threads.
+void InParallel(int count, int threads, const std::function<void(int)>& work) {
+    std::atomic<int> taken = 0;
+    std::vector<std::jthread> running;
+    std::atomic<bool> failed = false;
+    std::string failure;
+    std::mutex mutex;
+    for (int thread = 0; thread < threads; ++thread) {
+        running.emplace_back([&] {
+            for (int index; !failed && (index = taken++) < count;) {
+                try {
+                    work(index);
+                } catch (const std::exception& error) {
+                    const std::lock_guard lock(mutex);
+                    failure = error.what();
+                    failed = true;
+                }
+            }
+        });
+    }
+    running.clear();
+    if (failed) throw std::runtime_error(failure);
+}
+
+// A board of `players` scores, so that a range reads from a full board.
+void FillBoard(const Options& options, int round) {
+    const std::string proof = ProofNow();
+    InParallel(options.players, 32, [&](int index) {
+        Player player(options, "board" + std::to_string(index));
+        player.LogIn(proof);
+        player.Post("leaderboard/v2/save",
+                    {{"lb_code", kScoreBoard}, {"round", std::to_string(round)}, {"score", std::to_string(index)}});
+    });
+}
+
+struct Figures {
+    double seconds = 0;
+    int64_t failures = 0;
+    std::string firstFailure;
+    std::vector<double> latencies[kKindCount];
+};
+
+double Percentile(std::vector<double>& sorted, double share) {
+    if (sorted.empty()) return 0;
+    return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
+}
+
+Figures Drive(const Options& options, int clientCount, int scoreRound, int ladderRound) {
+    std::vector<std::unique_ptr<Player>> players;
+    for (int index = 0; index < clientCount; ++index) {
+        players.push_back(std::make_unique<Player>(options, "client" + std::to_string(index)));
+    }
+    const std::string proof = ProofNow();
+    InParallel(clientCount, std::min(clientCount, 32), [&](int index) {
+        Player& player = *players[index];
+        // A server may close a kept connection just as it is used again; that costs a try, not the run.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                player.LogIn(proof);
+                player.connection = player.Post("room/connect", {})["connection"].dump();
+                // A room of its own, so that the client polls a room that stays open.
+                player.Post("room/create", {{"connection", player.connection},
+                                            {"properties", R"({"rank":"bench","type":")" + player.userId + "\"}"},
+                                            {"max_players", "2"}});
+                return;
+            } catch (const std::exception&) {
+                if (attempt == 3) throw;
+            }
+        }
+    });
+
+    std::atomic<bool> isRunning = true;
+    std::atomic<int64_t> failures = 0;
+    std::mutex mutex;
+    Figures figures;
+    const auto started = Clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (int index = 0; index < clientCount; ++index) {
+            threads.emplace_back([&, index] {
+                Player& player = *players[index];
+                std::mt19937 random(index);
+                std::vector<double> latencies[kKindCount];
+                const std::string proof = ProofNow();
+                const std::string save(4000, 'x');
+                for (int kind = index % kKindCount; isRunning; kind = (kind + 1) % kKindCount) {
+                    const auto start = Clock::now();
+                    try {
+                        switch (kind) {
+                            case 0: player.LogIn(proof); break;
+                            case 1: player.Post("game/save", {{"game_key", "data"}, {"game_data", save}}); break;
+                            case 2:
+                                player.Post("leaderboard/v2/save", {{"lb_code", kScoreBoard},
+                                                                    {"round", std::to_string(scoreRound)},
+                                                                    {"score", std::to_string(random() % 100'000)}});
+                                break;
+                            case 3: {
+                                const int first = 1 + static_cast<int>(random() % std::max(1, options.players));
+                                player.Post("leaderboard/v2/range",
+                                            {{"lb_code", kScoreBoard},
+                                             {"rank_start", std::to_string(first)},
+                                             {"rank_end", std::to_string(first + kRangeLength - 1)}});
+                                break;
+                            }
+                            case 4:
+                                player.Post("leaderboard/v2/replace",
+                                            {{"lb_code", kLadder},
+                                             {"round", std::to_string(ladderRound)},
+                                             {"rank", std::to_string(1 + random() % kLadderRanks)},
+                                             {"user_data", "team"}});
+                                break;
+                            default: player.Post("room/poll", {{"connection", player.connection}, {"seen", "0"}});
+                        }
+                    } catch (const std::exception& error) {
+                        if (failures++ == 0) {
+                            const std::lock_guard lock(mutex);
+                            figures.firstFailure = error.what();
+                        }
+                        continue;
+                    }
+                    latencies[kind].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                }
+                const std::lock_guard lock(mutex);
+                for (int kind = 0; kind < kKindCount; ++kind) {
+                    figures.latencies[kind].insert(figures.latencies[kind].end(), latencies[kind].begin(),
+                                                   latencies[kind].end());
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
+        isRunning = false;
+    }
+    figures.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    figures.failures = failures;
+    return figures;
+}
+
+void Print(int clientCount, Figures& figures) {
+    std::vector<double> all;
+    std::string byKind;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        std::vector<double>& latencies = figures.latencies[kind];
+        std::sort(latencies.begin(), latencies.end());
+        all.insert(all.end(), latencies.begin(), latencies.end());
+        byKind += fmt::format("  {} {:.1f}", kKinds[kind], Percentile(latencies, 0.99));
+    }
+    std::sort(all.begin(), all.end());
+    std::printf("clients %4d   %8.0f requests/s   p50 %6.2f ms   p99 %6.2f ms   failed %lld\n", clientCount,
+                static_cast<double>(all.size()) / figures.seconds, Percentile(all, 0.5), Percentile(all, 0.99),
+                static_cast<long long>(figures.failures));
+    std::printf("             p99 by request (ms):%s\n", byKind.c_str());
+    if (figures.failures) std::printf("             first failure: %s\n", figures.firstFailure.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunLoad(int argc, char** argv) {
+    // A server that closes a connection must not end the run.
+    std::signal(SIGPIPE, SIG_IGN);
+    Options options;
+    CLI::App app("Drives running game servers with the game's mix of requests.", "thirdtouch-server-bench load");
+    app.add_option("--server", options.servers, "HOST:PORT of a server; repeat it for several")->required();
+    app.add_option("--ca", options.caFile, "The servers' certificate")->required();
+    app.add_option("--clients", options.clients, "How many clients at once, for each run")->delimiter(',');
+    app.add_option("--seconds", options.seconds, "How long each run lasts")->capture_default_str();
+    app.add_option("--players", options.players, "How many scores the board holds")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    Player setup(options, "setup");
+    setup.LogIn(ProofNow());
+    const int scoreRound = RoundOf(setup, kScoreBoard);
+    const int ladderRound = RoundOf(setup, kLadder);
+    FillBoard(options, scoreRound);
+    for (const int clientCount : options.clients) {
+        Figures figures = Drive(options, clientCount, scoreRound, ladderRound);
+        Print(clientCount, figures);
+    }
+    return 0;
+}
