@@ -1,6 +1,8 @@
-// Watches one match and enters its touches, crossings and points in a tally. It changes nothing in the match.
-// With THIRDTOUCH_DEBUG set, the log tells each rally touch by touch.
+// Watches one match and enters its touches, crossings, points and spacing in a tally. It changes nothing in the
+// match. With THIRDTOUCH_DEBUG set, the log tells each rally touch by touch.
 #pragma once
+
+#include <optional>
 
 #include "match/game_3vs3.h"
 #include "sim/tally.h"
@@ -15,23 +17,37 @@ public:
     void Watch(float frameSeconds);
 
     bool IsOver() const { return isOver; }
+    bool HasLeftWon() const { return hasLeftWon; }
     // The rally, or the pause before it, has gone on for too long.
     bool IsStalled() const { return phaseSeconds > kStallSeconds; }
 
 private:
     static constexpr float kStallSeconds = 120;
 
+    // An attack from near the net, until a front player of the other side is seen in the air against it.
+    struct FrontAttack {
+        bool isLeft = false;
+        float seconds = 0;
+    };
+
     void OnTouch(InGame::Human& human, InGame::eTouchKind kind);
     void OnPoint(InGame::eScoringType type);
     void WatchBallSide();
+    void WatchSpacing(float seconds);
+    void WatchBlock(float seconds);
     Vec2 BallPosition() const;
 
     Ref<InGame::Game_3vs3> game;
     Tally& tally;
     bool isOver = false;
+    bool hasLeftWon = false;
     bool isRally = false;
     bool isBallLeft = false;
     float phaseSeconds = 0;
+    float bodyWidth = 0;
+    std::optional<FrontAttack> frontAttack;
+    InGame::eTouchKind lastKind = InGame::eTouchKind::other;
+    bool isLastToucherLeft = false;
 };
 
 }  // namespace sim

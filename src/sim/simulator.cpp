@@ -45,28 +45,46 @@ void PrepareLadderRound(const Options& options) {
 }
 
 // Practice plays a stage as it is, without the guides that wait for a tap.
-void PrepareStage(const Options& options) {
-    if (!DataManagerQD::GetTable<StageData>().Has(*options.stage)) throw Error("there is no stage {}", *options.stage);
+void PrepareStage(const Options& options, int stage) {
     GameManager& manager = GameManager::Instance();
     manager.PlayInGameType = eInGameType::PRACTICE;
-    manager.PlayStageIdx = *options.stage;
+    manager.PlayStageIdx = stage;
     manager.userInfo().team = DrawTeam(manager.userInfo(), options.left);
 }
 
-void PlayMatch(const Options& options, Tally& tally) {
-    options.stage ? PrepareStage(options) : PrepareLadderRound(options);
+void PlayMatch(const Options& options, std::optional<int> stage, Tally& tally) {
+    stage ? PrepareStage(options, *stage) : PrepareLadderRound(options);
+    GameManager::Instance().localInfo.SetControll(options.user ? LocalInfo::kControllAuto : LocalInfo::kControllAi);
     LoadScene("GameScene");
 
     const float frameSeconds = 1.0f / static_cast<float>(options.framesPerSecond);
     Scorer scorer(*GameManager::Instance().game_3vs3(), tally);
+    std::optional<ScriptedUser> user;
+    if (options.user) user.emplace(*options.user);
     while (!scorer.IsOver() && !scorer.IsStalled()) {
+        if (user) user->Play();
         Engine::Get().RunFrame(frameSeconds);
         scorer.Watch(frameSeconds);
     }
     ++tally.matches;
+    if (stage && options.user) tally.userWinsByStage[*stage] += scorer.HasLeftWon();
     if (scorer.IsOver()) return;
     ++tally.stalls;
     Log::Warning("match {} stalled", tally.matches);
+}
+
+// The same seeds for every stage, so that a change to one stage leaves the others' matches alone.
+void PlayMatches(const Options& options, std::optional<int> stage, Tally& tally) {
+    Random seeds(options.seed);
+    for (int played = 0; played < options.matches;) {
+        Engine engine(seeds.Next());
+        Service<Presentation>().SetSeen(options.presented);
+        StartUp();
+        if (stage && !DataManagerQD::GetTable<StageData>().Has(*stage)) throw Error("there is no stage {}", *stage);
+        for (const int last = std::min(played + kMatchesPerEngine, options.matches); played < last; ++played) {
+            PlayMatch(options, stage, tally);
+        }
+    }
 }
 
 }  // namespace
@@ -75,14 +93,9 @@ Tally Simulate(const Options& options) {
     const int errorsBefore = Log::ErrorCount();
     const std::clock_t start = std::clock();
     Tally tally;
-    Random seeds(options.seed);
-    while (tally.matches < options.matches) {
-        Engine engine(seeds.Next());
-        Service<Presentation>().SetSeen(options.presented);
-        StartUp();
-        const int last = std::min(tally.matches + kMatchesPerEngine, options.matches);
-        while (tally.matches < last) PlayMatch(options, tally);
-    }
+    tally.hasUser = options.user.has_value();
+    if (options.stages.empty()) PlayMatches(options, std::nullopt, tally);
+    for (const int stage : options.stages) PlayMatches(options, stage, tally);
     tally.errors = Log::ErrorCount() - errorsBefore;
     tally.cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     return tally;

@@ -3,20 +3,25 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "data/enums/grade.h"
+#include "sim/scripted_user.h"
 #include "sim/tally.h"
 
 namespace sim {
 
 struct Options {
+    // For each stage, when stages are given.
     int matches = 100;
     uint64_t seed = 0;
     // Each match draws three units a side and plays them at the grade's base stats.
     eGrade left = eGrade::B;
     eGrade right = eGrade::B;
-    // In place of the right team: this stage, with its own opponents and goal.
-    std::optional<int> stage;
+    // In place of the right team: these stages, with their own opponents and goals.
+    std::vector<int> stages;
+    // Someone at the automatic controls of the left team's first player, in place of its AI.
+    std::optional<eUserStyle> user;
     // Colliders and scripted flights move by frames, so a change should be tried on a slow device too.
     int framesPerSecond = 60;
     // Also runs what only shows, such as particles and emotes, as the game does. The matches stay the same.

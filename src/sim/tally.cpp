@@ -31,6 +31,8 @@ Json CountsOf(const std::map<Kind, int>& counts, const std::vector<Kind>& kinds)
 
 double ToMilliseconds(double seconds) { return std::round(seconds * 1000) / 1000; }
 
+double ToShare(double share) { return std::round(share * 10000) / 10000; }
+
 }  // namespace
 
 void Tally::Digest(int value) { digest = (digest ^ static_cast<uint32_t>(value)) * kFnvPrime; }
@@ -38,19 +40,34 @@ void Tally::Digest(int value) { digest = (digest ^ static_cast<uint32_t>(value))
 void Tally::Digest(float value) { Digest(std::bit_cast<int>(value)); }
 
 std::string Tally::Report() const {
-    return PrintJson({
+    Json report = {
         {"matches", matches},
         {"left_wins", leftWins},
         {"points", points},
         {"stalls", stalls},
         {"errors", errors},
         {"net_crossings", netCrossings},
+        {"crowding", ToShare(Crowding())},
+        {"front_attacks", frontAttacks},
+        {"block_jumps", blockJumps},
+        {"attack_errors", attackErrors},
+        {"serve_misses", serveMisses},
         {"game_seconds", ToMilliseconds(gameSeconds)},
         {"cpu_seconds", ToMilliseconds(cpuSeconds)},
         {"digest", fmt::format("{:016x}", digest)},
         {"points_by", CountsOf(pointsBy, MembersOf<eScoringType>())},
         {"touches", CountsOf(touches, ReportedTouches())},
-    });
+    };
+    if (hasUser) {
+        if (userWinsByStage.empty()) {
+            report["user_wins"] = leftWins;
+        } else {
+            Json byStage = Json::object();
+            for (const auto& [stage, wins] : userWinsByStage) byStage[std::to_string(stage)] = wins;
+            report["user_wins"] = byStage;
+        }
+    }
+    return PrintJson(report);
 }
 
 }  // namespace sim

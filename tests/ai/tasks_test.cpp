@@ -183,13 +183,33 @@ TEST_P(AiSideTest, ABallThatCannotBeSpikedIsDugOver) {
     EXPECT_TRUE(GoesOver());
 }
 
+// A player who is busy when the ball goes over would spend the block for its side, so the middle waits to judge it.
+TEST_P(AiSideTest, AMiddleStillUpFromItsOwnAttackBlocksTheAnswer) {
+    Human& blocker = At(!GetParam(), MB);
+    Board().PerInfo(blocker).BlockingPer = 1;
+    DigBy(Own(WS));
+    // As if the middle had just hit the ball over and were still in the air.
+    Match().lastTouchHuman = &blocker;
+    blocker.AddStackAction(JUMP);
+    Board().isBlocking = true;
+    RunFrames(1);
+    ASSERT_TRUE(blocker.IsPlaying(JUMP));
+
+    ASSERT_TRUE(PlayUntil([] { return Own(WS).IsPlaying(JUMP_SPIKE_ATK); }));
+    RunFrames(3);
+    EXPECT_THAT(touches, ElementsAre(toss, spike));
+    EXPECT_TRUE(blocker.IsPlaying(BLOCKING));
+}
+
 TEST_P(AiSideTest, ABlockerWaitsChargedAndJumpsWithTheSpike) {
     Human& blocker = At(!GetParam(), MB);
     for (const float rate : {0.0f, 1.0f}) {
         Board().PerInfo(blocker).BlockingPer = rate;
         DigBy(Own(WS));
         Board().isBlocking = true;
+        // The middle judges the block once the setter has the ball, not while a spiker's touch is the last.
         AwaitTouches(1);
+        ASSERT_TRUE(PlayUntil([&] { return blocker.IsPlaying(BLOCKING_CHARGE) || Own(WS).IsPlaying(JUMP); }));
         EXPECT_EQ(blocker.IsPlaying(BLOCKING_CHARGE), rate == 1);
         EXPECT_EQ(Board().isBlocking, rate == 1);
         ASSERT_TRUE(PlayUntil([] { return Own(WS).IsPlaying(JUMP_SPIKE_ATK); }));

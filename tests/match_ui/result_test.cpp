@@ -68,7 +68,7 @@ TEST_F(ResultTest, AStagePaysItsFirstRewardOnceKeepsTheBestStarsAndLeadsOn) {
     EXPECT_FALSE(Shows("InGameMenuPopup"));
 
     Start({eInGameType::STAGE, kStage});
-    End(5, 3);
+    End(5, 2);
     EXPECT_EQ(Reloaded().GetGold(), gold + Stage().Reward_count);
     EXPECT_EQ(TextOf("moneyInfo_stage"), std::to_string(Stage().Reward_count));
     EXPECT_TRUE(Shows("Star2") && !Shows("Star3"));

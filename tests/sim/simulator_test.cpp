@@ -1,5 +1,6 @@
 #include "sim/simulator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/error.h"
@@ -14,6 +15,17 @@ TEST(SimulatorTest, TheSameSeedPlaysTheSameMatch) {
     EXPECT_LE(first.points, 9);
 }
 
+TEST(SimulatorTest, AUsersWinsAreCountedStageByStage) {
+    const sim::Tally tally =
+        sim::Simulate({.matches = 2, .seed = 7, .left = eGrade::D, .stages = {0, 3}, .user = sim::eUserStyle::late});
+    EXPECT_EQ(tally.matches, 4);
+    ASSERT_EQ(tally.userWinsByStage.size(), 2);
+    EXPECT_EQ(tally.userWinsByStage.at(0) + tally.userWinsByStage.at(3), tally.leftWins);
+    EXPECT_THAT(tally.Report(),
+                testing::HasSubstr(fmt::format("\"user_wins\":{{\"0\":{},\"3\":{}}}", tally.userWinsByStage.at(0),
+                                               tally.userWinsByStage.at(3))));
+}
+
 // What the simulator leaves out only shows: every touch and point comes as in the game.
 TEST(SimulatorTest, PlaysAsTheGameDoesWithoutWhatOnlyShows) {
     for (const uint64_t seed : {3, 11, 29}) {
@@ -24,6 +36,6 @@ TEST(SimulatorTest, PlaysAsTheGameDoesWithoutWhatOnlyShows) {
     }
 }
 
-TEST(SimulatorTest, AnUnknownStageIsRefused) { EXPECT_THROW(sim::Simulate({.stage = 100000}), Error); }
+TEST(SimulatorTest, AnUnknownStageIsRefused) { EXPECT_THROW(sim::Simulate({.stages = {100000}}), Error); }
 
 }  // namespace

@@ -27,13 +27,20 @@ int main(int argc, char** argv) try {
     app.add_option("--left", left, "The left team's grade")->check(CLI::IsMember(grades))->capture_default_str();
     CLI::Option* rightOption = app.add_option("--right", right, "The right team's grade");
     rightOption->check(CLI::IsMember(grades))->capture_default_str();
-    app.add_option("--stage", options.stage, "Plays this stage, counted from 0, instead")->excludes(rightOption);
+    app.add_option("--stage", options.stages, "Plays these stages, counted from 0, instead; --matches each")
+        ->excludes(rightOption);
+    std::string user;
+    std::vector<std::string> styles;
+    for (const sim::eUserStyle style : MembersOf<sim::eUserStyle>()) styles.push_back(NameOf(style));
+    app.add_option("--user", user, "A new player steers the left team's first player by the automatic controls")
+        ->check(CLI::IsMember(styles));
     app.add_option("--fps", options.framesPerSecond, "The device's frame rate")
         ->check(CLI::Range(10, 1000))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.left = Parse<eGrade>(left);
     options.right = Parse<eGrade>(right);
+    if (!user.empty()) options.user = Parse<sim::eUserStyle>(user);
 
     const sim::Tally tally = sim::Simulate(options);
     std::puts(tally.Report().c_str());

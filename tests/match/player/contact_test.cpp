@@ -123,7 +123,7 @@ TEST_P(FrameRateTest, BothServesStrikeTheHeldBallBeforeTheyEnd) {
 }
 
 TEST_P(FrameRateTest, ASpikeMeetsAFastBallWithinItsWindowOnly) {
-    for (const auto& [lateness, touches] : {std::pair(0.0f, 1U), {0.16f, 0U}}) {
+    for (const auto& [lateness, touches] : {std::pair(0.0f, 1U), {left->jumpSpikeAtkDelay + 0.06f, 0U}}) {
         mode->touches.clear();
         left->AddStackAction(JUMP);
         Run(0.26f);
