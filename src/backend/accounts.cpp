@@ -138,7 +138,10 @@ void Accounts::RequestDeletion(Call& call) {
 
 void Accounts::CancelDeletion(Call& call) {
     const std::optional<AccountId> account = FindByProof(call);
-    if (!account) throw Refusal{Code::NotFound};
+    // Past its leaving time the account is gone, even before the sweep has removed it.
+    if (!account || db.Integer("SELECT id FROM accounts WHERE id = ? AND out_time <= ?", *account, call.now)) {
+        throw Refusal{Code::NotFound};
+    }
     db.Run("UPDATE accounts SET request_time = NULL, out_time = NULL WHERE id = ?", *account);
 }
 

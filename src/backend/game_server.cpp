@@ -1,7 +1,9 @@
 #include "backend/game_server.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
@@ -99,6 +101,8 @@ struct GameServer::State {
 
     Response Answer(const Request& request, int64_t now);
     Response Run(const Route& route, const Request& request, int64_t now);
+    // Removes the accounts whose grace period has ended, at most once a second; until then `Accounts` refuses them.
+    void SweepExpired(int64_t now);
     static void PublicData(const State& state, Call& call);
     // Runs `work` in a transaction of its own, again while other transactions get in its way.
     void Transact(Database::Intent intent,
@@ -109,6 +113,7 @@ struct GameServer::State {
     ScoreOrders scoreOrders;
     ComputerOpponents computerOpponents{config.computerOpponents};
     Quotas quotas{config.quotas};
+    std::atomic<int64_t> sweptAt{std::numeric_limits<int64_t>::min()};
     // For the operator's settings, which requests only read.
     mutable std::mutex settingsMutex;
     std::shared_ptr<const Interceptor> interceptor;
@@ -206,11 +211,9 @@ Response GameServer::State::Answer(const Request& request, int64_t now) {
 
 Response GameServer::State::Run(const Route& route, const Request& request, int64_t now) {
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
+    SweepExpired(now);
     Json answer;
     Transact(route.intent, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
-        for (const AccountId removed : parts.accounts.RemoveExpired(now)) {
-            onCommit.push_back([this, removed] { scoreOrders.Forget(removed); });
-        }
         Call call{request, now};
         if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
         if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
@@ -222,6 +225,16 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
         answer = std::move(call.answer);
     });
     return {.body = PrintJson(answer)};
+}
+
+void GameServer::State::SweepExpired(int64_t now) {
+    int64_t last = sweptAt.load();
+    if (last == now || !sweptAt.compare_exchange_strong(last, now)) return;
+    Transact(Database::Intent::Write, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
+        for (const AccountId removed : parts.accounts.RemoveExpired(now)) {
+            onCommit.push_back([this, removed] { scoreOrders.Forget(removed); });
+        }
+    });
 }
 
 void GameServer::State::PublicData(const State& state, Call& call) {

@@ -117,6 +117,15 @@ TEST_F(AccountsTest, ADeletedAccountLeavesNothingAfterItsGracePeriod) {
     EXPECT_TRUE(As(SignUp("ann"), "game/get", {{"game_key", "data"}})["game_data"]["data"].is_null());
 }
 
+TEST_F(AccountsTest, AnAccountPastItsLeavingTimeIsRefusedBeforeTheSweepRemovesIt) {
+    const std::string ann = SignUp("ann");
+    As(ann, "user/out", {{"delay_day", "0"}});  // leaves this very second, when the sweep has already run
+    EXPECT_EQ(Code(As(ann, "user/v2/auth")), -19);
+    EXPECT_LT(Code(Post("user/cancel", SignUpForm("ann", now))), 0);
+    now += 1;
+    EXPECT_TRUE(As(SignUp("ann"), "game/get", {{"game_key", "data"}})["game_data"]["data"].is_null());
+}
+
 TEST_F(AccountsTest, TheDatabaseIsPrivateHoldsNoSecretAndOutlivesARestart) {
     if (IsOnPostgres()) GTEST_SKIP() << "of a SQLite file";
     const TemporaryFolder folder;
