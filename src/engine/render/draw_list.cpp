@@ -13,15 +13,32 @@
 
 namespace {
 
-// Every object is searched every frame, and for a final class this is far quicker than a cast.
-template <class Final>
-const Final* Enabled(const Object& object) {
-    for (const auto& component : object.Components()) {
-        const Component& candidate = *component;
-        if (typeid(candidate) == typeid(Final) && candidate.Enabled()) return static_cast<const Final*>(&candidate);
+// The first enabled component of each kind that changes how an object and its children are drawn. Every object is
+// searched every frame, in one pass, and for these final classes comparing types is far quicker than a cast.
+struct Roles {
+    explicit Roles(const Object& object) {
+        for (const auto& component : object.Components()) {
+            const Component& candidate = *component;
+            if (!candidate.Enabled()) continue;
+            const std::type_info& type = typeid(candidate);
+            Take(type, candidate, canvas) || Take(type, candidate, alphaGroup) || Take(type, candidate, sortingGroup) ||
+                Take(type, candidate, mask);
+        }
     }
-    return nullptr;
-}
+
+    const Canvas* canvas = nullptr;
+    const AlphaGroup* alphaGroup = nullptr;
+    const SortingGroup* sortingGroup = nullptr;
+    const Mask* mask = nullptr;
+
+private:
+    template <class Final>
+    static bool Take(const std::type_info& type, const Component& candidate, const Final*& role) {
+        if (type != typeid(Final)) return false;
+        if (!role) role = static_cast<const Final*>(&candidate);
+        return true;
+    }
+};
 
 // What an object hands down to its drawables and its children.
 struct Inherited {
@@ -29,21 +46,21 @@ struct Inherited {
         return {{.placement = {.view = Camera::DrawnView(), .clip = {{}, Service<Screen>().Size()}}}};
     }
 
-    void Enter(const Object& object, const Canvas* canvas) {
+    void Enter(const Roles& roles) {
+        const Canvas* canvas = roles.canvas;
         if (canvas && !underCanvas && !canvas->worldSpace) {
             item.placement.view = Service<Screen>().CanvasView();
             item.placement.onScreenCanvas = true;
         }
         underCanvas |= canvas != nullptr;
-        if (const auto* group = Enabled<AlphaGroup>(object)) {
+        if (const AlphaGroup* group = roles.alphaGroup) {
             item.placement.alpha *= Clamp01(group->alpha);
             item.interactable &= group->interactable;
             item.blocksTouches &= group->blocksTouches;
         }
     }
 
-    void ApplyMask(const Object& object) {
-        const auto* mask = Enabled<Mask>(object);
+    void ApplyMask(const Object& object, const Mask* mask) {
         if (!mask) return;
         const Rect opening = mask->Opening();
         Rect& clip = item.placement.clip;
@@ -59,8 +76,8 @@ struct Inherited {
 Inherited InheritedBy(const Object& object) {
     const Object* parent = object.Parent();
     Inherited inherited = parent ? InheritedBy(*parent) : Inherited::AtTopLevel();
-    if (parent) inherited.ApplyMask(*parent);
-    inherited.Enter(object, Enabled<Canvas>(object));
+    if (parent) inherited.ApplyMask(*parent, Roles(*parent).mask);
+    inherited.Enter(Roles(object));
     return inherited;
 }
 
@@ -90,15 +107,15 @@ private:
     // `canvases` is the group in which a canvas at this place is sorted.
     void Visit(const Object& object, Inherited inherited, Group* group, Group* canvases) {
         if (!object.Active()) return;
-        const auto* canvas = Enabled<Canvas>(object);
-        inherited.Enter(object, canvas);
-        if (canvas) {
+        const Roles roles(object);
+        inherited.Enter(roles);
+        if (const Canvas* canvas = roles.canvas) {
             group = AddGroup(inherited.item.placement.onScreenCanvas ? screen : *canvases, canvas->sortingOrder, 0);
-        } else if (const auto* sorting = Enabled<SortingGroup>(object); sorting && !inherited.underCanvas) {
+        } else if (const SortingGroup* sorting = roles.sortingGroup; sorting && !inherited.underCanvas) {
             group = canvases = AddGroup(*group, sorting->sortingOrder, sorting->Depth());
         }
         AddDrawables(object, inherited, *group);
-        inherited.ApplyMask(object);
+        inherited.ApplyMask(object, roles.mask);
         for (const auto& child : object.Children()) Visit(*child, inherited, group, canvases);
     }
 

@@ -41,24 +41,24 @@ void Engine::RunFrame(float seconds) {
     clock.BeginFrame(seconds);
     scenes.ApplyRequests();
     hooks.RunStarts();
-    RunPhase(&System::OnInput);
+    RunPhase(System::Input);
     hooks.RunStarts();
     while (clock.NextStep()) RunStep();
     hooks.Run(HookLists::Frame);
     Use<Scheduler>().ResumeInFrame();
-    RunPhase(&System::OnAnimate);
+    RunPhase(System::Animate);
     // What was added during this frame sets itself up before it is first drawn.
     hooks.RunStarts();
     hooks.Run(HookLists::LateFrame);
     scenes.DestroyDoomed();
-    RunPhase(&System::OnFrameEnd);
+    RunPhase(System::FrameEnd);
 }
 
 void Engine::RunStep() {
     Scenes& scenes = Use<Scenes>();
     scenes.BeginStep();
     Use<HookLists>().Run(HookLists::Step);
-    RunPhase(&System::OnSimulate);
+    RunPhase(System::Simulate);
     Use<Scheduler>().ResumeAfterStep();
     scenes.EndStep();
 }
@@ -87,9 +87,21 @@ void Engine::Install(size_t slot, std::unique_ptr<System> service) {
     systems.push_back(std::move(service));
 }
 
-void Engine::RunPhase(void (System::*phase)()) {
+void Engine::RunPhase(System::Phase phase) {
+    static constexpr auto kMethod = [](System::Phase phase) {
+        switch (phase) {
+            case System::Input: return &System::OnInput;
+            case System::Simulate: return &System::OnSimulate;
+            case System::Animate: return &System::OnAnimate;
+            case System::FrameEnd: return &System::OnFrameEnd;
+        }
+        return &System::OnInput;
+    };
+    const auto method = kMethod(phase);
     // By index: a phase may use a service for the first time.
     for (size_t i = 0; i < systems.size(); ++i) {
-        Guarded("engine service", [&] { (*systems[i].*phase)(); });
+        System& system = *systems[i];
+        if (system.skippedPhases & phase) continue;
+        Guarded("engine service", [&] { (system.*method)(); });
     }
 }

@@ -71,7 +71,7 @@ private:
 
     [[noreturn]] static void ThrowMissing(const std::type_info& service);
     void Install(size_t slot, std::unique_ptr<System> service);
-    void RunPhase(void (System::*phase)());
+    void RunPhase(System::Phase phase);
     void RunStep();
 
     static inline Engine* instance = nullptr;
