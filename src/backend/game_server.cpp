@@ -34,6 +34,7 @@ constexpr auto kLongestPause = std::chrono::milliseconds(50);
 // A request that has not begun waits this long for a database that has gone away, say to restart.
 constexpr auto kReconnectPause = std::chrono::milliseconds(100);
 constexpr int kMaxReconnects = 50;
+constexpr int64_t kForgetWholeSeconds = 60 * 60;
 
 enum class Access { Anyone, Player };
 
@@ -43,6 +44,7 @@ struct Parts {
     Belongings belongings;
     Boards boards;
     Rooms rooms;
+    Quotas quotas;
 };
 
 struct Route {
@@ -102,6 +104,7 @@ struct GameServer::State {
     Response Answer(const Request& request, int64_t now);
     Response Run(const Route& route, const Request& request, int64_t now);
     // Removes the accounts whose grace period has ended, at most once a second; until then `Accounts` refuses them.
+    // Once an hour it also drops the allowances that are whole again.
     void SweepExpired(int64_t now);
     static void PublicData(const State& state, Call& call);
     // Runs `work` in a transaction of its own, again while other transactions get in its way.
@@ -112,8 +115,8 @@ struct GameServer::State {
     Store store;
     ScoreOrders scoreOrders;
     ComputerOpponents computerOpponents{config.computerOpponents};
-    Quotas quotas{config.quotas};
     std::atomic<int64_t> sweptAt{std::numeric_limits<int64_t>::min()};
+    std::atomic<int64_t> wholeForgottenAt = 0;
     // For the operator's settings, which requests only read.
     mutable std::mutex settingsMutex;
     std::shared_ptr<const Interceptor> interceptor;
@@ -157,8 +160,11 @@ void GameServer::State::Transact(Database::Intent intent,
             std::vector<std::function<void()>> onCommit;
             Transaction transaction(*db, intent);
             hasBegun = true;
-            Parts parts{
-                {*db, config}, Belongings(*db), {*db, config, scoreOrders, onCommit}, {*db, config, computerOpponents}};
+            Parts parts{{*db, config},
+                        Belongings(*db),
+                        {*db, config, scoreOrders, onCommit},
+                        {*db, config, computerOpponents},
+                        {*db, config.quotas}};
             work(parts, onCommit);
             transaction.Commit();
             for (const auto& then : onCommit) then();
@@ -218,9 +224,7 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
         if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
         if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
         route.handle(parts, call);
-        const Quotas::Use use = Quotas::UseOf(call);
-        quotas.Require(use);
-        onCommit.push_back([this, use] { quotas.Spend(use); });
+        parts.quotas.Take(Quotas::UseOf(call));
         for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
         answer = std::move(call.answer);
     });
@@ -230,11 +234,14 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
 void GameServer::State::SweepExpired(int64_t now) {
     int64_t last = sweptAt.load();
     if (last == now || !sweptAt.compare_exchange_strong(last, now)) return;
+    const bool isForgetting = now - wholeForgottenAt >= kForgetWholeSeconds;
     Transact(Database::Intent::Write, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
         for (const AccountId removed : parts.accounts.RemoveExpired(now)) {
             onCommit.push_back([this, removed] { scoreOrders.Forget(removed); });
         }
+        if (isForgetting) parts.quotas.ForgetWhole(now);
     });
+    if (isForgetting) wholeForgottenAt = now;
 }
 
 void GameServer::State::PublicData(const State& state, Call& call) {

@@ -1,5 +1,6 @@
-// The game server: one request handler over SQLite. The game calls it inside its own process, and `HttpsDoor` puts it
-// on the network. Any thread may call it; requests are handled one at a time, each in one transaction.
+// The game server: one request handler over a store, SQLite or PostgreSQL. The game calls it inside its own process,
+// and `HttpsDoor` puts it on the network. Any thread may call it; requests run side by side, each in a transaction of
+// its own, and several servers may share one PostgreSQL store.
 #pragma once
 
 #include <functional>

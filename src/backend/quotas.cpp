@@ -1,11 +1,10 @@
 #include "backend/quotas.h"
 
-#include <algorithm>
-
 namespace backend {
 namespace {
 
-constexpr int64_t kHour = 60 * 60;
+constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+constexpr int64_t kHour = 60 * 60 * kNanosecondsPerSecond;
 constexpr int kHttpTooManyRequests = 429;
 
 }  // namespace
@@ -15,49 +14,32 @@ Quotas::Use Quotas::UseOf(const Call& call) {
     return {call.request.address, call.account, isSignUp, call.storedBytes, call.now};
 }
 
-std::vector<Quotas::Charge> Quotas::ChargesOf(const Use& use) {
-    const auto bytes = static_cast<double>(use.storedBytes);
-    std::vector<Charge> charges;
+void Quotas::Take(const Use& use) {
+    const auto bytes = static_cast<int64_t>(use.storedBytes);
     if (!use.address.empty()) {
-        if (use.isSignUp) charges.push_back({&signUps, use.address, limits.signUpsPerAddress, 1});
-        if (bytes > 0) charges.push_back({&addressBytes, use.address, limits.storedBytesPerAddress, bytes});
+        if (use.isSignUp) Take(Kind::SignUps, use.address, limits.signUpsPerAddress, 1, use.now);
+        if (bytes > 0) Take(Kind::AddressBytes, use.address, limits.storedBytesPerAddress, bytes, use.now);
     }
     if (bytes > 0 && use.account) {
-        charges.push_back({&accountBytes, std::to_string(use.account), limits.storedBytesPerAccount, bytes});
-    }
-    std::erase_if(charges, [](const Charge& charge) { return charge.perHour <= 0; });
-    return charges;
-}
-
-Quotas::Allowance& Quotas::Refill(const Charge& charge, int64_t now) {
-    const auto full = static_cast<double>(charge.perHour);
-    Allowance& allowance = charge.allowances->try_emplace(charge.key, Allowance{full, now}).first->second;
-    const int64_t elapsed = std::max<int64_t>(now - allowance.asOf, 0);
-    allowance.left = std::min(full, allowance.left + full * static_cast<double>(elapsed) / kHour);
-    allowance.asOf = std::max(allowance.asOf, now);
-    return allowance;
-}
-
-// An allowance that has had an hour to refill is as good as new, and needs no keeping.
-void Quotas::ForgetFull(int64_t now) {
-    if (now < lastForgotten + kHour) return;
-    for (Allowances* allowances : {&signUps, &addressBytes, &accountBytes}) {
-        std::erase_if(*allowances, [now](const auto& entry) { return entry.second.asOf + kHour <= now; });
-    }
-    lastForgotten = now;
-}
-
-void Quotas::Require(const Use& use) {
-    const std::lock_guard lock(mutex);
-    ForgetFull(use.now);
-    for (const Charge& charge : ChargesOf(use)) {
-        if (Refill(charge, use.now).left < charge.amount) throw Refusal{Code::BadRequest, {}, kHttpTooManyRequests};
+        Take(Kind::AccountBytes, std::to_string(use.account), limits.storedBytesPerAccount, bytes, use.now);
     }
 }
 
-void Quotas::Spend(const Use& use) {
-    const std::lock_guard lock(mutex);
-    for (const Charge& charge : ChargesOf(use)) Refill(charge, use.now).left -= charge.amount;
+// An allowance is kept as the moment when it is whole again: each use moves that later by its share of the hour, and
+// one that would move it more than an hour ahead is refused. A refusal undoes the move with the rest of the request.
+void Quotas::Take(Kind kind, const std::string& holder, int64_t perHour, int64_t amount, int64_t now) {
+    if (perHour <= 0) return;
+    const auto share = static_cast<int64_t>(static_cast<__int128>(amount) * kHour / perHour);
+    const int64_t from = now * kNanosecondsPerSecond;
+    const int64_t wholeAt = *db.Integer(
+        "INSERT INTO allowances VALUES (?, ?, ?) ON CONFLICT (kind, holder) DO UPDATE SET whole_at = CASE WHEN "
+        "allowances.whole_at > ? THEN allowances.whole_at ELSE ? END + ? RETURNING whole_at",
+        static_cast<int64_t>(kind), holder, from + share, from, from, share);
+    if (wholeAt - from > kHour) throw Refusal{Code::BadRequest, {}, kHttpTooManyRequests};
+}
+
+void Quotas::ForgetWhole(int64_t now) {
+    db.Run("DELETE FROM allowances WHERE whole_at <= ?", now * kNanosecondsPerSecond);
 }
 
 }  // namespace backend

@@ -128,6 +128,42 @@ TEST_F(StoreTest, TwoServersOnOneStoreServeThePlayersAlike) {
     EXPECT_EQ(AsOn(other, bob, "room/join", join)["room"]["others"][0]["properties"]["pvpInfo"], "Ann's");
 }
 
+TEST_F(StoreTest, ServersOnOneStoreCountAnAddressAndAnAccountTogether) {
+    backend::Config config = TestConfig(folder.Path());
+    config.quotas = {.signUpsPerAddress = 2, .storedBytesPerAccount = 100, .storedBytesPerAddress = 0};
+    Open(config);
+    backend::GameServer other(OnTestStore(config));
+    // Each request from one address goes to the other server than the one before.
+    int turn = 0;
+    const auto send = [&](const std::string& path, Fields fields) {
+        fields.emplace_back("game_code", "com.tanquel.ktro");
+        const backend::Response response = (turn++ % 2 ? other : *server).Handle({path, fields, "203.0.113.7"});
+        return std::pair(response.status, response.status == 200 ? ParseJson(response.body) : Json());
+    };
+
+    EXPECT_EQ(send("user/v2/info", SignUpForm("ann", now)).first, 200);
+    EXPECT_EQ(send("user/v2/info", SignUpForm("bob", now)).first, 200);
+    EXPECT_EQ(send("user/v2/info", SignUpForm("cid", now)).first, 429);
+    const Json signedIn = send("user/v2/info", SignUpForm("ann", now)).second;
+    ASSERT_EQ(signedIn["result_code"], 1);
+
+    const std::string ann = signedIn["user_data"]["user_token"];
+    const auto save = [&](const std::string& data) {
+        const auto [status, answer] =
+            send("game/save", {{"user_token", ann}, {"game_key", "data"}, {"game_data", data}});
+        return status == 200 ? answer.value("result_code", 0) : status;
+    };
+    const std::string forty(40, 'a');
+    EXPECT_EQ(save(forty), 1);
+    EXPECT_EQ(save(forty), 1);
+    EXPECT_EQ(save(std::string(40, 'b')), 429);
+    EXPECT_EQ(As(ann, "game/get", {{"game_key", "data"}})["game_data"]["data"], forty);
+    // Half an hour gives back half of it.
+    now += 30 * 60;
+    EXPECT_EQ(save(forty), 1);
+    EXPECT_EQ(save(forty), 429);
+}
+
 TEST_F(StoreTest, ConcurrentChallengersTakeARankOnceAndEachSwapIsWhole) {
     constexpr int kChallengers = 12;
     backend::GameServer other(OnTestStore(TestConfig(folder.Path())));

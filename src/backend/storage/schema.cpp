@@ -105,6 +105,16 @@ CREATE TABLE room_changes (
     properties TEXT NOT NULL,
     PRIMARY KEY (room, number));
 )",
+    // The hourly allowances of addresses and accounts move from each server's memory into the store, so that servers
+    // that share it count together.
+    R"(
+CREATE TABLE allowances (
+    kind     BIGINT NOT NULL,
+    holder   TEXT NOT NULL,    -- an address, or an account's id
+    whole_at BIGINT NOT NULL,  -- Unix nanoseconds
+    PRIMARY KEY (kind, holder));
+CREATE INDEX whole ON allowances (whole_at);
+)",
 };
 
 void ReplaceAll(std::string& text, std::string_view token, std::string_view by) {

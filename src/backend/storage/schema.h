@@ -6,7 +6,7 @@
 
 namespace backend {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // Takes the store up to `version`, one step at a time, all in one transaction; servers that start together take
 // turns. A store that is newer than this server knows throws.
