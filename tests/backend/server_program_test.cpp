@@ -89,11 +89,14 @@ protected:
         return -1;
     }
 
-    // Sends `bytes` over TLS as they stand and answers all that comes back until the server closes.
-    std::string Exchange(const std::string& bytes) const {
+    // Sends `bytes` over TLS as they stand and answers all that comes back until the server closes; from `source`,
+    // one of 127.0.0.0/8, and with `plain` before the handshake.
+    std::string Exchange(const std::string& bytes, const char* source = "127.0.0.1",
+                         const std::string& plain = "") const {
         SSL_CTX* context = SSL_CTX_new(TLS_client_method());
         SSL* connection = SSL_new(context);
-        const int socket = Dial();
+        const int socket = Dial(source);
+        send(socket, plain.data(), plain.size(), MSG_NOSIGNAL);
         const timeval timeout{5, 0};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         SSL_set_fd(connection, socket);
@@ -227,6 +230,32 @@ TEST_F(ServerProgramTest, RefusesARequestWhoseLengthIsUnclear) {
     }
     EXPECT_THAT(Exchange("GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"),
                 testing::HasSubstr("Third Touch game server"));
+}
+
+TEST_F(ServerProgramTest, BehindAProxyEachPlayerCountsAsTheAddressThatTheProxyNames) {
+    ASSERT_NO_FATAL_FAILURE(Start("[limits]\nproxies = \"127.0.0.9\"\nsign_ups_per_address_per_hour = 1\n"));
+    // Answers the start of the HTTP answer, or nothing.
+    const auto signUp = [&](const char* source, const std::string& line, const std::string& user) {
+        std::string body;
+        for (const auto& [name, value] : SignUpForm(user, std::time(nullptr))) {
+            body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+        }
+        body += "--b\r\nContent-Disposition: form-data; name=\"game_code\"\r\n\r\ncom.tanquel.ktro\r\n--b--\r\n";
+        const std::string request = fmt::format(
+            "POST /user/v2/info HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+            "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+            body.size(), body);
+        return Exchange(request, source, line).substr(0, 12);
+    };
+    const std::string from = "PROXY TCP4 198.51.100.1 127.0.0.1 40000 8443\r\n";
+    EXPECT_EQ(signUp("127.0.0.9", from, "a"), "HTTP/1.1 200");
+    EXPECT_EQ(signUp("127.0.0.9", from, "b"), "HTTP/1.1 429");
+    EXPECT_EQ(signUp("127.0.0.9", "PROXY TCP6 2001:db8::1 ::1 40000 8443\r\n", "c"), "HTTP/1.1 200");
+    EXPECT_EQ(signUp("127.0.0.9", "PROXY UNKNOWN\r\n", "d"), "HTTP/1.1 200");
+    // The proxy must name an address, and nobody else may.
+    EXPECT_EQ(signUp("127.0.0.9", "", "e"), "");
+    EXPECT_EQ(signUp("127.0.0.9", "PROXY TCP4 nobody 127.0.0.1 40000 8443\r\n", "e"), "");
+    EXPECT_EQ(signUp("127.0.0.10", "PROXY TCP4 198.51.100.2 127.0.0.1 40000 8443\r\n", "e"), "");
 }
 
 TEST_F(ServerProgramTest, KeepsAConnectionForAsLongAsItsClientUsesIt) {

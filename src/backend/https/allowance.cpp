@@ -1,5 +1,6 @@
 #include "backend/https/allowance.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include <sys/socket.h>
 
 #include "backend/https/peer_address.h"
+#include "engine/core/strings.h"
 
 namespace backend {
 namespace {
@@ -74,6 +76,29 @@ long Watch(BIO* socket, int operation, const char*, size_t, int, long, int resul
     return -1;
 }
 
+// "PROXY TCP4 FROM TO FROM-PORT TO-PORT", or "PROXY UNKNOWN" for a connection of the proxy's own. It is read a byte
+// at a time, so that not one byte of the handshake after it is taken. Nothing for a line that is not one.
+std::optional<std::string> ForwardedAddress(int socket, const std::string& proxy, Clock::time_point deadline) {
+    constexpr size_t kMaxLine = 107;
+    std::string line;
+    while (!line.ends_with("\r\n")) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd wait{.fd = socket, .events = POLLIN, .revents = 0};
+        char letter = 0;
+        if (line.size() == kMaxLine || left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count()) + 1) <= 0 ||
+            recv(socket, &letter, 1, MSG_DONTWAIT) != 1) {
+            return std::nullopt;
+        }
+        line += letter;
+    }
+    const std::vector<std::string_view> words = Words(line);
+    if (words.size() >= 2 && words[0] == "PROXY" && words[1] == "UNKNOWN") return proxy;
+    if (words.size() != 6 || words[0] != "PROXY" || (words[1] != "TCP4" && words[1] != "TCP6")) return std::nullopt;
+    std::string address = PeerAddress(std::string(words[2]));
+    if (address.empty()) return std::nullopt;
+    return address;
+}
+
 }  // namespace
 
 void Allowance::WatchNewConnection(const SSL* connection, int event, int) {
@@ -81,8 +106,12 @@ void Allowance::WatchNewConnection(const SSL* connection, int event, int) {
     if (event != SSL_CB_HANDSHAKE_START || BIO_get_callback_ex(socket)) return;
     auto* owner = static_cast<Allowance*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(connection), OwnerIndex()));
     current = {.socket = SSL_get_fd(connection), .requestTime = std::chrono::seconds(owner->limits.requestSeconds)};
-    current.address = PeerAddress(current.socket);
-    if (owner->TakeSeat(current.address, current.socket)) {
+    std::optional<std::string> address = PeerAddress(current.socket);
+    if (std::ranges::find(owner->limits.proxies, *address) != owner->limits.proxies.end()) {
+        address = ForwardedAddress(current.socket, *address, Clock::now() + current.requestTime);
+    }
+    if (address && owner->TakeSeat(*address, current.socket)) {
+        current.address = *address;
         current.owner = owner;
     } else {
         current.isRefused = true;
@@ -110,6 +139,8 @@ void Allowance::Renew() {
 }
 
 void Allowance::EndAfterAnswer() { current.isEnding = true; }
+
+const std::string& Allowance::Address() { return current.address; }
 
 void Allowance::EndConnection() {
     if (current.owner) current.owner->FreeSeat(current.address, current.socket);

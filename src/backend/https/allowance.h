@@ -9,6 +9,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 struct ssl_ctx_st;
 struct ssl_st;
@@ -22,6 +23,9 @@ public:
         int connectionsPerAddress = 0;
         // From a request's first byte to its last, the handshake's included; and again for sending the answer.
         int requestSeconds = 0;
+        // Proxies in front, as `PeerAddress` gives them, whose connections begin with the line of the PROXY protocol
+        // that names the player's address.
+        std::vector<std::string> proxies;
     };
 
     explicit Allowance(const Limits& limits) : limits(limits) {}
@@ -41,6 +45,8 @@ public:
     static void EndAfterAnswer();
     // The calling thread's connection is closed; its address may open another.
     static void EndConnection();
+    // The player's address on the calling thread's connection, whether it came straight or through a proxy.
+    static const std::string& Address();
 
 private:
     bool TakeSeat(const std::string& address, int socket);

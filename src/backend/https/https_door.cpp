@@ -9,7 +9,6 @@
 
 #include "backend/game_server.h"
 #include "backend/https/allowance.h"
-#include "backend/https/peer_address.h"
 #include "backend/https/workers.h"
 #include "engine/core/error.h"
 
@@ -82,7 +81,7 @@ void RefuseUnbounded(httplib::Response& out) {
 
 struct HttpsDoor::Listener {
     Listener(GameServer& server, const CertificateFiles& files, const DoorLimits& limits);
-    void Answer(const httplib::Request& from, Request& request, httplib::Response& out);
+    void Answer(Request& request, httplib::Response& out);
 
     GameServer& server;
     Allowance allowance;
@@ -96,7 +95,9 @@ struct HttpsDoor::Listener {
 
 HttpsDoor::Listener::Listener(GameServer& server, const CertificateFiles& files, const DoorLimits& limits)
     : server(server),
-      allowance({.connectionsPerAddress = limits.connectionsPerAddress, .requestSeconds = limits.requestSeconds}),
+      allowance({.connectionsPerAddress = limits.connectionsPerAddress,
+                 .requestSeconds = limits.requestSeconds,
+                 .proxies = limits.proxies}),
       https(files.certificate.c_str(), files.key.c_str()) {
     if (!https.is_valid()) throw Error("{} and {} are not a certificate and its key", files.certificate, files.key);
     const auto connections = static_cast<size_t>(std::max(limits.connections, 1));
@@ -122,20 +123,20 @@ HttpsDoor::Listener::Listener(GameServer& server, const CertificateFiles& files,
         RefuseUnbounded(out);
         return httplib::Server::HandlerResponse::Handled;
     });
-    https.Get("/", [this](const httplib::Request& in, httplib::Response& out) {
+    https.Get("/", [this](const httplib::Request&, httplib::Response& out) {
         Request request;
-        Answer(in, request, out);
+        Answer(request, out);
     });
     https.Post("/(.{0,64})",
                [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
                    Request request{.path = in.matches[1]};
                    if (!ReadForm(in, read, request)) return RefuseMalformed(out);
-                   Answer(in, request, out);
+                   Answer(request, out);
                });
 }
 
-void HttpsDoor::Listener::Answer(const httplib::Request& from, Request& request, httplib::Response& out) {
-    request.address = PeerAddress(from.remote_addr);
+void HttpsDoor::Listener::Answer(Request& request, httplib::Response& out) {
+    request.address = Allowance::Address();
     const Response response = server.Handle(request);
     if (response.delaySeconds > 0) {
         std::unique_lock lock(mutex);

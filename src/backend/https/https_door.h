@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/https/certificate.h"
 
@@ -20,6 +21,8 @@ struct DoorLimits {
     int requestSeconds = 10;
     // How long a connection is kept open with no request, for however many requests it carries.
     int idleSeconds = 15;
+    // Proxies in front that name each player's address by the PROXY protocol, as `PeerAddress` gives them.
+    std::vector<std::string> proxies;
 };
 
 class HttpsDoor {

@@ -5,10 +5,12 @@
 
 #include "backend/game_server.h"
 #include "backend/https/https_door.h"
+#include "backend/https/peer_address.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/resource_folder.h"
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 
 namespace backend {
 namespace {
@@ -43,6 +45,15 @@ sigset_t BlockStopSignals() {
 
 std::string ReadResource(const std::string& path) { return ReadFile(ResourceFolder() + "/" + path); }
 
+std::vector<std::string> Proxies(const Settings& settings) {
+    std::vector<std::string> proxies;
+    for (const std::string_view address : Words(settings.Text("limits.proxies"))) {
+        proxies.push_back(PeerAddress(std::string(address)));
+        if (proxies.back().empty()) settings.Reject("limits.proxies", "IP addresses");
+    }
+    return proxies;
+}
+
 }  // namespace
 
 void Serve(const ServeOptions& options) {
@@ -63,7 +74,8 @@ void Serve(const ServeOptions& options) {
     const DoorLimits limits = {.connections = settings.Integer("limits.connections"),
                                .connectionsPerAddress = settings.Integer("limits.connections_per_address"),
                                .requestSeconds = settings.Integer("limits.request_seconds"),
-                               .idleSeconds = settings.Integer("limits.idle_seconds")};
+                               .idleSeconds = settings.Integer("limits.idle_seconds"),
+                               .proxies = Proxies(settings)};
     const HttpsDoor door(server, address.host, address.port, files, limits);
     fmt::print("Listening on {}:{} with the certificate {}\n", address.host, door.Port(), files.certificate);
     std::fflush(stdout);
