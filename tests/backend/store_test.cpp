@@ -64,8 +64,9 @@ TEST_F(StoreTest, AnOlderSchemaIsUpgradedAndKeepsItsData) {
     EXPECT_EQ(As("old-token", "game/get", {{"game_key", "data"}})["game_data"]["data"], "kept");
     const std::string bob = SignUp("bob");
     EXPECT_EQ(Code(As(bob, "user/nick", {{"nickname", "ANN"}})), -2);
-    // The rooms are the second step's.
+    // The rooms are the second step's, and what a save takes of its account's hour the third's.
     EXPECT_GT(As("old-token", "room/connect")["connection"].get<int>(), 0);
+    EXPECT_EQ(Code(As("old-token", "game/save", {{"game_key", "data"}, {"game_data", "new"}})), 1);
     EXPECT_EQ(backend::Store::Connect(config.database)->Integer("SELECT version FROM schema_version"),
               backend::kSchemaVersion);
 
