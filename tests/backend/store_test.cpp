@@ -131,24 +131,31 @@ TEST_F(StoreTest, TwoServersOnOneStoreServeThePlayersAlike) {
 
 TEST_F(StoreTest, ServersOnOneStoreCountAnAddressAndAnAccountTogether) {
     backend::Config config = TestConfig(folder.Path());
-    config.quotas = {.signUpsPerAddress = 2, .storedBytesPerAccount = 100, .storedBytesPerAddress = 0};
+    config.quotas = {.signUpsPerAddress = 3, .storedBytesPerAccount = 100, .storedBytesPerAddress = 0};
     Open(config);
     backend::GameServer other(OnTestStore(config));
-    // Each request from one address goes to the other server than the one before.
-    int turn = 0;
+    // Requests from one address, each to the other server than the one before.
+    std::atomic<int> turn = 0;
     const auto send = [&](const std::string& path, Fields fields) {
         fields.emplace_back("game_code", "com.tanquel.ktro");
         const backend::Response response = (turn++ % 2 ? other : *server).Handle({path, fields, "203.0.113.7"});
         return std::pair(response.status, response.status == 200 ? ParseJson(response.body) : Json());
     };
 
-    EXPECT_EQ(send("user/v2/info", SignUpForm("ann", now)).first, 200);
-    EXPECT_EQ(send("user/v2/info", SignUpForm("bob", now)).first, 200);
-    EXPECT_EQ(send("user/v2/info", SignUpForm("cid", now)).first, 429);
-    const Json signedIn = send("user/v2/info", SignUpForm("ann", now)).second;
-    ASSERT_EQ(signedIn["result_code"], 1);
+    std::mutex mutex;
+    std::vector<std::string> made;
+    std::atomic<int> refused = 0;
+    AtOnce(8, [&](int player) {
+        const auto [status, answer] = send("user/v2/info", SignUpForm("p" + std::to_string(player), now));
+        if (status == 429) ++refused;
+        if (status != 200) return;
+        const std::lock_guard lock(mutex);
+        made.push_back(answer["user_data"]["user_token"]);
+    });
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(refused, 5);
 
-    const std::string ann = signedIn["user_data"]["user_token"];
+    const std::string ann = made[0];
     const auto save = [&](const std::string& data) {
         const auto [status, answer] =
             send("game/save", {{"user_token", ann}, {"game_key", "data"}, {"game_data", data}});
