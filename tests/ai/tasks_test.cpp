@@ -218,6 +218,37 @@ TEST_P(AiSideTest, ABlockerWaitsChargedAndJumpsWithTheSpike) {
     }
 }
 
+// Charged at the setter's dig, the middle holds its block through a set by anyone else and jumps with the spike.
+TEST_P(AiSideTest, ABlockChargedAtTheFirstTouchWaitsForTheSpike) {
+    Human& blocker = At(!GetParam(), MB);
+    Board().PerInfo(blocker).BlockingPer = 1;
+    DigBy(Own(S));
+    Board().isBlocking = true;
+    ASSERT_TRUE(PlayUntil([&] { return blocker.IsPlaying(BLOCKING_CHARGE); }));
+    bool isUpTooSoon = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        isUpTooSoon |= blocker.IsPlaying(BLOCKING);
+        return Own(WS).IsPlaying(JUMP_SPIKE_ATK);
+    }));
+    RunFrames(3);
+    EXPECT_THAT(touchers, ElementsAre(MB, WS));
+    EXPECT_FALSE(isUpTooSoon) << "the block went up at the set";
+    EXPECT_TRUE(blocker.IsPlaying(BLOCKING));
+}
+
+// A block against a feint gives way at the feint's touch, before its end spends the one flag for the answer's block.
+TEST_P(AiSideTest, TheSpikeThatAnswersAFeintIsBlocked) {
+    RatesOf(WS).PaintAtkPer = 1;
+    for (const bool isLeft : {true, false}) Board().PerInfo(At(isLeft, MB)).BlockingPer = 1;
+    DigBy(Own(WS));
+    Board().isBlocking = true;
+    Human& answer = At(!GetParam(), WS);
+    ASSERT_TRUE(PlayUntil([&] { return answer.IsPlaying(JUMP_SPIKE_ATK); }, 12));
+    RunFrames(3);
+    EXPECT_THAT(touches, testing::IsSupersetOf({toss, feint, spike}));
+    EXPECT_TRUE(Own(MB).IsPlaying(BLOCKING));
+}
+
 TEST_P(AiSideTest, ADecoySwingsAtTheNet) {
     RatesOf(MB).FakePer = 1;
     DigBy(Own(WS));
