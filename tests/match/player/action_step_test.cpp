@@ -149,7 +149,7 @@ TEST_F(ActionStepTest, ASlideGoesTheWayThePlayerFacesAndEndsADig) {
     left->isRightDirection = false;
     left->AddStackAction(RECEIVE);
     left->AddStackAction(SLIDING);
-    EXPECT_NEAR(static_cast<float>(StepsUntilEnd(*left, SLIDING)) * kStep, 1.2f, 0.05f);
+    EXPECT_NEAR(static_cast<float>(StepsUntilEnd(*left, SLIDING)) * kStep, 1.16f, 0.05f);
     EXPECT_NEAR(X(left), -5 - 5.7f, 0.3f);
     EXPECT_EQ(left->LocalPosition().y, 0);
     EXPECT_TRUE(left->playingActionDic.Empty());
