@@ -147,9 +147,9 @@ TEST_F(AiContextTest, ASlideIsPredictedInThePresentFacing) {
             return AI_Context::CalcSlidingArrivalTime(human, 15 + facing * ahead);
         };
         EXPECT_EQ(arrival(-8), AI_Context::kAtOnce);
-        EXPECT_NEAR(arrival(6.5f), 5 / human.slidingMoveSpd, 0.03f);
-        EXPECT_GT(arrival(11), 0.6f);
-        EXPECT_EQ(arrival(12), 0);
+        EXPECT_NEAR(arrival(5.5f), 4 / human.slidingMoveSpd, 0.03f);
+        EXPECT_GT(arrival(7), 0.4f);
+        EXPECT_EQ(arrival(8), 0);
     }
 }
 

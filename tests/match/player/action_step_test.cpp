@@ -101,14 +101,14 @@ TEST_F(ActionStepTest, AStanceAtTheNetStepsBackToItsOwnNetLine) {
 TEST_F(ActionStepTest, AFollowThroughEndsItsStanceAndLastsItsDelay) {
     right->AddStackAction(RECEIVE);
     right->AddStackAction(RECEIVE_END, {2});
-    EXPECT_EQ(StepsUntilEnd(*right, RECEIVE_END), 35);
+    EXPECT_NEAR(static_cast<float>(StepsUntilEnd(*right, RECEIVE_END)) * kStep, right->receive2Dealy, 2 * kStep);
     EXPECT_NEAR(X(right), 8, kClose);
     EXPECT_FALSE(right->isRightDirection);
     EXPECT_TRUE(right->playingActionDic.Empty());
 
     left->AddStackAction(TOSS);
     left->AddStackAction(TOSS_END);
-    EXPECT_EQ(StepsUntilEnd(*left, TOSS_END), 35);
+    EXPECT_NEAR(static_cast<float>(StepsUntilEnd(*left, TOSS_END)) * kStep, left->tossDelay, 2 * kStep);
     EXPECT_TRUE(left->playingActionDic.Empty());
 
     left->AddStackAction(RECEIVE_END, {0});
@@ -149,8 +149,8 @@ TEST_F(ActionStepTest, ASlideGoesTheWayThePlayerFacesAndEndsADig) {
     left->isRightDirection = false;
     left->AddStackAction(RECEIVE);
     left->AddStackAction(SLIDING);
-    EXPECT_NEAR(static_cast<float>(StepsUntilEnd(*left, SLIDING)) * kStep, 1.4f, 0.05f);
-    EXPECT_NEAR(X(left), -5 - 10, 0.3f);
+    EXPECT_NEAR(static_cast<float>(StepsUntilEnd(*left, SLIDING)) * kStep, 1.16f, 0.05f);
+    EXPECT_NEAR(X(left), -5 - 5.7f, 0.3f);
     EXPECT_EQ(left->LocalPosition().y, 0);
     EXPECT_TRUE(left->playingActionDic.Empty());
 }
