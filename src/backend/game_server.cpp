@@ -166,7 +166,8 @@ void GameServer::State::Transact(Database::Intent intent,
         } catch (const DatabaseError& error) {
             // Before its transaction began a request has done nothing, and may wait for a new connection. One that
             // loses its connection later fails, because whether its commit took place is not known.
-            if (error.kind == DatabaseError::Kind::Lost && !hasBegun && ++reconnects < kMaxReconnects) {
+            const bool hasDoneNothing = !hasBegun || !error.hasBegun;
+            if (error.kind == DatabaseError::Kind::Lost && hasDoneNothing && ++reconnects < kMaxReconnects) {
                 if (reconnects > 1) std::this_thread::sleep_for(kReconnectPause);
                 continue;
             }
@@ -215,8 +216,9 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
     Json answer;
     Transact(route.intent, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
         Call call{request, now};
-        if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
-        if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
+        if (route.access == Access::Player) {
+            call.account = parts.accounts.Authenticate(request, route.intent == Database::Intent::WriteOwn);
+        }
         route.handle(parts, call);
         const Quotas::Use use = Quotas::UseOf(call);
         quotas.Require(use);

@@ -39,11 +39,17 @@ protected:
 
 private:
     Result Send(Sql sql, std::span<const Value> values);
+    // The transaction's BEGIN and its first statement in one round trip.
+    Result SendAfterBegin(const std::string& name, int count, const char* const* bytes, const int* lengths,
+                          const int* formats);
     const std::string& Prepare(Sql sql, std::span<const Value> values);
+    void BeginIfPending();
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> connection;
     // Of each statement's text, its prepared name.
     std::unordered_map<const char*, std::string> statements;
+    // A BEGIN that goes out with the transaction's first statement, until then.
+    const char* pendingBegin = nullptr;
     std::shared_ptr<LocalTurns> localTurns;
     // Held to the end of the transaction.
     std::unique_lock<std::mutex> localTurn;
