@@ -95,10 +95,23 @@ Json Boards::EntryOf(int board, const std::optional<Place>& place) {
     return EntriesOf(board, {*place}).front();
 }
 
-// The names and teams of a page come in a few statements rather than one for each entry: a list of a fixed length,
-// filled up with its last account, so that the statement is always the same.
+// The names and teams of a page come in one statement rather than one for each entry: a list of a fixed length,
+// filled up with its last account, so that the statement is always the same. It holds a page of 100 and the
+// asker's own entry.
+constexpr size_t kAccountsAtOnce = 128;
+constexpr std::string_view kEntriesHead =
+    "SELECT id, nickname, nation, user_data FROM accounts LEFT JOIN teams ON account = id AND board = ? WHERE id IN (";
+constexpr auto kEntriesSql = [] {
+    std::array<char, kEntriesHead.size() + 3 * kAccountsAtOnce> text{};
+    auto end = std::ranges::copy(kEntriesHead, text.begin()).out;
+    for (size_t index = 0; index < kAccountsAtOnce; ++index) {
+        end = std::ranges::copy(std::string_view(index ? ", ?" : "?"), end).out;
+    }
+    *end = ')';
+    return text;
+}();
+
 std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places) {
-    constexpr size_t kAccountsAtOnce = 50;
     struct Held {
         std::string nickname, nation, userData;
     };
@@ -108,12 +121,7 @@ std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places)
         for (size_t index = first; index < first + kAccountsAtOnce; ++index) {
             values.emplace_back(places[std::min(index, places.size() - 1)].account);
         }
-        for (Rows rows = db.QueryList(
-                 "SELECT id, nickname, nation, user_data FROM accounts LEFT JOIN teams ON "
-                 "account = id AND board = ? WHERE id IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                 values);
-             rows.Next();) {
+        for (Rows rows = db.QueryList(kEntriesSql.data(), values); rows.Next();) {
             held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
         }
     }
@@ -129,15 +137,25 @@ std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places)
     return entries;
 }
 
+// In the order asked for. The asker's own entry is read with the page's.
 void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
     Ranking& ranking = RankingOf(where);
+    std::unordered_map<int64_t, Place> found;
+    if (!ranks.empty()) {
+        const auto [first, last] = std::ranges::minmax(ranks);
+        for (const Place& place : ranking.Range(where, first, last)) found[place.rank] = place;
+    }
     std::vector<Place> places;
     for (const int64_t rank : ranks) {
-        if (const std::optional<Place> place = ranking.At(where, rank)) places.push_back(*place);
+        if (const auto place = found.find(rank); place != found.end()) places.push_back(place->second);
     }
+    const std::optional<Place> own = ranking.Of(where, call.account);
+    if (own) places.push_back(*own);
+    std::vector<Json> entries = EntriesOf(where.board, places);
     call.answer["lb_data"]["round"] = where.round;
-    call.answer["rank_data"]["rank_info"] = EntryOf(where.board, ranking.Of(where, call.account));
-    call.answer["rank_data"]["rank_list"] = EntriesOf(where.board, places);
+    call.answer["rank_data"]["rank_info"] = own ? entries.back() : Json::object();
+    if (own) entries.pop_back();
+    call.answer["rank_data"]["rank_list"] = std::move(entries);
 }
 
 void Boards::Info(Call& call) {
