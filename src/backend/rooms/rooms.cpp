@@ -68,7 +68,7 @@ void Rooms::Create(Call& call) { Seat(call, true); }
 void Rooms::Publish(Call& call) {
     const Connection connection = ConnectionOf(call);
     const Room room = RoomOf(connection);
-    if (ChangeCount(room.id) >= kMaxChanges) throw Refusal{Code::BadRequest};
+    if (room.changes >= kMaxChanges) throw Refusal{Code::BadRequest};
     // The account's own, which "user/nick" has checked; a name that the request gives could be anybody's.
     Rows account = db.Query("SELECT nickname FROM accounts WHERE id = ?", call.account);
     account.Next();
@@ -78,13 +78,13 @@ void Rooms::Publish(Call& call) {
 
 void Rooms::Poll(Call& call) {
     const Room room = RoomOf(ConnectionOf(call));
-    SeatComputerIfDue(room, call.now);
-    TellChanges(call, room.id);
+    const bool hasSeatedComputer = SeatComputerIfDue(room, call.now);
+    TellChanges(call, room.id, room.changes + (hasSeatedComputer ? 1 : 0));
 }
 
 void Rooms::Leave(Call& call) {
     const Connection connection = ConnectionOf(call);
-    if (connection.room) TellChanges(call, connection.room);
+    if (connection.room) TellChanges(call, connection.room, ChangeCount(connection.room));
     Unseat(call.account, connection);
 }
 
@@ -101,9 +101,13 @@ Rooms::Connection Rooms::ConnectionOf(const Call& call) {
 
 Rooms::Room Rooms::RoomOf(const Connection& connection) {
     if (!connection.room) throw Refusal{Code::NotFound};
-    Rows row = db.Query("SELECT properties, max_players, opened_at, closed FROM rooms WHERE id = ?", connection.room);
+    Rows row = db.Query(
+        "SELECT properties, max_players, opened_at, closed, (SELECT count(*) FROM room_players WHERE room = rooms.id), "
+        "(SELECT count(*) FROM room_changes WHERE room = rooms.id) FROM rooms WHERE id = ?",
+        connection.room);
     if (!row.Next()) throw Refusal{Code::NotFound};
-    return {connection.room, ParseJson(row.Text(0)), row.Integer(1), row.Integer(2), row.Integer(3) != 0};
+    return {connection.room,     ParseJson(row.Text(0)), row.Integer(1), row.Integer(2),
+            row.Integer(3) != 0, row.Integer(4),         row.Integer(5)};
 }
 
 void Rooms::Seat(Call& call, bool mayCreate) {
@@ -169,16 +173,16 @@ void Rooms::DropSilent(int64_t now) {
 }
 
 // A guest who has just come gets time to publish, but one who never does cannot keep the other waiting.
-void Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
-    const bool isFull = PlayerCount(room.id) >= room.maxPlayers;
-    const int64_t wait = config.computerWaitSeconds + (isFull ? kPublishSeconds : 0);
-    if (room.isClosed || now - room.openedAt < wait) return;
+bool Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
+    const int64_t wait = config.computerWaitSeconds + (room.players >= room.maxPlayers ? kPublishSeconds : 0);
+    if (room.isClosed || now - room.openedAt < wait) return false;
     const std::optional<ComputerOpponent> opponent = computerOpponents.Pick(room.properties, now + room.id);
-    if (!opponent) return;
+    if (!opponent) return false;
     const int64_t id = NewId();
     AddPlayer(room.id, id);
     PublishAs(room, id, opponent->nickname, opponent->properties);
     db.Run("UPDATE rooms SET closed = 1 WHERE id = ?", room.id);
+    return true;
 }
 
 void Rooms::AddPlayer(int64_t room, int64_t id) {
@@ -212,8 +216,8 @@ int64_t Rooms::PlayerCount(int64_t room) {
     return *db.Integer("SELECT count(*) FROM room_players WHERE room = ?", room);
 }
 
-void Rooms::TellChanges(Call& call, int64_t room) {
-    const int64_t seen = call.request.Integer("seen", 0, ChangeCount(room));
+void Rooms::TellChanges(Call& call, int64_t room, int64_t changeCount) {
+    const int64_t seen = call.request.Integer("seen", 0, changeCount);
     Json changes = Json::array();
     for (Rows rows =
              db.Query("SELECT id, nickname, properties FROM room_changes WHERE room = ? AND number > ? ORDER BY number",

@@ -44,6 +44,9 @@ private:
         int64_t openedAt = 0;
         // Everyone has met, or nobody may publish any more; a seat that falls free is not given away again.
         bool isClosed = false;
+        // As the room was read.
+        int64_t players = 0;
+        int64_t changes = 0;
     };
 
     Connection ConnectionOf(const Call& call);
@@ -52,13 +55,14 @@ private:
     std::optional<int64_t> FindOpenRoom(const Json& properties, int64_t maxPlayers, int64_t now);
     void Unseat(AccountId account, const Connection& connection);
     void DropSilent(int64_t now);
-    void SeatComputerIfDue(const Room& room, int64_t now);
+    // Answers whether it seated one, which is one change more.
+    bool SeatComputerIfDue(const Room& room, int64_t now);
     void AddPlayer(int64_t room, int64_t id);
     // Answers the count of changes after it.
     void PublishAs(const Room& room, int64_t id, const std::string& nickname, const Json& changed);
     int64_t ChangeCount(int64_t room);
     int64_t PlayerCount(int64_t room);
-    void TellChanges(Call& call, int64_t room);
+    void TellChanges(Call& call, int64_t room, int64_t changeCount);
     int64_t NewId();
 
     Database& db;
