@@ -49,6 +49,8 @@ struct Route {
     Access access;
     Database::Intent intent;
     std::function<void(Parts&, Call&)> handle;
+    // Of a request that waits for a turn in the database: which one.
+    std::function<std::optional<int64_t>(const Request&)> turn;
 };
 
 template <class Part>
@@ -66,6 +68,13 @@ Route Reading(Part Parts::*part, void (Part::*handler)(Call&)) {
 template <class Part>
 Route OwnWriting(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access::Player) {
     return To(part, handler, access, Database::Intent::WriteOwn);
+}
+
+template <class Part>
+Route InTurn(Part Parts::*part, void (Part::*handler)(Call&), std::optional<int64_t> (*turn)(const Request&)) {
+    Route route = To(part, handler, Access::Player, Database::Intent::WriteInTurn);
+    route.turn = turn;
+    return route;
 }
 
 void PauseBefore(int attempt) {
@@ -104,9 +113,10 @@ struct GameServer::State {
     // Removes the accounts whose grace period has ended, at most once a second; until then `Accounts` refuses them.
     void SweepExpired(int64_t now);
     static void PublicData(const State& state, Call& call);
-    // Runs `work` in a transaction of its own, again while other transactions get in its way.
-    void Transact(Database::Intent intent,
-                  const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work);
+    // Runs `work` in a transaction of its own, again while other transactions get in its way. One that will wait for
+    // a turn in the database waits for this server's other requests of that turn first.
+    void Transact(Database::Intent intent, const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
+                  std::optional<int64_t> turn = std::nullopt);
 
     Config config;
     Store store;
@@ -135,8 +145,7 @@ struct GameServer::State {
         {"leaderboard/v2/pre_range", Reading(&Parts::boards, &Boards::PreviousRange)},
         {"leaderboard/v2/choose", Reading(&Parts::boards, &Boards::Choose)},
         {"leaderboard/v2/save", To(&Parts::boards, &Boards::SaveScore)},
-        {"leaderboard/v2/replace",
-         To(&Parts::boards, &Boards::ClaimRank, Access::Player, Database::Intent::WriteInTurn)},
+        {"leaderboard/v2/replace", InTurn(&Parts::boards, &Boards::ClaimRank, &Boards::TurnOf)},
         {"room/connect", To(&Parts::rooms, &Rooms::Connect)},
         {"room/disconnect", To(&Parts::rooms, &Rooms::Disconnect)},
         {"room/join", To(&Parts::rooms, &Rooms::Join)},
@@ -148,7 +157,9 @@ struct GameServer::State {
 };
 
 void GameServer::State::Transact(Database::Intent intent,
-                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work) {
+                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
+                                 std::optional<int64_t> turn) {
+    const std::unique_lock<std::mutex> localTurn = turn ? store.TakeLocalTurn(*turn) : std::unique_lock<std::mutex>();
     const auto start = std::chrono::steady_clock::now();
     for (int attempt = 1, reconnects = 0;; ++attempt) {
         bool hasBegun = false;
@@ -214,18 +225,21 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
     SweepExpired(now);
     Json answer;
-    Transact(route.intent, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
-        Call call{request, now};
-        if (route.access == Access::Player) {
-            call.account = parts.accounts.Authenticate(request, route.intent == Database::Intent::WriteOwn);
-        }
-        route.handle(parts, call);
-        const Quotas::Use use = Quotas::UseOf(call);
-        quotas.Require(use);
-        onCommit.push_back([this, use] { quotas.Spend(use); });
-        for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
-        answer = std::move(call.answer);
-    });
+    Transact(
+        route.intent,
+        [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
+            Call call{request, now};
+            if (route.access == Access::Player) {
+                call.account = parts.accounts.Authenticate(request, route.intent == Database::Intent::WriteOwn);
+            }
+            route.handle(parts, call);
+            const Quotas::Use use = Quotas::UseOf(call);
+            quotas.Require(use);
+            onCommit.push_back([this, use] { quotas.Spend(use); });
+            for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
+            answer = std::move(call.answer);
+        },
+        route.turn ? route.turn(request) : std::nullopt);
     return {.body = PrintJson(answer)};
 }
 
@@ -278,11 +292,14 @@ void GameServer::TurnRound(int board) {
 }
 
 void GameServer::TakeRank(int board, const std::string& uuid, const std::string& rivalNickname) {
-    state->Transact(Database::Intent::WriteInTurn, [&](Parts& parts, auto&) {
-        const int64_t now = state->config.now();
-        const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
-        parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
-    });
+    state->Transact(
+        Database::Intent::WriteInTurn,
+        [&](Parts& parts, auto&) {
+            const int64_t now = state->config.now();
+            const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
+            parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
+        },
+        LadderRanking::TurnOf(board));
 }
 
 void GameServer::SetMinimumVersion(std::string version) {

@@ -1,11 +1,13 @@
 // The store under the server: upgrades of its tables, several servers on one store, and requests that race.
 #include "backend/storage/store.h"
 
+#include <future>
 #include <set>
 #include <thread>
 
 #include "backend/boards/ranking.h"
 #include "backend/server_test.h"
+#include "backend/storage/postgresql_database.h"
 #include "backend/storage/schema.h"
 
 namespace {
@@ -143,6 +145,30 @@ TEST_F(StoreTest, ConcurrentChallengersTakeARankOnceAndEachSwapIsWhole) {
     EXPECT_EQ(std::ranges::count(ranks, 5), 1);
     EXPECT_EQ(std::ranges::count(ranks, 0), kChallengers - 1);
     EXPECT_EQ(RankOf(other, holder), 0);
+}
+
+// Claims wait for their ladder's turn before they take a connection, so that a server whose claims queue up still
+// serves its other players.
+TEST_F(StoreTest, ClaimsWaitingForTheirLadderLeaveTheConnectionsToOthers) {
+    if (!IsOnPostgres()) GTEST_SKIP() << "on SQLite every writer waits for the one before";
+    constexpr int kClaimers = 40;  // more than a server's connections
+    std::vector<std::string> tokens;
+    for (int i = 0; i < kClaimers; ++i) tokens.push_back(SignUp("c" + std::to_string(i)));
+    const std::string reader = SignUp("reader");
+    // As a claim on another server would.
+    backend::PostgresDatabase neighbour(database.Url());
+    neighbour.Begin(Database::Intent::WriteInTurn);
+    neighbour.AwaitTurn(backend::LadderRanking::TurnOf(2));
+
+    std::vector<std::jthread> claims;
+    for (int i = 0; i < kClaimers; ++i) claims.emplace_back([&, i] { EXPECT_EQ(Claim(*server, tokens[i], i + 1), 1); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto read = std::async(std::launch::async, [&] { return Code(As(reader, "user/v2/auth")); });
+    EXPECT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    neighbour.Rollback();
+    claims.clear();
+    EXPECT_EQ(read.get(), 1);
+    EXPECT_EQ(RankOf(*server, tokens[kClaimers - 1]), kClaimers);
 }
 
 TEST_F(StoreTest, ARewardClaimedTwiceAtOnceIsPaidOnce) {

@@ -97,14 +97,15 @@ Json Boards::EntryOf(int board, const std::optional<Place>& place) {
 
 // The names and teams of a page come in one statement rather than one for each entry: a list of a fixed length,
 // filled up with its last account, so that the statement is always the same. It holds a page of 100 and the
-// asker's own entry.
+// asker's own entry. An entry alone, as the asker's own mostly is, has a list of its own.
 constexpr size_t kAccountsAtOnce = 128;
 constexpr std::string_view kEntriesHead =
     "SELECT id, nickname, nation, user_data FROM accounts LEFT JOIN teams ON account = id AND board = ? WHERE id IN (";
+template <size_t count>
 constexpr auto kEntriesSql = [] {
-    std::array<char, kEntriesHead.size() + 3 * kAccountsAtOnce> text{};
+    std::array<char, kEntriesHead.size() + 3 * count> text{};
     auto end = std::ranges::copy(kEntriesHead, text.begin()).out;
-    for (size_t index = 0; index < kAccountsAtOnce; ++index) {
+    for (size_t index = 0; index < count; ++index) {
         end = std::ranges::copy(std::string_view(index ? ", ?" : "?"), end).out;
     }
     *end = ')';
@@ -117,11 +118,13 @@ std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places)
     };
     std::unordered_map<AccountId, Held> held;
     for (size_t first = 0; first < places.size(); first += kAccountsAtOnce) {
+        const bool isAlone = places.size() - first == 1;
         std::vector<Value> values = {board};
-        for (size_t index = first; index < first + kAccountsAtOnce; ++index) {
+        for (size_t index = first; index < first + (isAlone ? 1 : kAccountsAtOnce); ++index) {
             values.emplace_back(places[std::min(index, places.size() - 1)].account);
         }
-        for (Rows rows = db.QueryList(kEntriesSql.data(), values); rows.Next();) {
+        const Sql sql = isAlone ? Sql(kEntriesSql<1>.data()) : Sql(kEntriesSql<kAccountsAtOnce>.data());
+        for (Rows rows = db.QueryList(sql, values); rows.Next();) {
             held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
         }
     }
@@ -204,6 +207,13 @@ void Boards::SaveUserData(Call& call) {
         "INSERT INTO teams VALUES (?, ?, ?) ON CONFLICT (account, board) DO UPDATE SET user_data = excluded.user_data",
         call.account, BoardOf(call.request), data);
     call.storedBytes += data.size();
+}
+
+std::optional<int64_t> Boards::TurnOf(const Request& request) {
+    for (int board = 0; board < std::ssize(kBoards); ++board) {
+        if (kBoards[board].code == request.Text("lb_code") && IsLadder(board)) return LadderRanking::TurnOf(board);
+    }
+    return std::nullopt;
 }
 
 void Boards::TurnRound(int board, int64_t now) { Begin({board, Current(board, now).round + 1}, now); }

@@ -165,7 +165,7 @@ std::optional<Place> LadderRanking::Of(BoardRound where, AccountId account) {
 
 void LadderRanking::Claim(BoardRound where, AccountId challenger, int64_t rank) {
     // Claims of one ladder take turns, and each reads the ranks as the one before it left them.
-    db.AwaitTurn(where.board);
+    db.AwaitTurn(TurnOf(where.board));
     const AccountId holder = HolderOf(where, rank);
     if (holder == challenger) return;
     const std::optional<Place> before = Of(where, challenger);

@@ -124,6 +124,9 @@ public:
 
     explicit LadderRanking(Database& db) : db(db) {}
 
+    // What claims of the ladder take turns at.
+    static int64_t TurnOf(int board) { return board; }
+
     std::vector<Place> Range(BoardRound where, int64_t first, int64_t last) override;
     std::optional<Place> Of(BoardRound where, AccountId account) override;
 

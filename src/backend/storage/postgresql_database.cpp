@@ -96,8 +96,7 @@ private:
 
 }  // namespace
 
-PostgresDatabase::PostgresDatabase(const std::string& url, std::shared_ptr<LocalTurns> localTurns)
-    : connection(PQconnectdb(url.c_str()), PQfinish), localTurns(std::move(localTurns)) {
+PostgresDatabase::PostgresDatabase(const std::string& url) : connection(PQconnectdb(url.c_str()), PQfinish) {
     if (!connection) throw DatabaseError(DatabaseError::Kind::Lost, "no memory for a database connection");
     if (PQstatus(connection.get()) != CONNECTION_OK) {
         std::string message = PQerrorMessage(connection.get());
@@ -226,21 +225,21 @@ void PostgresDatabase::Begin(Intent intent) {
 
 // A turn is an advisory lock of the transaction, in a space of its own beside the one that upgrades take.
 void PostgresDatabase::AwaitTurn(int64_t turn) {
-    if (localTurn) throw DatabaseError(DatabaseError::Kind::Failed, "a transaction took a second turn");
-    if (localTurns) localTurn = std::unique_lock((*localTurns)[static_cast<uint64_t>(turn) % localTurns->size()]);
+    if (std::exchange(hasTurn, true))
+        throw DatabaseError(DatabaseError::Kind::Failed, "a transaction took a second turn");
     Integer("SELECT 1 FROM pg_advisory_xact_lock(7472, CAST(? AS INTEGER))", turn);
 }
 
 void PostgresDatabase::Commit() {
     // A transaction that sent nothing has nothing to commit.
+    hasTurn = false;
     if (!std::exchange(pendingBegin, nullptr)) Checked(connection.get(), PQexec(connection.get(), "COMMIT"));
-    if (localTurn) localTurn.unlock();
 }
 
 void PostgresDatabase::Rollback() noexcept {
     pendingBegin = nullptr;
+    hasTurn = false;
     if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));
-    if (localTurn) localTurn.unlock();
 }
 
 }  // namespace backend
