@@ -66,8 +66,7 @@ void Rooms::Join(Call& call) { Seat(call, false); }
 void Rooms::Create(Call& call) { Seat(call, true); }
 
 void Rooms::Publish(Call& call) {
-    const Connection connection = ConnectionOf(call);
-    const Room room = RoomOf(connection);
+    const auto [connection, room] = RoomOf(call);
     if (room.changes >= kMaxChanges) throw Refusal{Code::BadRequest};
     // The account's own, which "user/nick" has checked; a name that the request gives could be anybody's.
     Rows account = db.Query("SELECT nickname FROM accounts WHERE id = ?", call.account);
@@ -77,7 +76,7 @@ void Rooms::Publish(Call& call) {
 }
 
 void Rooms::Poll(Call& call) {
-    const Room room = RoomOf(ConnectionOf(call));
+    const Room room = RoomOf(call).second;
     const bool hasSeatedComputer = SeatComputerIfDue(room, call.now);
     TellChanges(call, room.id, room.changes + (hasSeatedComputer ? 1 : 0));
 }
@@ -89,8 +88,12 @@ void Rooms::Leave(Call& call) {
 }
 
 Rooms::Connection Rooms::ConnectionOf(const Call& call) {
-    const int64_t id = call.request.Integer("connection", 1, std::numeric_limits<int64_t>::max());
     Rows row = db.Query("SELECT id, room, last_heard FROM room_connections WHERE account = ?", call.account);
+    return Heard(call, row);
+}
+
+Rooms::Connection Rooms::Heard(const Call& call, Rows& row) {
+    const int64_t id = call.request.Integer("connection", 1, std::numeric_limits<int64_t>::max());
     if (!row.Next() || row.Integer(0) != id) throw Refusal{Code::NotFound};
     // Once a second at most: a write that every poll made would get in the way of those who look for a room.
     if (row.Integer(2) < call.now) {
@@ -99,15 +102,18 @@ Rooms::Connection Rooms::ConnectionOf(const Call& call) {
     return {id, row.Integer(1)};
 }
 
-Rooms::Room Rooms::RoomOf(const Connection& connection) {
-    if (!connection.room) throw Refusal{Code::NotFound};
+std::pair<Rooms::Connection, Rooms::Room> Rooms::RoomOf(const Call& call) {
+    // A room that goes leaves its connections without one, so the room that a connection names is there.
     Rows row = db.Query(
-        "SELECT properties, max_players, opened_at, closed, (SELECT count(*) FROM room_players WHERE room = rooms.id), "
-        "(SELECT count(*) FROM room_changes WHERE room = rooms.id) FROM rooms WHERE id = ?",
-        connection.room);
-    if (!row.Next()) throw Refusal{Code::NotFound};
-    return {connection.room,     ParseJson(row.Text(0)), row.Integer(1), row.Integer(2),
-            row.Integer(3) != 0, row.Integer(4),         row.Integer(5)};
+        "SELECT room_connections.id, room, last_heard, properties, max_players, opened_at, closed, (SELECT count(*) "
+        "FROM room_players WHERE room_players.room = rooms.id), (SELECT count(*) FROM room_changes WHERE "
+        "room_changes.room = rooms.id) FROM room_connections LEFT JOIN rooms ON rooms.id = room WHERE account = ?",
+        call.account);
+    const Connection connection = Heard(call, row);
+    if (!connection.room) throw Refusal{Code::NotFound};
+    return {connection,
+            {connection.room, ParseJson(row.Text(3)), row.Integer(4), row.Integer(5), row.Integer(6) != 0,
+             row.Integer(7), row.Integer(8)}};
 }
 
 void Rooms::Seat(Call& call, bool mayCreate) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/call.h"
 #include "backend/config.h"
@@ -50,7 +51,10 @@ private:
     };
 
     Connection ConnectionOf(const Call& call);
-    Room RoomOf(const Connection& connection);
+    // Of a row of the connection's id, room and last_heard: refuses a connection that is not the one named.
+    Connection Heard(const Call& call, Rows& row);
+    // The caller's connection, and the room that it must be in, in one statement.
+    std::pair<Connection, Room> RoomOf(const Call& call);
     void Seat(Call& call, bool mayCreate);
     std::optional<int64_t> FindOpenRoom(const Json& properties, int64_t maxPlayers, int64_t now);
     void Unseat(AccountId account, const Connection& connection);
