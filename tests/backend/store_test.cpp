@@ -184,6 +184,21 @@ TEST_F(StoreTest, ARewardClaimedTwiceAtOnceIsPaidOnce) {
     }
 }
 
+TEST_F(StoreTest, ScoresOfOneAccountSentAtOnceKeepTheBest) {
+    backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
+    const std::string ann = SignUp("ann");
+    for (int batch = 1; batch <= 5; ++batch) {
+        // Each a new best when it comes first: half of them through each server.
+        AtOnce(16, [&](int thread) {
+            const Fields save = {{"lb_code", kStars}, {"round", "1"}, {"score", std::to_string(batch * 100 + thread)}};
+            EXPECT_EQ(Code(AsOn(thread % 2 ? other : *server, ann, "leaderboard/v2/save", save)), 1);
+        });
+        const Json own = As(ann, "leaderboard/v2/get", {{"lb_code", kStars}, {"round", "1"}});
+        EXPECT_EQ(own["rank_info"]["score"], batch * 100 + 15);
+        EXPECT_EQ(own["rank_info"]["rank"], 1);
+    }
+}
+
 TEST_F(StoreTest, SavesOfOneAccountAtOnceKeepTheirOrderAndTheLimit) {
     backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
     const std::string ann = SignUp("ann");
