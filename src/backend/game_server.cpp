@@ -225,6 +225,7 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
     SweepExpired(now);
     Json answer;
+    AccountId heard = 0;
     Transact(
         route.intent,
         [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
@@ -238,8 +239,10 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
             onCommit.push_back([this, use] { quotas.Spend(use); });
             for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
             answer = std::move(call.answer);
+            heard = call.isHeard ? call.account : 0;
         },
         route.turn ? route.turn(request) : std::nullopt);
+    if (heard) Transact(Database::Intent::WriteOwn, [&](Parts& parts, auto&) { parts.rooms.MarkHeard(heard, now); });
     return {.body = PrintJson(answer)};
 }
 

@@ -56,6 +56,10 @@ void Rooms::Connect(Call& call) {
     call.answer["connection"] = id;
 }
 
+void Rooms::MarkHeard(AccountId account, int64_t now) {
+    db.Run("UPDATE room_connections SET last_heard = ? WHERE account = ?", now, account);
+}
+
 void Rooms::Disconnect(Call& call) {
     Unseat(call.account, ConnectionOf(call));
     db.Run("DELETE FROM room_connections WHERE account = ?", call.account);
@@ -87,22 +91,22 @@ void Rooms::Leave(Call& call) {
     Unseat(call.account, connection);
 }
 
-Rooms::Connection Rooms::ConnectionOf(const Call& call) {
+Rooms::Connection Rooms::ConnectionOf(Call& call) {
     Rows row = db.Query("SELECT id, room, last_heard FROM room_connections WHERE account = ?", call.account);
     return Heard(call, row);
 }
 
-Rooms::Connection Rooms::Heard(const Call& call, Rows& row) {
+Rooms::Connection Rooms::Heard(Call& call, Rows& row) {
     const int64_t id = call.request.Integer("connection", 1, std::numeric_limits<int64_t>::max());
     if (!row.Next() || row.Integer(0) != id) throw Refusal{Code::NotFound};
     // Once a second at most: a write that every poll made would get in the way of those who look for a room.
     if (row.Integer(2) < call.now) {
-        db.Run("UPDATE room_connections SET last_heard = ? WHERE account = ?", call.now, call.account);
+        call.isHeard = true;
     }
     return {id, row.Integer(1)};
 }
 
-std::pair<Rooms::Connection, Rooms::Room> Rooms::RoomOf(const Call& call) {
+std::pair<Rooms::Connection, Rooms::Room> Rooms::RoomOf(Call& call) {
     // A room that goes leaves its connections without one, so the room that a connection names is there.
     Rows row = db.Query(
         "SELECT room_connections.id, room, last_heard, properties, max_players, opened_at, closed, (SELECT count(*) "

@@ -31,6 +31,8 @@ public:
     void Publish(Call& call);
     void Poll(Call& call);
     void Leave(Call& call);
+    // For a call that `isHeard`: a statement of its own that needs no turn.
+    void MarkHeard(AccountId account, int64_t now);
 
 private:
     struct Connection {
@@ -50,11 +52,11 @@ private:
         int64_t changes = 0;
     };
 
-    Connection ConnectionOf(const Call& call);
+    Connection ConnectionOf(Call& call);
     // Of a row of the connection's id, room and last_heard: refuses a connection that is not the one named.
-    Connection Heard(const Call& call, Rows& row);
+    Connection Heard(Call& call, Rows& row);
     // The caller's connection, and the room that it must be in, in one statement.
-    std::pair<Connection, Room> RoomOf(const Call& call);
+    std::pair<Connection, Room> RoomOf(Call& call);
     void Seat(Call& call, bool mayCreate);
     std::optional<int64_t> FindOpenRoom(const Json& properties, int64_t maxPlayers, int64_t now);
     void Unseat(AccountId account, const Connection& connection);
