@@ -51,23 +51,17 @@ bool IsFreshProof(const std::string& proof, const Config& config, int64_t now) {
 
 }  // namespace
 
-AccountId Accounts::Authenticate(const Request& request) {
-    Rows row = db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ?",
-                        Hash(request.Text("user_token")));
+// A turn is the account's row lock. Whoever waited for it reads the row as the one before left it, so that a token
+// that a sign-in replaced meanwhile no longer names the account.
+AccountId Accounts::Authenticate(const Request& request, bool takesTurn) {
+    const std::string hash = Hash(request.Text("user_token"));
+    Rows row =
+        takesTurn && db.Kind() == Database::Store::PostgreSQL
+            ? db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ? FOR UPDATE", hash)
+            : db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ?", hash);
     if (!row.Next()) throw Refusal{Code::BadToken};
     RequireGoodStanding(row);
     return row.Integer(0);
-}
-
-void Accounts::TakeTurn(AccountId account) {
-    if (db.Kind() != Database::Store::PostgreSQL) return;
-    if (!db.Integer("SELECT id FROM accounts WHERE id = ? FOR UPDATE", account)) throw Refusal{Code::BadToken};
-}
-
-void Accounts::RequireGoodStanding(AccountId account) {
-    Rows row = db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE id = ?", account);
-    row.Next();
-    RequireGoodStanding(row);
 }
 
 void Accounts::RequireGoodStanding(const Rows& row) {
@@ -77,10 +71,13 @@ void Accounts::RequireGoodStanding(const Rows& row) {
     }
 }
 
-std::optional<AccountId> Accounts::FindByProof(const Call& call) {
+std::optional<AccountId> Accounts::FindByProof(const Call& call, bool mustStandWell) {
     if (!IsFreshProof(call.request.Text("auth_code"), config, call.now)) throw Refusal{Code::BadProof};
-    return db.Integer("SELECT id FROM accounts WHERE platform = ? AND user_hash = ?", call.request.Text("platform"),
-                      Hash(call.request.Text("user_id")));
+    Rows row = db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE platform = ? AND user_hash = ?",
+                        call.request.Text("platform"), Hash(call.request.Text("user_id")));
+    if (!row.Next()) return std::nullopt;
+    if (mustStandWell) RequireGoodStanding(row);
+    return row.Integer(0);
 }
 
 AccountId Accounts::Create(const std::string& platform, const std::string& userId, int64_t now) {
@@ -96,8 +93,7 @@ AccountId Accounts::Create(const std::string& platform, const std::string& userI
 
 void Accounts::SignUp(Call& call) {
     const std::string& nation = LettersAndDigits(call.request, "user_nation", kMaxNationLength);
-    if (const std::optional<AccountId> known = FindByProof(call)) {
-        RequireGoodStanding(*known);
+    if (const std::optional<AccountId> known = FindByProof(call, true)) {
         call.account = *known;
     } else {
         call.account = Create(call.request.Text("platform"), call.request.Text("user_id"), call.now);
@@ -105,13 +101,19 @@ void Accounts::SignUp(Call& call) {
     }
 
     const std::string token = EncodeHex(SecureRandomBytes(kTokenBytes));
-    db.Run("UPDATE accounts SET token_hash = ?, nation = ? WHERE id = ?", Hash(token), nation, call.account);
-    Describe(call);
+    Rows row = db.Query(
+        "UPDATE accounts SET token_hash = ?, nation = ? WHERE id = ? RETURNING platform, nickname, nation, uuid",
+        Hash(token), nation, call.account);
+    Describe(call, row);
     call.answer["user_data"]["user_token"] = token;
 }
 
 void Accounts::Describe(Call& call) {
     Rows row = db.Query("SELECT platform, nickname, nation, uuid FROM accounts WHERE id = ?", call.account);
+    Describe(call, row);
+}
+
+void Accounts::Describe(Call& call, Rows& row) {
     row.Next();
     call.answer["user_data"] = {
         {"platform", row.Text(0)}, {"nickname", row.Text(1)}, {"user_nation", row.Text(2)}, {"user_uuid", row.Text(3)}};
@@ -137,7 +139,7 @@ void Accounts::RequestDeletion(Call& call) {
 }
 
 void Accounts::CancelDeletion(Call& call) {
-    const std::optional<AccountId> account = FindByProof(call);
+    const std::optional<AccountId> account = FindByProof(call, false);
     // Past its leaving time the account is gone, even before the sweep has removed it.
     if (!account || db.Integer("SELECT id FROM accounts WHERE id = ? AND out_time <= ?", *account, call.now)) {
         throw Refusal{Code::NotFound};

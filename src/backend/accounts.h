@@ -15,11 +15,10 @@ class Accounts {
 public:
     Accounts(Database& db, const Config& config) : db(db), config(config) {}
 
-    // Refuses an unknown token, and the token of an account that is banned or waits for its deletion.
-    AccountId Authenticate(const Request& request);
-    // Waits for the player's other writing requests to end, and keeps the next ones waiting until this one's
-    // transaction ends. SQLite lets only one transaction write at a time in any case.
-    void TakeTurn(AccountId account);
+    // Refuses an unknown token, and the token of an account that is banned or waits for its deletion. With
+    // `takesTurn` it waits for the player's other writing requests to end, and keeps the next ones waiting until this
+    // one's transaction ends. SQLite lets only one transaction write at a time in any case.
+    AccountId Authenticate(const Request& request, bool takesTurn);
 
     void SignUp(Call& call);
     void Describe(Call& call);
@@ -37,10 +36,12 @@ public:
     AccountId CreateRival(const std::string& nickname, int64_t now);
 
 private:
-    // Refuses a request whose client proof is not of about this time.
-    std::optional<AccountId> FindByProof(const Call& call);
+    // Refuses a request whose client proof is not of about this time, and with `mustStandWell` an account that is
+    // banned or waits for its deletion.
+    std::optional<AccountId> FindByProof(const Call& call, bool mustStandWell);
     AccountId Create(const std::string& platform, const std::string& userId, int64_t now);
-    void RequireGoodStanding(AccountId account);
+    // From a row of the account's platform, nickname, nation and uuid.
+    static void Describe(Call& call, Rows& row);
     // Of a row of the account's id, banned, request_time and out_time.
     static void RequireGoodStanding(const Rows& row);
     bool IsTaken(const std::string& nickname, AccountId asker);

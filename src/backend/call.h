@@ -26,6 +26,9 @@ struct Call {
     size_t storedBytes = 0;
     // What is to happen once the transaction has committed, and never if it does not.
     std::vector<std::function<void()>> onCommit;
+    // The player's room connection is to be marked as heard from, in a transaction of its own after this one: a
+    // serializable one that wrote it would fail its neighbours, who read rows beside it.
+    bool isHeard = false;
 };
 
 }  // namespace backend

@@ -51,6 +51,8 @@ struct Route {
     Access access;
     Database::Intent intent;
     std::function<void(Parts&, Call&)> handle;
+    // Of a request that waits for a turn in the database: which one.
+    std::function<std::optional<int64_t>(const Request&)> turn;
 };
 
 template <class Part>
@@ -68,6 +70,13 @@ Route Reading(Part Parts::*part, void (Part::*handler)(Call&)) {
 template <class Part>
 Route OwnWriting(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access::Player) {
     return To(part, handler, access, Database::Intent::WriteOwn);
+}
+
+template <class Part>
+Route InTurn(Part Parts::*part, void (Part::*handler)(Call&), std::optional<int64_t> (*turn)(const Request&)) {
+    Route route = To(part, handler, Access::Player, Database::Intent::WriteInTurn);
+    route.turn = turn;
+    return route;
 }
 
 void PauseBefore(int attempt) {
@@ -107,9 +116,10 @@ struct GameServer::State {
     // Once an hour it also drops the allowances that are whole again.
     void SweepExpired(int64_t now);
     static void PublicData(const State& state, Call& call);
-    // Runs `work` in a transaction of its own, again while other transactions get in its way.
-    void Transact(Database::Intent intent,
-                  const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work);
+    // Runs `work` in a transaction of its own, again while other transactions get in its way. One that will wait for
+    // a turn in the database waits for this server's other requests of that turn first.
+    void Transact(Database::Intent intent, const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
+                  std::optional<int64_t> turn = std::nullopt);
 
     Config config;
     Store store;
@@ -137,9 +147,8 @@ struct GameServer::State {
         {"leaderboard/v2/range", Reading(&Parts::boards, &Boards::Range)},
         {"leaderboard/v2/pre_range", Reading(&Parts::boards, &Boards::PreviousRange)},
         {"leaderboard/v2/choose", Reading(&Parts::boards, &Boards::Choose)},
-        {"leaderboard/v2/save", To(&Parts::boards, &Boards::SaveScore)},
-        {"leaderboard/v2/replace",
-         To(&Parts::boards, &Boards::ClaimRank, Access::Player, Database::Intent::WriteInTurn)},
+        {"leaderboard/v2/save", OwnWriting(&Parts::boards, &Boards::SaveScore)},
+        {"leaderboard/v2/replace", InTurn(&Parts::boards, &Boards::ClaimRank, &Boards::TurnOf)},
         {"room/connect", To(&Parts::rooms, &Rooms::Connect)},
         {"room/disconnect", To(&Parts::rooms, &Rooms::Disconnect)},
         {"room/join", To(&Parts::rooms, &Rooms::Join)},
@@ -151,7 +160,9 @@ struct GameServer::State {
 };
 
 void GameServer::State::Transact(Database::Intent intent,
-                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work) {
+                                 const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
+                                 std::optional<int64_t> turn) {
+    const std::unique_lock<std::mutex> localTurn = turn ? store.TakeLocalTurn(*turn) : std::unique_lock<std::mutex>();
     const auto start = std::chrono::steady_clock::now();
     for (int attempt = 1, reconnects = 0;; ++attempt) {
         bool hasBegun = false;
@@ -172,7 +183,8 @@ void GameServer::State::Transact(Database::Intent intent,
         } catch (const DatabaseError& error) {
             // Before its transaction began a request has done nothing, and may wait for a new connection. One that
             // loses its connection later fails, because whether its commit took place is not known.
-            if (error.kind == DatabaseError::Kind::Lost && !hasBegun && ++reconnects < kMaxReconnects) {
+            const bool hasDoneNothing = !hasBegun || !error.hasBegun;
+            if (error.kind == DatabaseError::Kind::Lost && hasDoneNothing && ++reconnects < kMaxReconnects) {
                 if (reconnects > 1) std::this_thread::sleep_for(kReconnectPause);
                 continue;
             }
@@ -219,15 +231,22 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
     SweepExpired(now);
     Json answer;
-    Transact(route.intent, [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
-        Call call{request, now};
-        if (route.access == Access::Player) call.account = parts.accounts.Authenticate(request);
-        if (call.account && route.intent == Database::Intent::WriteOwn) parts.accounts.TakeTurn(call.account);
-        route.handle(parts, call);
-        parts.quotas.Take(Quotas::UseOf(call));
-        for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
-        answer = std::move(call.answer);
-    });
+    AccountId heard = 0;
+    Transact(
+        route.intent,
+        [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
+            Call call{request, now};
+            if (route.access == Access::Player) {
+                call.account = parts.accounts.Authenticate(request, route.intent == Database::Intent::WriteOwn);
+            }
+            route.handle(parts, call);
+            parts.quotas.Take(Quotas::UseOf(call));
+            for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
+            answer = std::move(call.answer);
+            heard = call.isHeard ? call.account : 0;
+        },
+        route.turn ? route.turn(request) : std::nullopt);
+    if (heard) Transact(Database::Intent::WriteOwn, [&](Parts& parts, auto&) { parts.rooms.MarkHeard(heard, now); });
     return {.body = PrintJson(answer)};
 }
 
@@ -283,11 +302,14 @@ void GameServer::TurnRound(int board) {
 }
 
 void GameServer::TakeRank(int board, const std::string& uuid, const std::string& rivalNickname) {
-    state->Transact(Database::Intent::WriteInTurn, [&](Parts& parts, auto&) {
-        const int64_t now = state->config.now();
-        const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
-        parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
-    });
+    state->Transact(
+        Database::Intent::WriteInTurn,
+        [&](Parts& parts, auto&) {
+            const int64_t now = state->config.now();
+            const AccountId rival = parts.accounts.CreateRival(rivalNickname, now);
+            parts.boards.TakeRank(board, parts.accounts.ByUuid(uuid), rival, now);
+        },
+        LadderRanking::TurnOf(board));
 }
 
 void GameServer::SetMinimumVersion(std::string version) {

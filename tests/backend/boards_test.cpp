@@ -50,16 +50,21 @@ TEST_F(BoardsTest, AScoreBoardKeepsEachPlayersBestAndRanksTiesByArrival) {
     EXPECT_EQ(Holders(Read(cy, kStars, 9, "pre_range")), "1 ann, 2 bob, 3 cy");
 }
 
-// A page's names are read a few at a time: each must still land on its own entry, past the first few.
+// A page's names, and the asker's own, are read many at a time: each must still land on its own entry, past the
+// first lot.
 TEST_F(BoardsTest, ALongPageShowsEveryEntryByItsOwnName) {
     std::string expected;
-    for (int player = 1; player <= 120; ++player) {
+    for (int player = 1; player <= 140; ++player) {
         const std::string name = "p" + std::to_string(player);
         Score(SignUp(name), kStars, 1000 - player);
         if (player >= 3) expected += (expected.empty() ? "" : ", ") + std::to_string(player) + " " + name;
     }
+    Score(ann, kStars, 1);
+    const std::string annName = As(ann, "user/v2/auth")["user_data"]["nickname"];
     const Json page = As(ann, "leaderboard/v2/range", {{"lb_code", kStars}, {"rank_start", "3"}, {"rank_end", "200"}});
-    EXPECT_EQ(Holders(page), expected);
+    EXPECT_EQ(Holders(page), expected + ", 141 " + annName);
+    EXPECT_EQ(page["rank_data"]["rank_info"]["rank"], 141);
+    EXPECT_EQ(page["rank_data"]["rank_info"]["nickname"], annName);
 }
 
 TEST_F(BoardsTest, RoundsTurnOnMondayAndOnlyOnceForALongAbsence) {

@@ -1,11 +1,13 @@
 // The store under the server: upgrades of its tables, several servers on one store, and requests that race.
 #include "backend/storage/store.h"
 
+#include <future>
 #include <set>
 #include <thread>
 
 #include "backend/boards/ranking.h"
 #include "backend/server_test.h"
+#include "backend/storage/postgresql_database.h"
 #include "backend/storage/schema.h"
 
 namespace {
@@ -189,6 +191,30 @@ TEST_F(StoreTest, ConcurrentChallengersTakeARankOnceAndEachSwapIsWhole) {
     EXPECT_EQ(RankOf(other, holder), 0);
 }
 
+// Claims wait for their ladder's turn before they take a connection, so that a server whose claims queue up still
+// serves its other players.
+TEST_F(StoreTest, ClaimsWaitingForTheirLadderLeaveTheConnectionsToOthers) {
+    if (!IsOnPostgres()) GTEST_SKIP() << "on SQLite every writer waits for the one before";
+    constexpr int kClaimers = 40;  // more than a server's connections
+    std::vector<std::string> tokens;
+    for (int i = 0; i < kClaimers; ++i) tokens.push_back(SignUp("c" + std::to_string(i)));
+    const std::string reader = SignUp("reader");
+    // As a claim on another server would.
+    backend::PostgresDatabase neighbour(database.Url());
+    neighbour.Begin(Database::Intent::WriteInTurn);
+    neighbour.AwaitTurn(backend::LadderRanking::TurnOf(2));
+
+    std::vector<std::jthread> claims;
+    for (int i = 0; i < kClaimers; ++i) claims.emplace_back([&, i] { EXPECT_EQ(Claim(*server, tokens[i], i + 1), 1); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto read = std::async(std::launch::async, [&] { return Code(As(reader, "user/v2/auth")); });
+    EXPECT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    neighbour.Rollback();
+    claims.clear();
+    EXPECT_EQ(read.get(), 1);
+    EXPECT_EQ(RankOf(*server, tokens[kClaimers - 1]), kClaimers);
+}
+
 TEST_F(StoreTest, ARewardClaimedTwiceAtOnceIsPaidOnce) {
     const std::string ann = SignUp("ann");
     const std::string uuid = As(ann, "user/v2/auth")["user_data"]["user_uuid"];
@@ -199,6 +225,21 @@ TEST_F(StoreTest, ARewardClaimedTwiceAtOnceIsPaidOnce) {
         AtOnce(8, [&](int) { (Code(As(ann, "game/receive", claim)) == 1 ? paid : refused)++; });
         EXPECT_EQ(paid, 1);
         EXPECT_EQ(refused, 7);
+    }
+}
+
+TEST_F(StoreTest, ScoresOfOneAccountSentAtOnceKeepTheBest) {
+    backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
+    const std::string ann = SignUp("ann");
+    for (int batch = 1; batch <= 5; ++batch) {
+        // Each a new best when it comes first: half of them through each server.
+        AtOnce(16, [&](int thread) {
+            const Fields save = {{"lb_code", kStars}, {"round", "1"}, {"score", std::to_string(batch * 100 + thread)}};
+            EXPECT_EQ(Code(AsOn(thread % 2 ? other : *server, ann, "leaderboard/v2/save", save)), 1);
+        });
+        const Json own = As(ann, "leaderboard/v2/get", {{"lb_code", kStars}, {"round", "1"}});
+        EXPECT_EQ(own["rank_info"]["score"], batch * 100 + 15);
+        EXPECT_EQ(own["rank_info"]["rank"], 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -40,6 +41,7 @@ struct Options {
     std::vector<int> clients = {16, 64, 256};
     int seconds = 10;
     int players = 10'000;
+    std::string afterFill;
 };
 
 struct Address {
@@ -279,6 +281,7 @@ int RunLoad(int argc, char** argv) {
     app.add_option("--clients", options.clients, "How many clients at once, for each run")->delimiter(',');
     app.add_option("--seconds", options.seconds, "How long each run lasts")->capture_default_str();
     app.add_option("--players", options.players, "How many scores the board holds")->capture_default_str();
+    app.add_option("--after-fill", options.afterFill, "A shell command to run once the board is full");
     CLI11_PARSE(app, argc, argv);
 
     Player setup(options, "setup");
@@ -286,6 +289,9 @@ int RunLoad(int argc, char** argv) {
     const int scoreRound = RoundOf(setup, kScoreBoard);
     const int ladderRound = RoundOf(setup, kLadder);
     FillBoard(options, scoreRound);
+    if (!options.afterFill.empty() && std::system(options.afterFill.c_str()) != 0) {
+        throw std::runtime_error("\"" + options.afterFill + "\" failed");
+    }
     for (const int clientCount : options.clients) {
         Figures figures = Drive(options, clientCount, scoreRound, ladderRound);
         Print(clientCount, figures);

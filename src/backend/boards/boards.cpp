@@ -95,25 +95,36 @@ Json Boards::EntryOf(int board, const std::optional<Place>& place) {
     return EntriesOf(board, {*place}).front();
 }
 
-// The names and teams of a page come in a few statements rather than one for each entry: a list of a fixed length,
-// filled up with its last account, so that the statement is always the same.
+// The names and teams of a page come in one statement rather than one for each entry: a list of a fixed length,
+// filled up with its last account, so that the statement is always the same. It holds a page of 100 and the
+// asker's own entry. An entry alone, as the asker's own mostly is, has a list of its own.
+constexpr size_t kAccountsAtOnce = 128;
+constexpr std::string_view kEntriesHead =
+    "SELECT id, nickname, nation, user_data FROM accounts LEFT JOIN teams ON account = id AND board = ? WHERE id IN (";
+template <size_t count>
+constexpr auto kEntriesSql = [] {
+    std::array<char, kEntriesHead.size() + 3 * count> text{};
+    auto end = std::ranges::copy(kEntriesHead, text.begin()).out;
+    for (size_t index = 0; index < count; ++index) {
+        end = std::ranges::copy(std::string_view(index ? ", ?" : "?"), end).out;
+    }
+    *end = ')';
+    return text;
+}();
+
 std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places) {
-    constexpr size_t kAccountsAtOnce = 50;
     struct Held {
         std::string nickname, nation, userData;
     };
     std::unordered_map<AccountId, Held> held;
     for (size_t first = 0; first < places.size(); first += kAccountsAtOnce) {
+        const bool isAlone = places.size() - first == 1;
         std::vector<Value> values = {board};
-        for (size_t index = first; index < first + kAccountsAtOnce; ++index) {
+        for (size_t index = first; index < first + (isAlone ? 1 : kAccountsAtOnce); ++index) {
             values.emplace_back(places[std::min(index, places.size() - 1)].account);
         }
-        for (Rows rows = db.QueryList(
-                 "SELECT id, nickname, nation, user_data FROM accounts LEFT JOIN teams ON "
-                 "account = id AND board = ? WHERE id IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                 values);
-             rows.Next();) {
+        const Sql sql = isAlone ? Sql(kEntriesSql<1>.data()) : Sql(kEntriesSql<kAccountsAtOnce>.data());
+        for (Rows rows = db.QueryList(sql, values); rows.Next();) {
             held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
         }
     }
@@ -129,15 +140,25 @@ std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places)
     return entries;
 }
 
+// In the order asked for. The asker's own entry is read with the page's.
 void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
     Ranking& ranking = RankingOf(where);
+    std::unordered_map<int64_t, Place> found;
+    if (!ranks.empty()) {
+        const auto [first, last] = std::ranges::minmax(ranks);
+        for (const Place& place : ranking.Range(where, first, last)) found[place.rank] = place;
+    }
     std::vector<Place> places;
     for (const int64_t rank : ranks) {
-        if (const std::optional<Place> place = ranking.At(where, rank)) places.push_back(*place);
+        if (const auto place = found.find(rank); place != found.end()) places.push_back(place->second);
     }
+    const std::optional<Place> own = ranking.Of(where, call.account);
+    if (own) places.push_back(*own);
+    std::vector<Json> entries = EntriesOf(where.board, places);
     call.answer["lb_data"]["round"] = where.round;
-    call.answer["rank_data"]["rank_info"] = EntryOf(where.board, ranking.Of(where, call.account));
-    call.answer["rank_data"]["rank_list"] = EntriesOf(where.board, places);
+    call.answer["rank_data"]["rank_info"] = own ? entries.back() : Json::object();
+    if (own) entries.pop_back();
+    call.answer["rank_data"]["rank_list"] = std::move(entries);
 }
 
 void Boards::Info(Call& call) {
@@ -186,6 +207,13 @@ void Boards::SaveUserData(Call& call) {
         "INSERT INTO teams VALUES (?, ?, ?) ON CONFLICT (account, board) DO UPDATE SET user_data = excluded.user_data",
         call.account, BoardOf(call.request), data);
     call.storedBytes += data.size();
+}
+
+std::optional<int64_t> Boards::TurnOf(const Request& request) {
+    for (int board = 0; board < std::ssize(kBoards); ++board) {
+        if (kBoards[board].code == request.Text("lb_code") && IsLadder(board)) return LadderRanking::TurnOf(board);
+    }
+    return std::nullopt;
 }
 
 void Boards::TurnRound(int board, int64_t now) { Begin({board, Current(board, now).round + 1}, now); }

@@ -24,6 +24,9 @@ public:
     void ClaimRank(Call& call);
     void SaveUserData(Call& call);
 
+    // The turn that a claim of the request's ladder waits for, if it names one.
+    static std::optional<int64_t> TurnOf(const Request& request);
+
     void TurnRound(int board, int64_t now);
     // Throws when `holder` has no rank on that ladder.
     void TakeRank(int board, AccountId holder, AccountId challenger, int64_t now);

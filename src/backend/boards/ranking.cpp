@@ -102,15 +102,10 @@ std::vector<ScoreOrders::Score> ScoreRanking::Read(BoardRound where) {
     return order;
 }
 
-std::optional<Place> ScoreRanking::At(BoardRound where, int64_t rank) {
-    const std::vector<Place> places = Range(where, rank, 1);
-    if (places.empty()) return std::nullopt;
-    return places.front();
-}
-
-std::vector<Place> ScoreRanking::Range(BoardRound where, int64_t first, int64_t count) {
+std::vector<Place> ScoreRanking::Range(BoardRound where, int64_t first, int64_t last) {
     std::vector<Place> places;
-    for (int64_t rank = first; const Score& score : orders.Ranks(where, first, count, [&] { return Read(where); })) {
+    const auto read = [&] { return Read(where); };
+    for (int64_t rank = first; const Score& score : orders.Ranks(where, first, last - first + 1, read)) {
         places.push_back({rank++, score.account, score.score});
     }
     return places;
@@ -126,7 +121,8 @@ void ScoreRanking::Post(BoardRound where, AccountId account, int64_t score) {
     const std::optional<Score> best = StoredScore(where, account);
     if (best && best->score >= score) return;
 
-    db.Run("DELETE FROM scores WHERE account = ? AND board = ? AND round = ?", account, where.board, where.round);
+    if (best)
+        db.Run("DELETE FROM scores WHERE account = ? AND board = ? AND round = ?", account, where.board, where.round);
     const int64_t arrival =
         *db.Integer("INSERT INTO scores (account, board, round, score) VALUES (?, ?, ?, ?) RETURNING arrival", account,
                     where.board, where.round, score);
@@ -139,11 +135,25 @@ void ScoreRanking::DropRoundsBefore(BoardRound first) {
     onCommit.push_back([&orders = orders, first] { orders.DropRoundsBefore(first); });
 }
 
-std::optional<Place> LadderRanking::At(BoardRound where, int64_t rank) {
-    if (rank > kLastRank) return std::nullopt;
-    const auto holder = db.Integer("SELECT account FROM ladder_ranks WHERE board = ? AND round = ? AND rank = ?",
-                                   where.board, where.round, rank);
-    return Place{rank, holder.value_or(0)};
+std::vector<Place> LadderRanking::Range(BoardRound where, int64_t first, int64_t last) {
+    std::vector<Place> places;
+    const int64_t end = std::min<int64_t>(last, kLastRank);
+    for (int64_t rank = first; rank <= end; ++rank) places.push_back({rank, 0});
+    if (places.empty()) return places;
+    for (Rows rows =
+             db.Query("SELECT rank, account FROM ladder_ranks WHERE board = ? AND round = ? AND rank BETWEEN ? AND ?",
+                      where.board, where.round, first, end);
+         rows.Next();) {
+        places[rows.Integer(0) - first].account = rows.Integer(1);
+    }
+    return places;
+}
+
+AccountId LadderRanking::HolderOf(BoardRound where, int64_t rank) {
+    return db
+        .Integer("SELECT account FROM ladder_ranks WHERE board = ? AND round = ? AND rank = ?", where.board,
+                 where.round, rank)
+        .value_or(0);
 }
 
 std::optional<Place> LadderRanking::Of(BoardRound where, AccountId account) {
@@ -155,8 +165,8 @@ std::optional<Place> LadderRanking::Of(BoardRound where, AccountId account) {
 
 void LadderRanking::Claim(BoardRound where, AccountId challenger, int64_t rank) {
     // Claims of one ladder take turns, and each reads the ranks as the one before it left them.
-    db.AwaitTurn(where.board);
-    const AccountId holder = At(where, rank).value().account;
+    db.AwaitTurn(TurnOf(where.board));
+    const AccountId holder = HolderOf(where, rank);
     if (holder == challenger) return;
     const std::optional<Place> before = Of(where, challenger);
     Seat(where, challenger, rank);

@@ -38,8 +38,8 @@ class Ranking {
 public:
     virtual ~Ranking() = default;
 
-    // Nothing past the last rank.
-    virtual std::optional<Place> At(BoardRound where, int64_t rank) = 0;
+    // The places from `first` to `last` that there are, in order: none past the last rank.
+    virtual std::vector<Place> Range(BoardRound where, int64_t first, int64_t last) = 0;
     // Nothing for a player without a rank.
     virtual std::optional<Place> Of(BoardRound where, AccountId account) = 0;
 };
@@ -98,9 +98,8 @@ public:
     ScoreRanking(Database& db, ScoreOrders& orders, std::vector<std::function<void()>>& onCommit)
         : db(db), orders(orders), onCommit(onCommit) {}
 
-    std::optional<Place> At(BoardRound where, int64_t rank) override;
+    std::vector<Place> Range(BoardRound where, int64_t first, int64_t last) override;
     std::optional<Place> Of(BoardRound where, AccountId account) override;
-    std::vector<Place> Range(BoardRound where, int64_t first, int64_t count);
 
     // Keeps the player's best.
     void Post(BoardRound where, AccountId account, int64_t score);
@@ -125,13 +124,17 @@ public:
 
     explicit LadderRanking(Database& db) : db(db) {}
 
-    std::optional<Place> At(BoardRound where, int64_t rank) override;
+    // What claims of the ladder take turns at.
+    static int64_t TurnOf(int board) { return board; }
+
+    std::vector<Place> Range(BoardRound where, int64_t first, int64_t last) override;
     std::optional<Place> Of(BoardRound where, AccountId account) override;
 
     // The holder gets the challenger's rank, or leaves the ladder when the challenger had none.
     void Claim(BoardRound where, AccountId challenger, int64_t rank);
 
 private:
+    AccountId HolderOf(BoardRound where, int64_t rank);
     void Seat(BoardRound where, AccountId account, int64_t rank);
 
     Database& db;

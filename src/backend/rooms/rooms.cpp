@@ -56,6 +56,10 @@ void Rooms::Connect(Call& call) {
     call.answer["connection"] = id;
 }
 
+void Rooms::MarkHeard(AccountId account, int64_t now) {
+    db.Run("UPDATE room_connections SET last_heard = ? WHERE account = ?", now, account);
+}
+
 void Rooms::Disconnect(Call& call) {
     Unseat(call.account, ConnectionOf(call));
     db.Run("DELETE FROM room_connections WHERE account = ?", call.account);
@@ -66,9 +70,8 @@ void Rooms::Join(Call& call) { Seat(call, false); }
 void Rooms::Create(Call& call) { Seat(call, true); }
 
 void Rooms::Publish(Call& call) {
-    const Connection connection = ConnectionOf(call);
-    const Room room = RoomOf(connection);
-    if (ChangeCount(room.id) >= kMaxChanges) throw Refusal{Code::BadRequest};
+    const auto [connection, room] = RoomOf(call);
+    if (room.changes >= kMaxChanges) throw Refusal{Code::BadRequest};
     // The account's own, which "user/nick" has checked; a name that the request gives could be anybody's.
     Rows account = db.Query("SELECT nickname FROM accounts WHERE id = ?", call.account);
     account.Next();
@@ -77,33 +80,44 @@ void Rooms::Publish(Call& call) {
 }
 
 void Rooms::Poll(Call& call) {
-    const Room room = RoomOf(ConnectionOf(call));
-    SeatComputerIfDue(room, call.now);
-    TellChanges(call, room.id);
+    const Room room = RoomOf(call).second;
+    const bool hasSeatedComputer = SeatComputerIfDue(room, call.now);
+    TellChanges(call, room.id, room.changes + (hasSeatedComputer ? 1 : 0));
 }
 
 void Rooms::Leave(Call& call) {
     const Connection connection = ConnectionOf(call);
-    if (connection.room) TellChanges(call, connection.room);
+    if (connection.room) TellChanges(call, connection.room, ChangeCount(connection.room));
     Unseat(call.account, connection);
 }
 
-Rooms::Connection Rooms::ConnectionOf(const Call& call) {
-    const int64_t id = call.request.Integer("connection", 1, std::numeric_limits<int64_t>::max());
+Rooms::Connection Rooms::ConnectionOf(Call& call) {
     Rows row = db.Query("SELECT id, room, last_heard FROM room_connections WHERE account = ?", call.account);
+    return Heard(call, row);
+}
+
+Rooms::Connection Rooms::Heard(Call& call, Rows& row) {
+    const int64_t id = call.request.Integer("connection", 1, std::numeric_limits<int64_t>::max());
     if (!row.Next() || row.Integer(0) != id) throw Refusal{Code::NotFound};
     // Once a second at most: a write that every poll made would get in the way of those who look for a room.
     if (row.Integer(2) < call.now) {
-        db.Run("UPDATE room_connections SET last_heard = ? WHERE account = ?", call.now, call.account);
+        call.isHeard = true;
     }
     return {id, row.Integer(1)};
 }
 
-Rooms::Room Rooms::RoomOf(const Connection& connection) {
+std::pair<Rooms::Connection, Rooms::Room> Rooms::RoomOf(Call& call) {
+    // A room that goes leaves its connections without one, so the room that a connection names is there.
+    Rows row = db.Query(
+        "SELECT room_connections.id, room, last_heard, properties, max_players, opened_at, closed, (SELECT count(*) "
+        "FROM room_players WHERE room_players.room = rooms.id), (SELECT count(*) FROM room_changes WHERE "
+        "room_changes.room = rooms.id) FROM room_connections LEFT JOIN rooms ON rooms.id = room WHERE account = ?",
+        call.account);
+    const Connection connection = Heard(call, row);
     if (!connection.room) throw Refusal{Code::NotFound};
-    Rows row = db.Query("SELECT properties, max_players, opened_at, closed FROM rooms WHERE id = ?", connection.room);
-    if (!row.Next()) throw Refusal{Code::NotFound};
-    return {connection.room, ParseJson(row.Text(0)), row.Integer(1), row.Integer(2), row.Integer(3) != 0};
+    return {connection,
+            {connection.room, ParseJson(row.Text(3)), row.Integer(4), row.Integer(5), row.Integer(6) != 0,
+             row.Integer(7), row.Integer(8)}};
 }
 
 void Rooms::Seat(Call& call, bool mayCreate) {
@@ -169,16 +183,16 @@ void Rooms::DropSilent(int64_t now) {
 }
 
 // A guest who has just come gets time to publish, but one who never does cannot keep the other waiting.
-void Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
-    const bool isFull = PlayerCount(room.id) >= room.maxPlayers;
-    const int64_t wait = config.computerWaitSeconds + (isFull ? kPublishSeconds : 0);
-    if (room.isClosed || now - room.openedAt < wait) return;
+bool Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
+    const int64_t wait = config.computerWaitSeconds + (room.players >= room.maxPlayers ? kPublishSeconds : 0);
+    if (room.isClosed || now - room.openedAt < wait) return false;
     const std::optional<ComputerOpponent> opponent = computerOpponents.Pick(room.properties, now + room.id);
-    if (!opponent) return;
+    if (!opponent) return false;
     const int64_t id = NewId();
     AddPlayer(room.id, id);
     PublishAs(room, id, opponent->nickname, opponent->properties);
     db.Run("UPDATE rooms SET closed = 1 WHERE id = ?", room.id);
+    return true;
 }
 
 void Rooms::AddPlayer(int64_t room, int64_t id) {
@@ -212,8 +226,8 @@ int64_t Rooms::PlayerCount(int64_t room) {
     return *db.Integer("SELECT count(*) FROM room_players WHERE room = ?", room);
 }
 
-void Rooms::TellChanges(Call& call, int64_t room) {
-    const int64_t seen = call.request.Integer("seen", 0, ChangeCount(room));
+void Rooms::TellChanges(Call& call, int64_t room, int64_t changeCount) {
+    const int64_t seen = call.request.Integer("seen", 0, changeCount);
     Json changes = Json::array();
     for (Rows rows =
              db.Query("SELECT id, nickname, properties FROM room_changes WHERE room = ? AND number > ? ORDER BY number",

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/call.h"
 #include "backend/config.h"
@@ -30,6 +31,8 @@ public:
     void Publish(Call& call);
     void Poll(Call& call);
     void Leave(Call& call);
+    // For a call that `isHeard`: a statement of its own that needs no turn.
+    void MarkHeard(AccountId account, int64_t now);
 
 private:
     struct Connection {
@@ -44,21 +47,28 @@ private:
         int64_t openedAt = 0;
         // Everyone has met, or nobody may publish any more; a seat that falls free is not given away again.
         bool isClosed = false;
+        // As the room was read.
+        int64_t players = 0;
+        int64_t changes = 0;
     };
 
-    Connection ConnectionOf(const Call& call);
-    Room RoomOf(const Connection& connection);
+    Connection ConnectionOf(Call& call);
+    // Of a row of the connection's id, room and last_heard: refuses a connection that is not the one named.
+    Connection Heard(Call& call, Rows& row);
+    // The caller's connection, and the room that it must be in, in one statement.
+    std::pair<Connection, Room> RoomOf(Call& call);
     void Seat(Call& call, bool mayCreate);
     std::optional<int64_t> FindOpenRoom(const Json& properties, int64_t maxPlayers, int64_t now);
     void Unseat(AccountId account, const Connection& connection);
     void DropSilent(int64_t now);
-    void SeatComputerIfDue(const Room& room, int64_t now);
+    // Answers whether it seated one, which is one change more.
+    bool SeatComputerIfDue(const Room& room, int64_t now);
     void AddPlayer(int64_t room, int64_t id);
     // Answers the count of changes after it.
     void PublishAs(const Room& room, int64_t id, const std::string& nickname, const Json& changed);
     int64_t ChangeCount(int64_t room);
     int64_t PlayerCount(int64_t room);
-    void TellChanges(Call& call, int64_t room);
+    void TellChanges(Call& call, int64_t room, int64_t changeCount);
     int64_t NewId();
 
     Database& db;

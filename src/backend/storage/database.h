@@ -32,6 +32,8 @@ struct DatabaseError : Error {
     DatabaseError(Kind kind, const std::string& message) : Error("{}", message), kind(kind) {}
 
     Kind kind;
+    // False when the store never heard that the transaction began, so that a lost connection has done nothing.
+    bool hasBegun = true;
 };
 
 struct Value {
@@ -78,7 +80,7 @@ public:
         // the same whoever writes it, and a second writer of a row fails and runs again.
         Read,
         // Writes only the asker's own rows, by rules of that player alone. Each statement sees what has been
-        // committed; the caller takes the player's turn first (`Accounts::TakeTurn`), so that one player's requests
+        // committed; the caller takes the player's turn first (`Accounts::Authenticate`), so that one player's requests
         // run one after another. A unique key that another took first fails the transaction, which runs again.
         WriteOwn,
         // Writes what only transactions that hold the same turn write (see `AwaitTurn`), such as a ladder's ranks.

@@ -1,6 +1,7 @@
 #include "backend/storage/postgresql_database.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <endian.h>
@@ -95,8 +96,7 @@ private:
 
 }  // namespace
 
-PostgresDatabase::PostgresDatabase(const std::string& url, std::shared_ptr<LocalTurns> localTurns)
-    : connection(PQconnectdb(url.c_str()), PQfinish), localTurns(std::move(localTurns)) {
+PostgresDatabase::PostgresDatabase(const std::string& url) : connection(PQconnectdb(url.c_str()), PQfinish) {
     if (!connection) throw DatabaseError(DatabaseError::Kind::Lost, "no memory for a database connection");
     if (PQstatus(connection.get()) != CONNECTION_OK) {
         std::string message = PQerrorMessage(connection.get());
@@ -110,10 +110,24 @@ PostgresDatabase::PostgresDatabase(const std::string& url, std::shared_ptr<Local
 
 PostgresDatabase::~PostgresDatabase() = default;
 
-bool PostgresDatabase::IsBroken() const { return PQstatus(connection.get()) != CONNECTION_OK; }
+bool PostgresDatabase::IsBroken() const {
+    return PQstatus(connection.get()) != CONNECTION_OK || PQpipelineStatus(connection.get()) != PQ_PIPELINE_OFF;
+}
 
 void PostgresDatabase::RunScript(const std::string& script) {
+    BeginIfPending();
     Checked(connection.get(), PQexec(connection.get(), script.c_str()));
+}
+
+void PostgresDatabase::BeginIfPending() {
+    if (!pendingBegin) return;
+    try {
+        Checked(connection.get(), PQexec(connection.get(), pendingBegin));
+    } catch (DatabaseError& error) {
+        error.hasBegun = false;
+        throw;
+    }
+    pendingBegin = nullptr;
 }
 
 const std::string& PostgresDatabase::Prepare(Sql sql, std::span<const Value> values) {
@@ -127,24 +141,66 @@ const std::string& PostgresDatabase::Prepare(Sql sql, std::span<const Value> val
 }
 
 PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> values) {
-    const std::string& name = Prepare(sql, values);
-    std::vector<uint64_t> numbers(values.size());
-    std::vector<const char*> bytes;
-    std::vector<int> lengths;
-    const std::vector<int> formats(values.size(), kBinary);
-    for (size_t index = 0; index < values.size(); ++index) {
-        const Value& value = values[index];
-        if (value.isText) {
-            bytes.push_back(value.text.empty() ? "" : value.text.data());
-            lengths.push_back(static_cast<int>(value.text.size()));
-        } else {
-            numbers[index] = htobe64(static_cast<uint64_t>(value.number));
-            bytes.push_back(reinterpret_cast<const char*>(&numbers[index]));
-            lengths.push_back(sizeof(uint64_t));
+    try {
+        const std::string& name = Prepare(sql, values);
+        std::vector<uint64_t> numbers(values.size());
+        std::vector<const char*> bytes;
+        std::vector<int> lengths;
+        const std::vector<int> formats(values.size(), kBinary);
+        for (size_t index = 0; index < values.size(); ++index) {
+            const Value& value = values[index];
+            if (value.isText) {
+                bytes.push_back(value.text.empty() ? "" : value.text.data());
+                lengths.push_back(static_cast<int>(value.text.size()));
+            } else {
+                numbers[index] = htobe64(static_cast<uint64_t>(value.number));
+                bytes.push_back(reinterpret_cast<const char*>(&numbers[index]));
+                lengths.push_back(sizeof(uint64_t));
+            }
+        }
+        const int count = static_cast<int>(values.size());
+        if (pendingBegin) return SendAfterBegin(name, count, bytes.data(), lengths.data(), formats.data());
+        return Checked(connection.get(), PQexecPrepared(connection.get(), name.c_str(), count, bytes.data(),
+                                                        lengths.data(), formats.data(), kBinary));
+    } catch (DatabaseError& error) {
+        if (pendingBegin) error.hasBegun = false;
+        throw;
+    }
+}
+
+PostgresDatabase::Result PostgresDatabase::SendAfterBegin(const std::string& name, int count, const char* const* bytes,
+                                                          const int* lengths, const int* formats) {
+    pg_conn* link = connection.get();
+    if (!PQenterPipelineMode(link)) Fail(link, nullptr);
+    const bool isSent = PQsendQueryParams(link, pendingBegin, 0, nullptr, nullptr, nullptr, nullptr, kBinary) &&
+                        PQsendQueryPrepared(link, name.c_str(), count, bytes, lengths, formats, kBinary) &&
+                        PQpipelineSync(link);
+    // Each statement's result ends with a null, and the pipeline with a result of its own. A connection that is
+    // gone answers with nulls alone.
+    Result results[2] = {{nullptr, PQclear}, {nullptr, PQclear}};
+    for (int query = 0; isSent && query < 2;) {
+        if (PGresult* raw = PQgetResult(link)) {
+            if (results[query]) {
+                PQclear(raw);
+            } else {
+                results[query].reset(raw);
+            }
+        } else if (!results[query++]) {
+            break;
         }
     }
-    return Checked(connection.get(), PQexecPrepared(connection.get(), name.c_str(), static_cast<int>(values.size()),
-                                                    bytes.data(), lengths.data(), formats.data(), kBinary));
+    if (results[1]) {
+        for (Result end(PQgetResult(link), PQclear); end && PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC;
+             end.reset(PQgetResult(link))) {
+        }
+    }
+    // Fails only where results are left, on a connection that is gone; `IsBroken` tells.
+    PQexitPipelineMode(link);
+    if (!results[0]) Fail(link, nullptr);
+    Checked(link, results[0].release());
+    pendingBegin = nullptr;
+    if (!results[1]) Fail(link, nullptr);
+    return Checked(link, results[1].release());
 }
 
 Rows PostgresDatabase::Execute(Sql sql, std::span<const Value> values) {
@@ -156,31 +212,34 @@ int PostgresDatabase::Change(Sql sql, std::span<const Value> values) {
 }
 
 // Every rule holds as though requests came one at a time; a request that another got in the way of runs again. Only
-// those between players pay for serializable transactions, which fail one another far more often.
+// those between players pay for serializable transactions, which fail one another far more often. The BEGIN waits
+// for the first statement, to save a round trip.
 void PostgresDatabase::Begin(Intent intent) {
     switch (intent) {
-        case Intent::Read: return RunScript("BEGIN ISOLATION LEVEL REPEATABLE READ");
+        case Intent::Read: pendingBegin = "BEGIN ISOLATION LEVEL REPEATABLE READ"; return;
         case Intent::WriteOwn:
-        case Intent::WriteInTurn: return RunScript("BEGIN ISOLATION LEVEL READ COMMITTED");
-        case Intent::Write: return RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE");
+        case Intent::WriteInTurn: pendingBegin = "BEGIN ISOLATION LEVEL READ COMMITTED"; return;
+        case Intent::Write: pendingBegin = "BEGIN ISOLATION LEVEL SERIALIZABLE"; return;
     }
 }
 
 // A turn is an advisory lock of the transaction, in a space of its own beside the one that upgrades take.
 void PostgresDatabase::AwaitTurn(int64_t turn) {
-    if (localTurn) throw DatabaseError(DatabaseError::Kind::Failed, "a transaction took a second turn");
-    if (localTurns) localTurn = std::unique_lock((*localTurns)[static_cast<uint64_t>(turn) % localTurns->size()]);
+    if (std::exchange(hasTurn, true))
+        throw DatabaseError(DatabaseError::Kind::Failed, "a transaction took a second turn");
     Integer("SELECT 1 FROM pg_advisory_xact_lock(7472, CAST(? AS INTEGER))", turn);
 }
 
 void PostgresDatabase::Commit() {
-    RunScript("COMMIT");
-    if (localTurn) localTurn.unlock();
+    // A transaction that sent nothing has nothing to commit.
+    hasTurn = false;
+    if (!std::exchange(pendingBegin, nullptr)) Checked(connection.get(), PQexec(connection.get(), "COMMIT"));
 }
 
 void PostgresDatabase::Rollback() noexcept {
+    pendingBegin = nullptr;
+    hasTurn = false;
     if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));
-    if (localTurn) localTurn.unlock();
 }
 
 }  // namespace backend

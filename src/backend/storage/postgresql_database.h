@@ -2,9 +2,7 @@
 // bytes that are no text still pass.
 #pragma once
 
-#include <array>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 
 #include "backend/storage/database.h"
@@ -17,12 +15,9 @@ namespace backend {
 class PostgresDatabase final : public Database {
 public:
     using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
-    // Where connections of one process wait for a turn among themselves, so that at most one of them waits in the
-    // database while the others serve other requests.
-    using LocalTurns = std::array<std::mutex, 8>;
 
     // Throws a `DatabaseError` of kind `Lost` when it cannot connect.
-    explicit PostgresDatabase(const std::string& url, std::shared_ptr<LocalTurns> localTurns = nullptr);
+    explicit PostgresDatabase(const std::string& url);
     ~PostgresDatabase() override;
 
     Store Kind() const override { return Store::PostgreSQL; }
@@ -39,14 +34,18 @@ protected:
 
 private:
     Result Send(Sql sql, std::span<const Value> values);
+    // The transaction's BEGIN and its first statement in one round trip.
+    Result SendAfterBegin(const std::string& name, int count, const char* const* bytes, const int* lengths,
+                          const int* formats);
     const std::string& Prepare(Sql sql, std::span<const Value> values);
+    void BeginIfPending();
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> connection;
     // Of each statement's text, its prepared name.
     std::unordered_map<const char*, std::string> statements;
-    std::shared_ptr<LocalTurns> localTurns;
-    // Held to the end of the transaction.
-    std::unique_lock<std::mutex> localTurn;
+    // A BEGIN that goes out with the transaction's first statement, until then.
+    const char* pendingBegin = nullptr;
+    bool hasTurn = false;
 };
 
 }  // namespace backend

@@ -24,9 +24,8 @@ std::unique_ptr<Database> Store::Connect(const std::string& database) {
 
 Store::Store(const std::string& database)
     : kind(IsPostgresUrl(database) ? Database::Store::PostgreSQL : Database::Store::SQLite),
-      connect([database, writers = std::make_shared<std::mutex>(),
-               turns = std::make_shared<PostgresDatabase::LocalTurns>()]() -> std::unique_ptr<Database> {
-          if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database, turns);
+      connect([database, writers = std::make_shared<std::mutex>()]() -> std::unique_ptr<Database> {
+          if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database);
           return std::make_unique<SqliteDatabase>(database, writers);
       }),
       maxConnections(kind == Database::Store::PostgreSQL ? kPostgresConnections
@@ -55,6 +54,10 @@ Store::Lease Store::Borrow() {
         GiveBack(nullptr);
         throw;
     }
+}
+
+std::unique_lock<std::mutex> Store::TakeLocalTurn(int64_t turn) {
+    return std::unique_lock(localTurns[static_cast<uint64_t>(turn) % localTurns.size()]);
 }
 
 void Store::GiveBack(std::unique_ptr<Database> db) {

@@ -2,6 +2,7 @@
 // transaction, so requests run side by side and meet only in the store.
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -36,6 +37,10 @@ public:
     // Waits while all connections are lent. Throws a `DatabaseError` when a new one cannot be made.
     Lease Borrow();
 
+    // Where this server's requests wait for a turn (`Database::AwaitTurn`) among themselves before they borrow a
+    // connection, so that at most one of them waits in the database while the others serve other requests.
+    std::unique_lock<std::mutex> TakeLocalTurn(int64_t turn);
+
     Database::Store Kind() const { return kind; }
     static bool IsPostgresUrl(const std::string& database);
     // A connection of its own, outside any pool, to a store named as for the constructor. Its tables may be of any
@@ -52,6 +57,7 @@ private:
     std::condition_variable returned;
     std::vector<std::unique_ptr<Database>> idle;
     int lent = 0;
+    std::array<std::mutex, 8> localTurns;
 };
 
 }  // namespace backend
