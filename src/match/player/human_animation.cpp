@@ -88,10 +88,17 @@ bool Human_Animation::PlayFlagNode() {
 }
 
 const Human_Animation_Node& Human_Animation::MatchingNode() {
-    NoteNeededActions(aniNodes, needs);
     const ActionSet playing = human->playingActionDic.Keys();
-    for (size_t i = aniNodes.size(); i-- > 0;) {
-        if (playing.ContainsAll(needs[i]) && AllHold(aniNodes[i].actionInfos, *human)) return aniNodes[i];
+    if (needs.size() != aniNodes.size() || candidatesFor != playing) {
+        NoteNeededActions(aniNodes, needs);
+        candidatesFor = playing;
+        candidates.clear();
+        for (size_t i = aniNodes.size(); i-- > 0;) {
+            if (playing.ContainsAll(needs[i])) candidates.push_back(i);
+        }
+    }
+    for (const size_t i : candidates) {
+        if (AllHold(aniNodes[i].actionInfos, *human)) return aniNodes[i];
     }
     return NullNode;
 }

@@ -2,6 +2,7 @@
 // its object, and with it the model and the hit colliders, to the way the player faces.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ private:
     float deltaTime = 0;
     float interval = kMinInterval;
     std::vector<ActionSet> needs;  // For each of `aniNodes`.
+    // The nodes whose needed actions all play, last first. Every step asks, but the actions change far less often.
+    std::optional<ActionSet> candidatesFor;
+    std::vector<size_t> candidates;
 };
 
 }  // namespace InGame
