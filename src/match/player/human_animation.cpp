@@ -88,19 +88,25 @@ bool Human_Animation::PlayFlagNode() {
 }
 
 const Human_Animation_Node& Human_Animation::MatchingNode() {
-    const ActionSet playing = human->playingActionDic.Keys();
-    if (needs.size() != aniNodes.size() || candidatesFor != playing) {
-        NoteNeededActions(aniNodes, needs);
-        candidatesFor = playing;
-        candidates.clear();
-        for (size_t i = aniNodes.size(); i-- > 0;) {
-            if (playing.ContainsAll(needs[i])) candidates.push_back(i);
-        }
-    }
-    for (const size_t i : candidates) {
+    for (const size_t i : CandidatesFor(human->playingActionDic.Keys())) {
         if (AllHold(aniNodes[i].actionInfos, *human)) return aniNodes[i];
     }
     return NullNode;
+}
+
+const std::vector<size_t>& Human_Animation::CandidatesFor(ActionSet playing) {
+    if (needs.size() != aniNodes.size()) {
+        NoteNeededActions(aniNodes, needs);
+        candidates.clear();
+    }
+    for (const auto& [actions, nodes] : candidates) {
+        if (actions == playing) return nodes;
+    }
+    std::vector<size_t>& nodes = candidates.emplace_back(playing, std::vector<size_t>{}).second;
+    for (size_t i = aniNodes.size(); i-- > 0;) {
+        if (playing.ContainsAll(needs[i])) nodes.push_back(i);
+    }
+    return nodes;
 }
 
 void Human_Animation::Enter(const Human_Animation_Node& node) {
