@@ -5,6 +5,7 @@
 #include "app/resource_manager.h"
 #include "app/sound_manager.h"
 #include "app/time.h"
+#include "engine/render/presentation.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "match/player/human.h"
 #include "match/view/human_y_mover.h"
@@ -140,7 +141,7 @@ void Human_Animation::ShowEffect() const {
 }
 
 void Human_Animation::RepeatLoopSound() {
-    if (_node->loopSfx.Empty() || seqSfx.IsActive()) return;
+    if (_node->loopSfx.Empty() || seqSfx.IsActive() || !Service<Presentation>().IsSeen()) return;
     SoundManager& sounds = SoundManager::Instance();
     if (!sounds.IsPlayingSFX(_node->loopSfx)) sounds.PlaySFX(_node->loopSfx);
     seqSfx = Tween::Sequence(this).Wait(_node->loopSfxTime);
