@@ -68,16 +68,19 @@ void AI_Context::Update() {
     const GameTemplate_VsMode& game = Game();
     if (humanList.empty() || _isleftBall != game.isLeftBall) {
         _isleftBall = game.isLeftBall;
-        humanList = game.TeamOf(_isleftBall);
-        const Role& others = game.TeamOf(!_isleftBall);
-        humanList.insert(humanList.end(), others.begin(), others.end());
+        humanList.clear();
+        for (const bool isLeft : {_isleftBall, !_isleftBall}) {
+            for (const Ref<Human>& human : game.TeamOf(isLeft)) {
+                humanList.push_back({human, human->Get<BehaviourTreeComponent>()});
+            }
+        }
     }
     const Game_3vs3& match = *GameManager::Instance().game_3vs3();
-    for (const Human* human : humanList) {
+    for (const Ticked& each : humanList) {
         // A quick attack hits inside the tick, and a fourth touch there ends the rally: a tree ticked after the point
         // routine has aborted them all would keep its roles into the next rally.
         if (match.isScoreCheck()) break;
-        if (human->isAi()) TreeOf(*human).Execute();
+        if (each.human->isAi()) each.tree->BehaviourTree().Execute();
     }
     game.playerAutoController->FlagReset();
 }

@@ -8,6 +8,7 @@
 #include "ai/ai_behaviour_per_info.h"
 #include "ai/set_plays.h"
 
+class BehaviourTreeComponent;
 class FieldVisitor;
 
 namespace InGame {
@@ -78,7 +79,12 @@ public:
 private:
     void FillPerInfoTable();
 
-    Role humanList;  // In the order of the tick.
+    // Each player's tree is kept beside it, since a tick would otherwise look among its components for it.
+    struct Ticked {
+        Ref<Human> human;
+        Ref<BehaviourTreeComponent> tree;
+    };
+    std::vector<Ticked> humanList;  // In the order of the tick.
     bool _isleftBall = false;
     InGame::AI_Context_QuickAttack quickAttack;
     InGame::AI_Context_BackAttack backAttack;

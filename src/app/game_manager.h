@@ -67,9 +67,13 @@ public:
 
     // ---- The running match mode: null outside a match scene, or when the mode is of another kind
 
-    InGame::GameTemplate* game();
-    InGame::GameTemplate_VsMode* game_VsMode();
-    InGame::Game_3vs3* game_3vs3();
+    // Players, ball and AI ask many times a step, so the typed answers are kept beside the mode.
+    InGame::GameTemplate* game() {
+        if (InGame::GameTemplate* cached = _game.Get()) return cached;
+        return FindGame();
+    }
+    InGame::GameTemplate_VsMode* game_VsMode() { return game() ? _game_VsMode.Get() : nullptr; }
+    InGame::Game_3vs3* game_3vs3() { return game() ? _game_3vs3.Get() : nullptr; }
     InGame::Game_MiniGame* game_miniGame();
     InGame::Game_Training* game_Training();
     InGame::Game_Tutorial* game_tutorial();
@@ -139,6 +143,8 @@ private:
     void OnAppPause(bool pause) override;
     void OnDestroy() override;
 
+    // Looks for the mode of the scene and keeps its typed answers.
+    InGame::GameTemplate* FindGame();
     void InitDataAndSound();
     void InitOutsideServices();
     void InitProfile();

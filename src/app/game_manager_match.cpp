@@ -7,10 +7,7 @@
 
 using namespace InGame;
 
-// Players, ball and AI ask many times a step, so the typed answers are kept beside the mode.
-GameTemplate* GameManager::game() {
-    if (GameTemplate* cached = _game) return cached;
-
+GameTemplate* GameManager::FindGame() {
     const Ref<Object> world = Service<Scenes>().Find(GameTemplate::kObjectName);
     if (!world) return nullptr;
     _game = world->Get<GameTemplate>();
@@ -18,10 +15,6 @@ GameTemplate* GameManager::game() {
     _game_3vs3 = _game.As<Game_3vs3>();
     return _game;
 }
-
-GameTemplate_VsMode* GameManager::game_VsMode() { return game() ? _game_VsMode.Get() : nullptr; }
-
-Game_3vs3* GameManager::game_3vs3() { return game() ? _game_3vs3.Get() : nullptr; }
 
 Game_MiniGame* GameManager::game_miniGame() { return dynamic_cast<Game_MiniGame*>(game()); }
 

@@ -2,8 +2,11 @@
 // (themselves included) while the event is being raised; those added meanwhile wait for the next raise.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -53,18 +56,29 @@ public:
 
     // An exception ends only the listener that threw it.
     void Raise(Args... args) const {
-        for (const auto& listener : std::vector(listeners)) {
-            if (listener->life.Alive()) Guarded("event listener", [&] { listener->function(args...); });
-        }
+        // Over a copy, as listeners may change the list. Most events have a few, and some are raised in every step
+        // for every player, so those few are copied without asking for memory.
+        if (listeners.size() > kFewListeners) return RaiseTo(std::vector(listeners), args...);
+        std::array<std::shared_ptr<Listener>, kFewListeners> few;
+        std::ranges::copy(listeners, few.begin());
+        RaiseTo(std::span(few).first(listeners.size()), args...);
     }
 
 private:
+    static constexpr size_t kFewListeners = 4;
+
     struct Listener {
         ListenerId id;
         const Tracked* owner;
         Lifetime life;
         Function function;
     };
+
+    static void RaiseTo(std::span<const std::shared_ptr<Listener>> copy, Args... args) {
+        for (const auto& listener : copy) {
+            if (listener->life.Alive()) Guarded("event listener", [&] { listener->function(args...); });
+        }
+    }
 
     template <class Test>
     void Drop(Test test) {

@@ -59,6 +59,10 @@ public:
     // Every frame asks this of every component that runs, which a cast would answer far more slowly.
     virtual Drawable* AsDrawable() { return nullptr; }
 
+    // True for a component that changes only how things look. Where nobody watches (`Presentation`), it gets no steps
+    // and no frames, so no rule may read what it does.
+    virtual bool OnlyShows() const { return false; }
+
 protected:
     // Once, when the object is first active, with the fields already filled by the template or the copy.
     virtual void OnCreate() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/presentation.h"
 #include "engine/scene/component.h"
 
 void HookLists::QueueStart(Component& component) { unstarted.push_back({&component, component.Order()}); }
@@ -20,8 +21,10 @@ void HookLists::RunStarts() {
 void HookLists::Start(Component& component) {
     component.started = true;
     const Entry entry{&component, component.Order()};
-    for (std::vector<Entry>& list : lists) {
-        list.insert(std::ranges::upper_bound(list, entry.order, {}, &Entry::order), entry);
+    if (!component.OnlyShows() || Service<Presentation>().IsSeen()) {
+        for (std::vector<Entry>& list : lists) {
+            list.insert(std::ranges::upper_bound(list, entry.order, {}, &Entry::order), entry);
+        }
     }
     component.Call([&] { component.OnStart(); });
 }

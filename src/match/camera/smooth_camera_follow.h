@@ -15,6 +15,7 @@ class Human;
 class SmoothCameraFollowWithSizeAdjustment final : public Component {
 public:
     void Fields(FieldVisitor& field) override;
+    bool OnlyShows() const override { return true; }
 
     Ref<Object> target;
     float smoothTime = 0.3f;

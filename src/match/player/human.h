@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "data/enums/grade.h"
@@ -203,6 +204,14 @@ private:
     std::vector<ActionRequest> stackActionList;
     std::vector<Ref<Object>> details;
     Ref<Object> SpikeGuide;
+
+    // Every step asks for the skill's row, which a search of the table would find each time.
+    struct SkillRowCache {
+        int idx = 0;
+        eGrade grade{};
+        const SkillData* row = nullptr;
+    };
+    mutable std::optional<SkillRowCache> skillRowCache;
 };
 
 }  // namespace InGame

@@ -5,6 +5,7 @@
 #include "app/resource_manager.h"
 #include "app/sound_manager.h"
 #include "app/time.h"
+#include "engine/render/presentation.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "match/player/human.h"
 #include "match/view/human_y_mover.h"
@@ -88,12 +89,25 @@ bool Human_Animation::PlayFlagNode() {
 }
 
 const Human_Animation_Node& Human_Animation::MatchingNode() {
-    NoteNeededActions(aniNodes, needs);
-    const ActionSet playing = human->playingActionDic.Keys();
-    for (size_t i = aniNodes.size(); i-- > 0;) {
-        if (playing.ContainsAll(needs[i]) && AllHold(aniNodes[i].actionInfos, *human)) return aniNodes[i];
+    for (const size_t i : CandidatesFor(human->playingActionDic.Keys())) {
+        if (AllHold(aniNodes[i].actionInfos, *human)) return aniNodes[i];
     }
     return NullNode;
+}
+
+const std::vector<size_t>& Human_Animation::CandidatesFor(ActionSet playing) {
+    if (needs.size() != aniNodes.size()) {
+        NoteNeededActions(aniNodes, needs);
+        candidates.clear();
+    }
+    for (const auto& [actions, nodes] : candidates) {
+        if (actions == playing) return nodes;
+    }
+    std::vector<size_t>& nodes = candidates.emplace_back(playing, std::vector<size_t>{}).second;
+    for (size_t i = aniNodes.size(); i-- > 0;) {
+        if (playing.ContainsAll(needs[i])) nodes.push_back(i);
+    }
+    return nodes;
 }
 
 void Human_Animation::Enter(const Human_Animation_Node& node) {
@@ -127,7 +141,7 @@ void Human_Animation::ShowEffect() const {
 }
 
 void Human_Animation::RepeatLoopSound() {
-    if (_node->loopSfx.Empty() || seqSfx.IsActive()) return;
+    if (_node->loopSfx.Empty() || seqSfx.IsActive() || !Service<Presentation>().IsSeen()) return;
     SoundManager& sounds = SoundManager::Instance();
     if (!sounds.IsPlayingSFX(_node->loopSfx)) sounds.PlaySFX(_node->loopSfx);
     seqSfx = Tween::Sequence(this).Wait(_node->loopSfxTime);

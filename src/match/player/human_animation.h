@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/sound_name.h"
@@ -68,6 +69,7 @@ private:
     void AdvanceWithinNode();
     bool PlayFlagNode();
     const Human_Animation_Node& MatchingNode();
+    const std::vector<size_t>& CandidatesFor(ActionSet playing);
     void Enter(const Human_Animation_Node& node);
     void PlayAnimation();
     void PlayStartSounds() const;
@@ -83,6 +85,9 @@ private:
     float deltaTime = 0;
     float interval = kMinInterval;
     std::vector<ActionSet> needs;  // For each of `aniNodes`.
+    // For each set of playing actions met so far, the nodes whose needed actions all play, last first. Every step
+    // and every new action asks, and a player meets few such sets.
+    std::vector<std::pair<ActionSet, std::vector<size_t>>> candidates;
 };
 
 }  // namespace InGame

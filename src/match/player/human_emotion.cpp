@@ -16,7 +16,6 @@ int Human_Emotion::Order() const { return kHumanAnimationOrder; }
 void Human_Emotion::OnStart() { Human->onAppPlayingAction.Add(this, &Human_Emotion::Update_Emotion); }
 
 void Human_Emotion::OnStep() {
-    if (!Service<Presentation>().IsSeen()) return;
     if (_node) {
         time += Time::fixedDeltaTime();
         if (time < _node->lifeTime) return;

@@ -29,6 +29,7 @@ public:
 
     void Fields(FieldVisitor& field) override;
     int Order() const override;
+    bool OnlyShows() const override { return true; }
 
     Ref<InGame::Human> Human;
     std::vector<Human_Emotion_Node> emoNodes;  // Of those that match, the last wins.

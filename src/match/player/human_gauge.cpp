@@ -22,7 +22,12 @@ bool IsAutoTutorial() { return GameManager::Instance().PlayInGameType == eInGame
 
 }  // namespace
 
-const SkillData* Human::SkillRow() const { return RowOf<SkillData>(*this); }
+const SkillData* Human::SkillRow() const {
+    if (!skillRowCache || skillRowCache->idx != idx || skillRowCache->grade != grade) {
+        skillRowCache = {.idx = idx, .grade = grade, .row = RowOf<SkillData>(*this)};
+    }
+    return skillRowCache->row;
+}
 
 void Human::FillGauge(float amount) { skillGuage = std::min(skillGuage + amount, 1.0f); }
 

@@ -17,6 +17,7 @@ public:
     static constexpr float AlphaPerDistance = 0.03f;
 
     void Fields(FieldVisitor& field) override;
+    bool OnlyShows() const override { return true; }
 
     Ref<Object> Tr_Ball;
     Ref<BallYMover> ballYMover;
@@ -35,6 +36,7 @@ private:
 class BallTracking final : public Component {
 public:
     void Fields(FieldVisitor& field) override { field.Optional("target", target); }
+    bool OnlyShows() const override { return true; }
 
     Ref<Object> target;  // The match ball when unset.
     Vec2 prevPosition{};

@@ -1,5 +1,6 @@
 #include "match/view/ball_y_mover.h"
 
+#include "engine/render/presentation.h"
 #include "engine/render/sprite_view.h"
 #include "match/ball/ball.h"
 #include "match/view/drawn_place.h"
@@ -51,6 +52,7 @@ void BallYMover::FixedTick(float fixedDeltaTime) {
 }
 
 void BallYMover::OnLateFrame() {
+    if (!Service<Presentation>().IsSeen()) return;
     const Affine drawnBall = ball->Owner().DrawnTransform();
     DrawUprightAt(*target, drawnBall.origin + Vec2{0, yCur()});
     if (spriteRenderer && !ball->rb->IsKinematic()) spriteRenderer->Owner().SetRotation(AngleOf(drawnBall.x));

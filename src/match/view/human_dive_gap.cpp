@@ -30,6 +30,8 @@ void HumanDiveGap::Fields(FieldVisitor& field) {
 void HumanDiveGap::OnStep() {
     if (!human) return;
     const float wanted = WantedGap();
+    // Most steps, with nobody diving at the net, leave the picture where it is.
+    if (wanted == Gap()) return;
     // Paced both ways, so that the picture never jumps.
     const float speed = wanted > Gap() ? giveWaySpeed : returnSpeed;
     const float stride = speed * Time::fixedDeltaTime();

@@ -10,6 +10,7 @@ class Human;
 class HumanFxController final : public Component {
 public:
     void Fields(FieldVisitor& field) override { field.Optional("_human", _human); }
+    bool OnlyShows() const override { return true; }
 
 private:
     void OnFrame() override;

@@ -21,6 +21,7 @@ public:
     Ref<Label> GetScoreText() const { return Label_Goal; }
 
     void Fields(FieldVisitor& field) override;
+    bool OnlyShows() const override { return true; }
 
 private:
     void OnStep() override;

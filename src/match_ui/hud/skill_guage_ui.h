@@ -16,6 +16,7 @@ class Human;
 class SkillGuageUI final : public Component {
 public:
     void Fields(FieldVisitor& field) override;
+    bool OnlyShows() const override { return true; }
 
 private:
     void OnEnable() override { _seqUpdate.Resume(); }

@@ -79,17 +79,20 @@ TEST_F(RoutineTest, AStoppedRoutineIsNeverResumed) {
     EXPECT_FALSE(handle.Running());
 }
 
+// With a few listeners, and with more than the few that are copied on the stack.
 TEST_F(RoutineTest, ListenersMayChangeTheEventWhileItIsRaised) {
-    Event<int> event;
-    std::vector<int> seen;
-    event.Add(owner, [&](int value) {
-        event.Set(owner.Get(), [&](int later) { seen.push_back(-later); });
-        seen.push_back(value);
-    });
-    event.Add(owner, [&](int) { ADD_FAILURE() << "removed before its turn"; });
-    event.Raise(1);
-    event.Raise(2);
-    EXPECT_THAT(seen, ElementsAre(1, -2));
+    for (const int removed : {1, 9}) {
+        Event<int> event;
+        std::vector<int> seen;
+        event.Add(owner, [&](int value) {
+            event.Set(owner.Get(), [&](int later) { seen.push_back(-later); });
+            seen.push_back(value);
+        });
+        for (int i = 0; i < removed; ++i) event.Add(owner, [&](int) { ADD_FAILURE() << "removed before its turn"; });
+        event.Raise(1);
+        event.Raise(2);
+        EXPECT_THAT(seen, ElementsAre(1, -2)) << removed << " removed";
+    }
 }
 
 }  // namespace

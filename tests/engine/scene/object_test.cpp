@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/resources.h"
+#include "engine/render/presentation.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
@@ -35,6 +36,10 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 REGISTER_COMPONENT(Recorder);
+
+class Look final : public Recorder {
+    bool OnlyShows() const override { return true; }
+};
 
 class Walker : public Component {
     void OnStep() override { Owner().SetLocalPosition(Owner().LocalPosition() + Vec2{1, 0}); }
@@ -74,6 +79,21 @@ TEST_F(ObjectTest, AnExceptionEndsOnlyItsHook) {
     RunFrames(1, 0.001f);
     EXPECT_THAT(TakeErrors(), ElementsAre("Recorder on a: broken"));
     EXPECT_THAT(TakeCalls(), testing::Contains("b.frame"));
+}
+
+TEST_F(ObjectTest, WhatOnlyShowsGetsNoStepsOrFramesWhereNobodyWatches) {
+    Service<Presentation>().SetSeen(false);
+    Object::Create("a")->Add<Look>();
+    Object::Create("b")->Add<Recorder>();
+    RunFrames(1, 0.025f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start", "b.step",
+                                         "b.frame", "b.late"));
+
+    Service<Presentation>().SetSeen(true);
+    Object::Create("c")->Add<Look>();
+    RunFrames(1, 0.025f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("c.create", "c.enable", "c.start", "b.step", "c.step", "b.frame", "c.frame",
+                                         "b.late", "c.late"));
 }
 
 TEST_F(ObjectTest, ACopyRemapsReferencesInsideItAndKeepsThoseOutside) {
