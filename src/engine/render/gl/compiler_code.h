@@ -1,4 +1,4 @@
-// A rasteriser without a graphics card brings a shader compiler of some 50 MB of code, which stays in the game's
+// A rasteriser without a graphics card brings a shader compiler of some 45 MB of code, which stays in the game's
 // memory after the last shader is compiled. Handing those pages back costs nothing: they are read again from the
 // file, through the system's cache, if a shader is ever compiled again.
 #pragma once

@@ -155,6 +155,8 @@ void GlDevice::WarmUp() {
     if (mixesToWarm.empty()) {
         for (const TextureStore::Resident& texture : warmUpTextures) glDeleteTextures(1, &texture.name);
         warmUpTextures = {};
+        // Every variant that a call can need has been compiled.
+        ReleaseShaderCompilerCode();
     }
 }
 
