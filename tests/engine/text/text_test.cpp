@@ -150,8 +150,33 @@ TEST_F(TextTest, ATextOutlivesItsSheet) {
     Set("Steady", {.size = 50});
     const Bitmap before = Screenshot();
     const size_t oneSheet = DrawFrame().textureBytes;
-    for (int i = 0; i < 6; ++i) Service<TextSheets>().Store(Bitmap(2048, 1024));
+    std::vector<SheetPatch> full;
+    for (int i = 0; i < 6; ++i) full.push_back(Service<TextSheets>().Store(Bitmap(2048, 1024)));
     Service<TextSheets>().Store(Bitmap(8, 8));
+    EXPECT_EQ(Screenshot().bytes, before.bytes);
+    full.clear();
+    RunFrames(1);
+    EXPECT_EQ(DrawFrame().textureBytes, oneSheet);
+}
+
+// A counter painted anew every frame, beside a text that stays.
+TEST_F(TextTest, RoomGivenBackIsTakenAgainOnceTheFrameIsDrawn) {
+    Set("Steady", {.size = 50});
+    const Bitmap before = Screenshot();
+    const size_t oneSheet = DrawFrame().textureBytes;
+    const auto opaque = [] {
+        Bitmap pixels(600, 60);
+        std::ranges::fill(pixels.bytes, 255);
+        return pixels;
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        std::optional<SheetPatch> counter = Service<TextSheets>().Store(opaque());
+        const Rect gone = counter->texels;
+        counter.reset();
+        EXPECT_NE(Service<TextSheets>().Store(opaque()).texels.min, gone.min) << "the same frame may still draw it";
+        RunFrames(1);
+        DrawFrame();
+    }
     EXPECT_EQ(Screenshot().bytes, before.bytes);
     EXPECT_EQ(DrawFrame().textureBytes, oneSheet);
 }

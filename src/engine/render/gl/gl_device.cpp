@@ -8,6 +8,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/core/processor_time.h"
+#include "engine/render/gl/compiler_code.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ std::vector<GlDevice::Mix> EveryMix() {
 }
 
 constexpr double kWarmUpMillisecondsPerFrame = 3;
+// By then a scene has drawn what it draws, and the shader variants that it needs are compiled.
+constexpr int kSettledFrames = 5 * 60;
 
 }  // namespace
 
@@ -97,6 +100,7 @@ void GlDevice::Draw(const Batch& batch, Color background) {
     textures.Prepare(frameTextures);
     for (const Batch::Call& call : batch.Calls()) Draw(call);
     textures.EndFrame();
+    if (!IsWarmingUp() && ++framesInScene == kSettledFrames) ReleaseShaderCompilerCode();
 }
 
 void GlDevice::Draw(const Batch::Call& call) {
@@ -151,6 +155,8 @@ void GlDevice::WarmUp() {
     if (mixesToWarm.empty()) {
         for (const TextureStore::Resident& texture : warmUpTextures) glDeleteTextures(1, &texture.name);
         warmUpTextures = {};
+        // Every variant that a call can need has been compiled.
+        ReleaseShaderCompilerCode();
     }
 }
 

@@ -24,7 +24,10 @@ public:
     Bitmap ReadPixels() const;
 
     size_t TextureBytes() const { return textures.ResidentBytes(); }
-    void NewScene() { textures.NewScene(); }
+    void NewScene() {
+        textures.NewScene();
+        framesInScene = 0;
+    }
 
     // What a draw call binds, as far as the rasteriser's compiled variants go.
     struct Mix {
@@ -44,6 +47,7 @@ private:
     std::map<int, SpriteShader> shadersByTextureCount;
     std::vector<Mix> mixesToWarm;
     bool hasWarmedUp = false;
+    int framesInScene = 0;                                 // Drawn since the scene began, after the warm-up.
     std::array<TextureStore::Resident, 2> warmUpTextures;  // Without mipmaps, then with.
     unsigned vertexBuffer = 0;
     Vec2 screenSize{};
