@@ -116,6 +116,7 @@ struct GameServer::State {
     // Once an hour it also drops the allowances that are whole again.
     void SweepExpired(int64_t now);
     static void PublicData(const State& state, Call& call);
+    void MarkHeard(AccountId account, int64_t now);
     // Runs `work` in a transaction of its own, again while other transactions get in its way. One that will wait for
     // a turn in the database waits for this server's other requests of that turn first.
     void Transact(Database::Intent intent, const std::function<void(Parts&, std::vector<std::function<void()>>&)>& work,
@@ -246,8 +247,18 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
             heard = call.isHeard ? call.account : 0;
         },
         route.turn ? route.turn(request) : std::nullopt);
-    if (heard) Transact(Database::Intent::WriteOwn, [&](Parts& parts, auto&) { parts.rooms.MarkHeard(heard, now); });
+    if (heard) MarkHeard(heard, now);
     return {.body = PrintJson(answer)};
+}
+
+// The request has committed and its answer stands; a mark that fails now is made by the next poll.
+void GameServer::State::MarkHeard(AccountId account, int64_t now) {
+    try {
+        Transact(Database::Intent::WriteOwn, [&](Parts& parts, auto&) { parts.rooms.MarkHeard(account, now); });
+    } catch (const DatabaseError& error) {
+        if (error.kind == DatabaseError::Kind::Failed) throw;
+        Log::Warning("The game server could not mark a room connection as heard from: {}", error.what());
+    }
 }
 
 void GameServer::State::SweepExpired(int64_t now) {

@@ -44,6 +44,11 @@ TEST_F(BoardsTest, AScoreBoardKeepsEachPlayersBestAndRanksTiesByArrival) {
     Score(ann, kStars, 11);
     EXPECT_EQ(Holders(Read(cy, kStars)), "1 ann, 2 bob, 3 cy");
     EXPECT_EQ(Read(cy, kStars, 1)["rank_data"]["rank_info"]["rank"], 3);
+    // Chosen ranks come in the order asked for, near one another or far apart.
+    for (const char* chosen : {"3,1", "3,1,5000"}) {
+        EXPECT_EQ(Holders(As(cy, "leaderboard/v2/choose", {{"lb_code", kStars}, {"rank", chosen}})), "3 cy, 1 ann")
+            << chosen;
+    }
 
     // Now the order is read back from the table.
     server->TurnRound(0);

@@ -140,13 +140,21 @@ std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places)
     return entries;
 }
 
-// In the order asked for. The asker's own entry is read with the page's.
+// In the order asked for. The asker's own entry is read with the page's. Ranks chosen far apart are read one by
+// one: a range from the first to the last could be the whole board, for a request of a few bytes.
 void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
     Ranking& ranking = RankingOf(where);
     std::unordered_map<int64_t, Place> found;
+    const auto keep = [&](int64_t first, int64_t last) {
+        for (const Place& place : ranking.Range(where, first, last)) found[place.rank] = place;
+    };
     if (!ranks.empty()) {
         const auto [first, last] = std::ranges::minmax(ranks);
-        for (const Place& place : ranking.Range(where, first, last)) found[place.rank] = place;
+        if (last - first < kMaxRanksInRange) {
+            keep(first, last);
+        } else {
+            for (const int64_t rank : ranks) keep(rank, rank);
+        }
     }
     std::vector<Place> places;
     for (const int64_t rank : ranks) {
