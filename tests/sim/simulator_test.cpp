@@ -34,6 +34,13 @@ TEST(SimulatorTest, PlaysAsTheGameDoesWithoutWhatOnlyShows) {
         EXPECT_EQ(unseen.digest, seen.digest) << "seed " << seed;
         EXPECT_EQ(unseen.points, seen.points) << "seed " << seed;
     }
+    // And with a user, whose guide slows the game down when its player nears the ball.
+    for (const uint64_t seed : {3, 11}) {
+        const sim::Options user{.matches = 1, .seed = seed, .stages = {2}, .user = sim::eUserStyle::late};
+        sim::Options seenUser = user;
+        seenUser.presented = true;
+        EXPECT_EQ(sim::Simulate(user).digest, sim::Simulate(seenUser).digest) << "seed " << seed;
+    }
 }
 
 TEST(SimulatorTest, AnUnknownStageIsRefused) { EXPECT_THROW(sim::Simulate({.stages = {100000}}), Error); }

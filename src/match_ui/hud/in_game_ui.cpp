@@ -46,12 +46,13 @@ bool IsReadyToStrike(const Human& human) {
     return human.IsPlaying(eHumanAction::JUMP) && !human.playingActionDic.ContainsAny(kJumpAttacks);
 }
 
-// As it looks on the screen, with the lanes of both counted in.
+// With the lanes of both counted in, as of the last step: the ball's picture is also placed where it is drawn
+// between steps, which a run that nobody watches leaves out.
 float DistanceToStrike(const Human& human, const Ball& ball) {
     const Object& spikeCollider = human.colliderController->spikeCollider->Owner();
     const Vec2 hand =
         human.yMover ? human.yMover->Owner().Position() + spikeCollider.LocalPosition() : spikeCollider.Position();
-    return Length(hand - (ball.ballYMover ? *ball.ballYMover->target : ball.Owner()).Position());
+    return Length(hand - VisualPosition(ball));
 }
 
 void StartTutorial(int controlMode, eInGameType tutorial) {
