@@ -203,6 +203,25 @@ TEST_F(RendererTest, IdleTexturesMakeWayAndComeBack) {
     }
 }
 
+// Until a picture is on the card its decoded copy takes as much again, and the budget holds that too.
+TEST_F(RendererTest, ALoadingPictureMakesRoomForItsDecodedCopy) {
+    AddPicture("Red", kRed, 64);
+    AddPicture("Green", kGreen, 64);
+    AddPicture("Blue", kBlue, 64);
+    Offscreen offscreen(70'000);  // three pictures of 64x64 on the card, but not two of them beside two copies
+    const Ref<SpriteView> view = Build(View("", ""))->Get<SpriteView>();
+    view->sprite = Sprite::Load("Texture/Red");
+    const size_t onePicture = offscreen.Draw().textureBytes;
+    view->sprite = Sprite::Load("Texture/Green");
+    EXPECT_EQ(offscreen.Draw().textureBytes, 2 * onePicture);
+    view->sprite = Sprite::Load("Texture/Blue");
+    EXPECT_EQ(offscreen.Draw().textureBytes, 2 * onePicture);
+    EXPECT_TRUE(Shows(offscreen.Screenshot(), {}, kBlue));
+    view->sprite = Sprite::Load("Texture/Red");
+    offscreen.Draw();
+    EXPECT_TRUE(Shows(offscreen.Screenshot(), {}, kRed));
+}
+
 TEST_F(RendererTest, APictureDroppedForANewOneInTheSameFrameComesBack) {
     constexpr size_t kBudget = 30'000;  // one picture of 64x64
     AddPicture("Red", kRed, 64);

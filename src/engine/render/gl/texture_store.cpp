@@ -233,7 +233,8 @@ void TextureStore::StartLoading(Texture& texture) {
     // A file that cannot be read is left to the upload, which reports it.
     if (!Service<Resources>().Exists(texture.resourcePath)) return;
     std::string file = Service<Resources>().Read(texture.resourcePath);
-    const size_t bytes = DeclaredBytes(file, canMipmapAnySize);
+    // Until it is uploaded, the decoded copy takes as much again as the texture.
+    const size_t bytes = 2 * DeclaredBytes(file, canMipmapAnySize);
     // The new pictures would otherwise arrive on top of the old scene's, which is the largest that memory gets.
     // Only what this frame draws is spared, and that has been marked.
     loadingBytes += bytes;
