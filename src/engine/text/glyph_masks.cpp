@@ -1,5 +1,6 @@
 #include "engine/text/glyph_masks.h"
 
+#include <cstring>
 #include <span>
 
 #include "engine/core/processor_time.h"
@@ -9,11 +10,15 @@ namespace {
 
 constexpr float kShiftsPerPixel = 4;
 // About 12 MB. The lobby's rehearsal of its windows fills it early, and a clearing would undo that.
-constexpr float kMostStoredPixels = 12e6f;
+constexpr size_t kMostStoredBytes = 12'000'000;
+// Enough for about a thousand masks. Blocks this large are mapped apart, so a clearing gives them back to the system.
+constexpr size_t kBlockBytes = size_t{1} << 20;
 
 Vec2 ToPixels(int x, int y, float pixelsPerEm) {
     return Vec2(x, y) * (pixelsPerEm / (TextLayout::kShapingSize * PANGO_SCALE));
 }
+
+int Stride(int width) { return cairo_format_stride_for_width(CAIRO_FORMAT_A8, width); }
 
 Rect PixelsCovered(PangoFont* font, PangoGlyph glyph, float pixelsPerEm, float outline) {
     PangoRectangle ink;
@@ -30,14 +35,14 @@ Rect WholePixelsAround(const Rect& area) {
     return {{std::floor(area.min.x), std::floor(area.min.y)}, {std::ceil(area.max.x), std::ceil(area.max.y)}};
 }
 
-GlyphMasks::Mask::Mask(const Key& key)
-    : font(static_cast<PangoFont*>(g_object_ref(key.font)), g_object_unref),
-      pixels(PixelsCovered(key.font, key.glyph, key.pixelsPerEm, key.outline)),
-      surface(cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(pixels.Size().x),
-                                         static_cast<int>(pixels.Size().y)),
-              cairo_surface_destroy) {
+GlyphMasks::Mask GlyphMasks::Traced(const Key& key) {
+    const Rect covered = PixelsCovered(key.font, key.glyph, key.pixelsPerEm, key.outline);
+    const int width = static_cast<int>(covered.Size().x);
+    const int height = static_cast<int>(covered.Size().y);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), cairo_surface_destroy);
     cairo_t* cairo = cairo_create(surface.get());
-    cairo_translate(cairo, key.shift - pixels.min.x, -pixels.min.y);
+    cairo_translate(cairo, key.shift - covered.min.x, -covered.min.y);
     const float scale = key.pixelsPerEm / TextLayout::kShapingSize;
     cairo_scale(cairo, scale, scale);
 
@@ -51,6 +56,50 @@ GlyphMasks::Mask::Mask(const Key& key)
     cairo_stroke_preserve(cairo);
     cairo_fill(cairo);
     cairo_destroy(cairo);
+    cairo_surface_flush(surface.get());
+
+    // The margins that were left for the glyph to move about in are mostly empty.
+    const unsigned char* const traced = cairo_image_surface_get_data(surface.get());
+    const int tracedStride = cairo_image_surface_get_stride(surface.get());
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::span row(traced + static_cast<ptrdiff_t>(y) * tracedStride, width);
+        const auto first = std::ranges::find_if(row, [](unsigned char alpha) { return alpha != 0; });
+        if (first == row.end()) continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), [](unsigned char alpha) { return alpha != 0; });
+        left = std::min(left, static_cast<int>(first - row.begin()));
+        right = std::max(right, static_cast<int>(row.rend() - last));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+
+    Mask mask{{static_cast<PangoFont*>(g_object_ref(key.font)), g_object_unref}, {}, nullptr};
+    if (left >= right) return mask;
+    mask.pixels = {covered.min + Vec2(left, top), covered.min + Vec2(right, bottom)};
+    const int keptStride = Stride(right - left);
+    const size_t bytes = static_cast<size_t>(keptStride) * (bottom - top);
+    mask.coverage = Room(bytes);
+    for (int y = top; y < bottom; ++y) {
+        unsigned char* const row = mask.coverage + static_cast<ptrdiff_t>(y - top) * keptStride;
+        std::memcpy(row, traced + static_cast<ptrdiff_t>(y) * tracedStride + left, right - left);
+        std::memset(row + (right - left), 0, keptStride - (right - left));
+    }
+    storedBytes += bytes;
+    return mask;
+}
+
+unsigned char* GlyphMasks::Room(size_t bytes) {
+    if (blocks.empty() || blockUsed + bytes > blockSize) {
+        blockSize = std::max(kBlockBytes, bytes);
+        blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(blockSize));
+        blockUsed = 0;
+    }
+    unsigned char* const room = blocks.back().get() + blockUsed;
+    blockUsed += bytes;
+    return room;
 }
 
 template <class Visit>
@@ -72,8 +121,13 @@ bool GlyphMasks::EachGlyph(const PangoGlyphItem& run, Vec2 origin, float pixelsP
 void GlyphMasks::Paint(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline) {
     EachGlyph(run, origin, pixelsPerEm, outline, [&](const Key& key, Vec2 place) {
         const Mask& mask = MaskOf(key);
+        if (!mask.coverage) return true;
+        const int width = static_cast<int>(mask.pixels.Size().x);
+        cairo_surface_t* const surface = cairo_image_surface_create_for_data(
+            mask.coverage, CAIRO_FORMAT_A8, width, static_cast<int>(mask.pixels.Size().y), Stride(width));
         const Vec2 corner = place + mask.pixels.min;
-        cairo_mask_surface(cairo, mask.surface.get(), corner.x, corner.y);
+        cairo_mask_surface(cairo, surface, corner.x, corner.y);
+        cairo_surface_destroy(surface);
         return true;
     });
 }
@@ -87,14 +141,12 @@ bool GlyphMasks::Trace(const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm
 }
 
 const GlyphMasks::Mask& GlyphMasks::MaskOf(const Key& key) {
-    if (storedPixels > kMostStoredPixels) {
+    if (const auto found = masks.find(key); found != masks.end()) return found->second;
+    if (storedBytes > kMostStoredBytes) {
         masks.clear();
-        storedPixels = 0;
+        blocks.clear();
+        storedBytes = 0;
     }
-    const auto [entry, isNew] = masks.try_emplace(key, key);
-    const Mask& mask = entry->second;
-    if (!isNew) return mask;
-    storedPixels += mask.pixels.Size().x * mask.pixels.Size().y;
     ++tracedCount;
-    return mask;
+    return masks.emplace(key, Traced(key)).first->second;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
@@ -41,20 +42,26 @@ private:
         bool operator==(const Key&) const = default;
     };
 
+    // What a glyph covers, as 8-bit rows on one of `blocks`. A mask keeps only the rows and columns that its glyph
+    // touches.
     struct Mask {
-        explicit Mask(const Key& key);
-
         std::unique_ptr<PangoFont, decltype(&g_object_unref)> font;  // Keeps the key's address from being reused.
         Rect pixels;                                                 // From the glyph's origin.
-        std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface;
+        unsigned char* coverage = nullptr;
     };
 
+    Mask Traced(const Key& key);
+    unsigned char* Room(size_t bytes);
     const Mask& MaskOf(const Key& key);
     // Calls `visit(key, corner)` for each glyph that is drawn, `corner` being where its mask's pixels start.
     template <class Visit>
     static bool EachGlyph(const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline, Visit visit);
 
     std::map<Key, Mask> masks;
-    float storedPixels = 0;
+    // Many masks to a block: a surface of its own for each would cost more than its pixels.
+    std::vector<std::unique_ptr<unsigned char[]>> blocks;
+    size_t blockUsed = 0;
+    size_t blockSize = 0;
+    size_t storedBytes = 0;
     long tracedCount = 0;
 };

@@ -1,9 +1,13 @@
+#include <pango/pangocairo.h>
+
 #include "engine/render/draw_context.h"
 #include "engine/render/drawable.h"
 #include "engine/render/drawing_test.h"
+#include "engine/text/glyph_masks.h"
 #include "engine/text/markup.h"
 #include "engine/text/phrases.h"
 #include "engine/text/text_block.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/text_settings.h"
 #include "engine/text/text_sheets.h"
 
@@ -157,6 +161,60 @@ TEST_F(TextTest, ATextOutlivesItsSheet) {
     full.clear();
     RunFrames(1);
     EXPECT_EQ(DrawFrame().textureBytes, oneSheet);
+}
+
+// A mask keeps only the pixels that its glyph touches, and must still give back every one of them where it belongs.
+TEST_F(TextTest, AGlyphPaintsWhatItsOutlineCovers) {
+    const struct {
+        const char* glyph;
+        float pixelsPerEm;
+        float outline;
+    } cases[] = {{"g", 24, 0}, {"W", 61, 0.15f}, {"直", 33, 0.08f}, {",", 11, 0}, {" ", 30, 0.1f}};
+    constexpr int kSide = 128;
+    const Vec2 origin{20, 90};
+    const auto surface = [](cairo_format_t format) {
+        return std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>(
+            cairo_image_surface_create(format, kSide, kSide), cairo_surface_destroy);
+    };
+    for (const auto& [glyph, pixelsPerEm, outline] : cases) {
+        SCOPED_TRACE(glyph);
+        TextLayout layout(glyph, {});
+        layout.Wrap(0, false);
+        const PangoGlyphItem& run = *layout.Runs().front().glyphs;
+
+        const auto painted = surface(CAIRO_FORMAT_ARGB32);
+        cairo_t* cairo = cairo_create(painted.get());
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        Service<GlyphMasks>().Paint(cairo, run, origin, pixelsPerEm, outline);
+        cairo_destroy(cairo);
+
+        const auto traced = surface(CAIRO_FORMAT_A8);
+        cairo = cairo_create(traced.get());
+        cairo_translate(cairo, origin.x, origin.y);
+        cairo_scale(cairo, pixelsPerEm / TextLayout::kShapingSize, pixelsPerEm / TextLayout::kShapingSize);
+        pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cairo, 2 * outline * TextLayout::kShapingSize);
+        cairo_stroke_preserve(cairo);
+        cairo_fill(cairo);
+        cairo_destroy(cairo);
+
+        cairo_surface_flush(painted.get());
+        cairo_surface_flush(traced.get());
+        const unsigned char* paintedPixels = cairo_image_surface_get_data(painted.get());
+        const unsigned char* tracedPixels = cairo_image_surface_get_data(traced.get());
+        int covered = 0;
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const int alpha = tracedPixels[y * cairo_image_surface_get_stride(traced.get()) + x];
+                covered += alpha > 0;
+                wrong += paintedPixels[y * cairo_image_surface_get_stride(painted.get()) + x * 4 + 3] != alpha;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "of " << covered << " pixels covered";
+        EXPECT_EQ(covered > 0, std::string_view(glyph) != " ");
+    }
 }
 
 // A counter painted anew every frame, beside a text that stays.
