@@ -2,8 +2,22 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/markup/templates.h"
 #include "engine/scene/component.h"
+
+namespace {
+
+// A scene leaves free room all over the heap when it goes, which the allocator keeps as it is. What the next scene
+// needs most is pictures, which are mapped apart, so that room would stay unused on top of them.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Scenes::Scenes() : storage(MakeRoot(false)) { scenes.push_back({"", MakeRoot(true)}); }
 
@@ -33,6 +47,7 @@ Future<> Scenes::Queue(std::function<void()> perform) {
 }
 
 void Scenes::ApplyRequests() {
+    const int unloadsBefore = unloads;
     for (const Request& request : std::exchange(requests, {})) {
         try {
             request.perform();
@@ -41,6 +56,7 @@ void Scenes::ApplyRequests() {
             request.done.Reject(std::current_exception());
         }
     }
+    if (unloads != unloadsBefore) GiveBackFreedMemory();
 }
 
 void Scenes::LoadNow(const std::string& name, LoadMode mode) {
