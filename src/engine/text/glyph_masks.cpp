@@ -20,6 +20,49 @@ Vec2 ToPixels(int x, int y, float pixelsPerEm) {
 
 int Stride(int width) { return cairo_format_stride_for_width(CAIRO_FORMAT_A8, width); }
 
+// Most of a glyph's pixels are either empty or full, so its coverage is kept as runs. A byte below kFull starts a
+// run of that many plus one empty pixels, one below kLiterals a run of full ones, and any other byte the pixels that
+// follow it as they are.
+constexpr unsigned char kFull = 0x40;
+constexpr unsigned char kLiterals = 0x80;
+constexpr size_t kLongestRun = kFull;
+constexpr size_t kMostLiterals = 0x100 - kLiterals;
+
+void Encode(std::span<const unsigned char> row, std::vector<unsigned char>& runs) {
+    const auto isPartial = [](unsigned char alpha) { return alpha != 0 && alpha != 255; };
+    for (size_t x = 0; x < row.size();) {
+        const unsigned char alpha = row[x];
+        size_t end = x + 1;
+        if (isPartial(alpha)) {
+            while (end < row.size() && end - x < kMostLiterals && isPartial(row[end])) ++end;
+            runs.push_back(static_cast<unsigned char>(kLiterals + (end - x - 1)));
+            runs.insert(runs.end(), row.begin() + static_cast<ptrdiff_t>(x), row.begin() + static_cast<ptrdiff_t>(end));
+        } else {
+            while (end < row.size() && end - x < kLongestRun && row[end] == alpha) ++end;
+            runs.push_back(static_cast<unsigned char>((alpha == 0 ? 0 : kFull) + (end - x - 1)));
+        }
+        x = end;
+    }
+}
+
+// Answers where the next row's runs start.
+const unsigned char* Decode(const unsigned char* runs, std::span<unsigned char> row) {
+    for (size_t x = 0; x < row.size();) {
+        const unsigned char token = *runs++;
+        if (token >= kLiterals) {
+            const size_t count = token - kLiterals + 1;
+            std::memcpy(&row[x], runs, count);
+            runs += count;
+            x += count;
+        } else {
+            const size_t count = (token & (kFull - 1)) + 1;
+            std::memset(&row[x], token < kFull ? 0 : 255, count);
+            x += count;
+        }
+    }
+    return runs;
+}
+
 Rect PixelsCovered(PangoFont* font, PangoGlyph glyph, float pixelsPerEm, float outline) {
     PangoRectangle ink;
     pango_font_get_glyph_extents(font, glyph, &ink, nullptr);
@@ -79,15 +122,13 @@ GlyphMasks::Mask GlyphMasks::Traced(const Key& key) {
     Mask mask{{static_cast<PangoFont*>(g_object_ref(key.font)), g_object_unref}, {}, nullptr};
     if (left >= right) return mask;
     mask.pixels = {covered.min + Vec2(left, top), covered.min + Vec2(right, bottom)};
-    const int keptStride = Stride(right - left);
-    const size_t bytes = static_cast<size_t>(keptStride) * (bottom - top);
-    mask.coverage = Room(bytes);
+    encoded.clear();
     for (int y = top; y < bottom; ++y) {
-        unsigned char* const row = mask.coverage + static_cast<ptrdiff_t>(y - top) * keptStride;
-        std::memcpy(row, traced + static_cast<ptrdiff_t>(y) * tracedStride + left, right - left);
-        std::memset(row + (right - left), 0, keptStride - (right - left));
+        Encode(std::span(traced + static_cast<ptrdiff_t>(y) * tracedStride + left, right - left), encoded);
     }
-    storedBytes += bytes;
+    mask.runs = Room(encoded.size());
+    std::ranges::copy(encoded, mask.runs);
+    storedBytes += encoded.size();
     return mask;
 }
 
@@ -121,10 +162,16 @@ bool GlyphMasks::EachGlyph(const PangoGlyphItem& run, Vec2 origin, float pixelsP
 void GlyphMasks::Paint(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, float pixelsPerEm, float outline) {
     EachGlyph(run, origin, pixelsPerEm, outline, [&](const Key& key, Vec2 place) {
         const Mask& mask = MaskOf(key);
-        if (!mask.coverage) return true;
+        if (!mask.runs) return true;
         const int width = static_cast<int>(mask.pixels.Size().x);
-        cairo_surface_t* const surface = cairo_image_surface_create_for_data(
-            mask.coverage, CAIRO_FORMAT_A8, width, static_cast<int>(mask.pixels.Size().y), Stride(width));
+        const int height = static_cast<int>(mask.pixels.Size().y);
+        const int stride = Stride(width);
+        decoded.resize(static_cast<size_t>(stride) * height);
+        const unsigned char* runs = mask.runs;
+        for (int y = 0; y < height; ++y)
+            runs = Decode(runs, std::span(&decoded[static_cast<size_t>(y) * stride], width));
+        cairo_surface_t* const surface =
+            cairo_image_surface_create_for_data(decoded.data(), CAIRO_FORMAT_A8, width, height, stride);
         const Vec2 corner = place + mask.pixels.min;
         cairo_mask_surface(cairo, surface, corner.x, corner.y);
         cairo_surface_destroy(surface);

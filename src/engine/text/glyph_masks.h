@@ -42,12 +42,12 @@ private:
         bool operator==(const Key&) const = default;
     };
 
-    // What a glyph covers, as 8-bit rows on one of `blocks`. A mask keeps only the rows and columns that its glyph
-    // touches.
+    // What a glyph covers, row by row in runs, on one of `blocks`. A mask keeps only the rows and columns that its
+    // glyph touches.
     struct Mask {
         std::unique_ptr<PangoFont, decltype(&g_object_unref)> font;  // Keeps the key's address from being reused.
         Rect pixels;                                                 // From the glyph's origin.
-        unsigned char* coverage = nullptr;
+        unsigned char* runs = nullptr;                               // None when it covers nothing.
     };
 
     Mask Traced(const Key& key);
@@ -63,5 +63,8 @@ private:
     size_t blockUsed = 0;
     size_t blockSize = 0;
     size_t storedBytes = 0;
+    // Scratch room, kept so that tracing and painting need not allocate.
+    std::vector<unsigned char> encoded;
+    std::vector<unsigned char> decoded;
     long tracedCount = 0;
 };

@@ -169,9 +169,12 @@ TEST_F(TextTest, AGlyphPaintsWhatItsOutlineCovers) {
         const char* glyph;
         float pixelsPerEm;
         float outline;
-    } cases[] = {{"g", 24, 0}, {"W", 61, 0.15f}, {"直", 33, 0.08f}, {",", 11, 0}, {" ", 30, 0.1f}};
-    constexpr int kSide = 128;
-    const Vec2 origin{20, 90};
+    } cases[] = {
+        {"g", 24, 0}, {"W", 61, 0.15f}, {"直", 33, 0.08f},
+        {",", 11, 0}, {" ", 30, 0.1f},  {"—", 210, 0},  // Rows longer than the longest run of any kind.
+    };
+    constexpr int kSide = 256;
+    const Vec2 origin{20, 180};
     const auto surface = [](cairo_format_t format) {
         return std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>(
             cairo_image_surface_create(format, kSide, kSide), cairo_surface_destroy);
