@@ -9,9 +9,10 @@
 namespace {
 
 constexpr float kShiftsPerPixel = 4;
-// About 12 MB. The lobby's rehearsal of its windows fills it early, and a clearing would undo that.
+// About 12 MB of coverage, and some hundred bytes a mask besides. The lobby's rehearsal of its windows fills the
+// store early, and a clearing would undo that.
 constexpr size_t kMostStoredBytes = 12'000'000;
-// Enough for about a thousand masks. Blocks this large are mapped apart, so a clearing gives them back to the system.
+// Enough for a few thousand masks. Blocks this large are mapped apart, so a clearing gives them back to the system.
 constexpr size_t kBlockBytes = size_t{1} << 20;
 
 Vec2 ToPixels(int x, int y, float pixelsPerEm) {
@@ -168,8 +169,9 @@ void GlyphMasks::Paint(cairo_t* cairo, const PangoGlyphItem& run, Vec2 origin, f
         const int stride = Stride(width);
         decoded.resize(static_cast<size_t>(stride) * height);
         const unsigned char* runs = mask.runs;
-        for (int y = 0; y < height; ++y)
+        for (int y = 0; y < height; ++y) {
             runs = Decode(runs, std::span(&decoded[static_cast<size_t>(y) * stride], width));
+        }
         cairo_surface_t* const surface =
             cairo_image_surface_create_for_data(decoded.data(), CAIRO_FORMAT_A8, width, height, stride);
         const Vec2 corner = place + mask.pixels.min;
