@@ -170,8 +170,14 @@ TEST_F(TextTest, AGlyphPaintsWhatItsOutlineCovers) {
         float pixelsPerEm;
         float outline;
     } cases[] = {
-        {"g", 24, 0}, {"W", 61, 0.15f}, {"直", 33, 0.08f},
-        {",", 11, 0}, {" ", 30, 0.1f},  {"—", 210, 0},  // Rows longer than the longest run of any kind.
+        {"g", 24, 0},
+        {"W", 61, 0.15f},
+        {"直", 33, 0.08f},
+        {",", 11, 0},
+        {" ", 30, 0.1f},
+        // Rows longer than the longest run of full and of partly covered pixels, and rows wholly empty between bars.
+        {"—", 210, 0},
+        {"=", 210, 0},
     };
     constexpr int kSide = 256;
     const Vec2 origin{20, 180};
