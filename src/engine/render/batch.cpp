@@ -1,5 +1,6 @@
 #include "engine/render/batch.h"
 
+#include <bit>
 #include <utility>
 
 #include "engine/render/texture.h"
@@ -126,28 +127,32 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
     const uint8_t grey = ToByte(shading.grey);
     const uint8_t additive = ToByte(shading.additive ? 1 : 0);
     const Color* packedColor = nullptr;
-    std::array<uint8_t, 4> color{};
-    const auto pack = [&](const MeshVertex& corner) {
+    uint32_t color = 0;
+    // Fields go straight to the buffer: whole vertices copied through the stack stall the processor.
+    const auto put = [&, slot, whiteFill, grey, additive](Vertex& out, const MeshVertex& corner) {
         if (!packedColor || corner.color != *packedColor) {
             packedColor = &corner.color;
             const Color& c = corner.color;
             const float alpha = Clamp01(c.a);
-            color = {ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)};
+            color = std::bit_cast<uint32_t>(
+                std::array<uint8_t, 4>{ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)});
         }
-        return Vertex{corner.position, corner.uv, color, slot, whiteFill, grey, additive};
+        out.position = corner.position;
+        out.texel = corner.uv;
+        out.color = std::bit_cast<std::array<uint8_t, 4>>(color);
+        out.slot = slot;
+        out.whiteFill = whiteFill;
+        out.grey = grey;
+        out.additive = additive;
     };
     // A fan round the first corner.
     const size_t first = vertices.size();
     vertices.resize(first + 3 * (polygon.size() - 2));
     Vertex* triangle = &vertices[first];
-    const Vertex hub = pack(polygon[0]);
-    Vertex previous = pack(polygon[1]);
-    for (const MeshVertex& corner : polygon.subspan(2)) {
-        const Vertex next = pack(corner);
-        *triangle++ = hub;
-        *triangle++ = previous;
-        *triangle++ = next;
-        previous = next;
+    for (size_t next = 2; next < polygon.size(); ++next) {
+        put(*triangle++, polygon[0]);
+        put(*triangle++, polygon[next - 1]);
+        put(*triangle++, polygon[next]);
     }
 
     Call& call = calls.back();
