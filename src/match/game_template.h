@@ -53,7 +53,8 @@ public:
     };
 
     static constexpr std::string_view kObjectName = "World";
-    // Two heights that the prediction always answers for, beside those of the receive, the toss and the net.
+    // Two heights in court units that the prediction always answers for, beside those of the receive, the toss and
+    // the net.
     static constexpr float kCourtHeight = 0.0001f;
     static constexpr float kHighBallHeight = 6.2f;
 
@@ -99,7 +100,7 @@ public:
     std::vector<Ref<Trajectory>> trajectoryList;
     Ref<Stadium> stadium;
 
-    // Distances from the net, the same on both halves.
+    // Distances from the net in court units, the same on both halves.
     float netPosX = 0.7f;  // No player comes nearer.
     float blockingPosX = 0.75f;
     float netSpikePosX = 1.2f;
@@ -110,6 +111,7 @@ public:
     float serveEndLinePosX = 28;
     float endLinePosX = 40;  // No player goes farther.
 
+    // Heights above the floor in court units, and the players' fall in court units a second, each second.
     float receivePosY = 1;
     float tossPosY = 2.4f;
     float netPosY = 3.3f;

@@ -11,7 +11,7 @@
 #include "engine/core/json.h"
 #include "profile/date_text.h"
 #include "profile/stored_text.h"
-#include "services/support/uuid.h"
+#include "profile/uuid.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "drive/sight.h"
 #include "engine/core/files.h"
 #include "engine/scene/frame_clock.h"
+#include "lobby/main/exit_popup.h"
 #include "services/ads/ads_manager.h"
 #include "services/services_test.h"
 #include "ui/popups/dimmed_popup.h"
-#include "ui/popups/exit_popup.h"
 
 namespace {
 

@@ -14,6 +14,7 @@ struct BallPhysicsInfo {
 
     PhysicsType physicsType{};
     EnvironmentType environmentType{};
+    // Degrees for an angle, court units a second for a force, degrees a second for a torque; a factor for a multiple.
     float minValue = 0;
     float maxValue = 0;
 };

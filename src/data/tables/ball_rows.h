@@ -16,6 +16,7 @@ struct BallPhysicsData : GameData {
     eBallPhysicsDataKey ActionType{};
     BallPhysicsInfo::PhysicsType PhysicsType{};
     BallPhysicsInfo::EnvironmentType EnvironmentType{};
+    // By `PhysicsType`: degrees above the horizontal, court units a second, degrees a second, or a factor.
     float MinValue = 0;
     float MaxValue = 0;
 };

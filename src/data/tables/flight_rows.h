@@ -1,5 +1,7 @@
 // Rows of the tables of scripted flights, which skill shots and jump serves follow in place of physics.
-// Every x is given for an attack by the left team; a corner whose x is 0 is unused.
+// Every x is given for an attack by the left team; a corner whose x is 0 is unused. `Duration` is in seconds, points
+// and radii in court units, `ReflectOffset` is a velocity in court units a second and `ReflectTorqueue` a spin in
+// degrees a second.
 #pragma once
 
 #include <array>

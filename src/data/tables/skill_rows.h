@@ -16,6 +16,7 @@ struct SkillData : GameData {
     int UnitIdx = 0;
     eGrade Grade{};
     float Gauge = 0;  // Added per spike. The gauge is full at 1.
+    // Seconds.
     float BlockOutDuration = 0;
     float ChargeDuration = 0;
     float EmissionDuration = 0;

@@ -42,6 +42,7 @@ struct StatJumpData : GameData {
     int StatusMin = 0;
     int StatusMax = 0;
     std::string Toss{kNone};
+    // Court units a second.
     float JumpPow = 0;
     float BlockMaxJumpPow = 0;
 };
@@ -54,7 +55,7 @@ struct StatSpeedData : GameData {
     int idx = 0;
     int StatusMin = 0;
     int StatusMax = 0;
-    float MoveSpd = 0;
+    float MoveSpd = 0;  // Court units a second.
 };
 
 // The weights of a receive's four outcomes, by defence level minus attack level.
@@ -100,6 +101,7 @@ struct BlockingcollatorData : GameData {
 
     int idx = 0;
     int DefenseStatusMin = 0;
+    // Court units.
     float Handcollator = 0;       // The radius of the hands.
     float cylinderXcollator = 0;  // The width and height of the body.
     float cylinderYcollator = 0;

@@ -39,6 +39,7 @@
 #include "lobby/info/position_info_popup.h"
 #include "lobby/info/power_toast_popup.h"
 #include "lobby/info/sub_content_popup.h"
+#include "lobby/main/exit_popup.h"
 #include "lobby/mission/mission_popup.h"
 #include "lobby/odds/attendance7_rate_popup.h"
 #include "lobby/odds/costume_rate_popup.h"
@@ -52,7 +53,6 @@
 #include "ui/popups/common_popup.h"
 #include "ui/popups/controll_guide_popup.h"
 #include "ui/popups/dimmed_popup.h"
-#include "ui/popups/exit_popup.h"
 #include "ui/popups/toast_popup.h"
 #include "ui/windows/ui_manager.h"
 

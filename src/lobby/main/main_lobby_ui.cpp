@@ -8,6 +8,7 @@
 #include "ladder/pvp/ladder.h"
 #include "ladder/pvp/pvp_network_popup.h"
 #include "lobby/developer/cheat_manager.h"
+#include "lobby/main/exit_popup.h"
 #include "lobby/main/league_energy.h"
 #include "lobby/main/lobby_rehearsal.h"
 #include "lobby/main/member_view.h"
@@ -15,7 +16,6 @@
 #include "profile/date_text.h"
 #include "profile/user_info.h"
 #include "ui/popups/controll_guide_popup.h"
-#include "ui/popups/exit_popup.h"
 #include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(MainLobbyUI);

@@ -39,7 +39,8 @@ public:
     int Order() const override;
 
     Ref<Body> rb;
-    float radius = 0.256f;
+    float radius = 0.256f;  // Court units.
+    // For each degree a second of spin, the share of the speed that the ball gains sideways each second.
     float magnusCoefficient = 0.0001f;
     int idx = -1;           // Its number in a pool of balls.
     bool isUpBall = false;  // Still rising from a dig or a slide.
@@ -54,7 +55,7 @@ public:
     bool isLeftTeamATK = false;
     Ref<Human> skillHuman;
     const SkillData* skillData = nullptr;
-    Vec2 Reflect{};  // The shot's rebound from the floor, as for the left team.
+    Vec2 Reflect{};  // The shot's rebound from the floor in court units a second, as for the left team.
 
 private:
     void OnCreate() override;

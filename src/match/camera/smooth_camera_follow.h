@@ -18,9 +18,9 @@ public:
     bool OnlyShows() const override { return true; }
 
     Ref<Object> target;
-    float smoothTime = 0.3f;
+    float smoothTime = 0.3f;  // Seconds.
     Vec2 offset{};
-    float cameraSizeSpeed = 3;
+    float cameraSizeSpeed = 3;  // Each frame takes this times its length of the way to the new size.
     float minXBoundary = -20;
     float maxXBoundary = 20;
     float screenHeightPercentage = 1;  // The camera's height as a share of half the view's.

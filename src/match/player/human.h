@@ -133,7 +133,8 @@ public:
     float skillGuage = 0;  // Full at 1.
     int techniqueIdx = 0;  // Of the next spike; -1 for none.
 
-    // Seconds, units and units a second.
+    // `Delay`, `Dealy` and `Time` are seconds; `Pow` and `Spd` speeds in court units a second; `Move` a distance in
+    // court units; `slidingFriction` slows a dive by court units a second, each second.
     float serveBallTouchDelay = 0.5f;
     float serveMaxChargeTime = 1;
     float serveMinPow = 15;
@@ -159,7 +160,7 @@ public:
     float jumpSpikeAtkDelay = 0.1f;
     float jumpTossDelay = 0.3f;
 
-    // From the feet, x the way the player faces.
+    // In court units from the feet, x the way the player faces.
     Vec2 receiveOffset{0, 1};
     float receiveRadius = 0.444f;
     Vec2 spikeOffset{0.7f, 2.4f};

@@ -19,8 +19,8 @@ public:
 
     Ref<Human> human;
     float clearance = 0;  // Between the net and the hands or head of a diver who faces it.
-    // In units a second. The picture gives way while the body leaps, and rejoins the player while it gets up, so that
-    // it stands where the rules have it before anything else plays.
+    // In court units a second. The picture gives way while the body leaps, and rejoins the player while it gets up, so
+    // that it stands where the rules have it before anything else plays.
     float giveWaySpeed = 0;
     float returnSpeed = 0;
     float getUpSeconds = 0;  // The end of the dive's time on the floor in which the body gets up.

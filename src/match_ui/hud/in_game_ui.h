@@ -55,7 +55,7 @@ private:
     Ref<Button> Btn_HowToPlay, Btn_Tutorial_Manual, Btn_Tutorial_Auto;
     Ref<Button> btnGuideMode;
     Ref<Image> imgGuideModeOn, imgGuideModeOff;
-    float slowRadius = 1.5f;
+    float slowRadius = 1.5f;  // Court units between the hand and the ball.
     Ref<Object> timeStop;
     std::vector<float> guideScales;  // By the stage that the player has reached.
     Tween fade;

@@ -80,9 +80,9 @@ private:
     int ballCapacity = 0;  // Besides the scene's own ball.
     Vec2 shotPos{};
     float gameTime = 0;
-    float shotTime = 0;  // Since the last volley.
-    float shotAngleMin = 0, shotAngleMax = 0;
-    float shotForceMin = 0, shotForceMax = 0;
+    float shotTime = 0;                        // Since the last volley.
+    float shotAngleMin = 0, shotAngleMax = 0;  // Degrees.
+    float shotForceMin = 0, shotForceMax = 0;  // Court units a second.
     float accPerfect = 0.85f;
     float accGood = 0.3f;
 

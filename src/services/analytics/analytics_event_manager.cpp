@@ -10,7 +10,7 @@
 #include "engine/scene/frame_clock.h"
 #include "online/network_manager.h"
 #include "profile/user_info.h"
-#include "services/support/uuid.h"
+#include "profile/uuid.h"
 
 namespace {
 

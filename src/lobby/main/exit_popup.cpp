@@ -1,4 +1,4 @@
-#include "ui/popups/exit_popup.h"
+#include "lobby/main/exit_popup.h"
 
 #include "app/game_manager.h"
 #include "data/gstring.h"

@@ -1,4 +1,4 @@
-#include "services/support/uuid.h"
+#include "profile/uuid.h"
 
 #include "engine/core/uuid.h"
 #include "engine/io/wall_clock.h"

@@ -1,4 +1,4 @@
-#include "ui/popups/controller_popup.h"
+#include "lobby/info/controller_popup.h"
 
 #include "app/game_manager.h"
 #include "engine/widgets/button.h"
