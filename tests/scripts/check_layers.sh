@@ -41,3 +41,12 @@ fi
 rm "$root/src/low/up.cpp" "$root/src/mid/up.h" "$root/src/low/b.h" "$root/src/stray/d.h" "$root/src/low/permitted/"*
 actual=$("$root/scripts/check-layers") && exit 1
 [ "$actual" = "docs/architecture.md: nothing includes top from low/permitted any more" ] || { echo "$actual" >&2; exit 1; }
+
+# The game's own page: the layers below the game's, and the server, may not reach the game manager.
+rm -rf "$root/src" && mkdir -p "$root/src"/{engine,backend,lobby}
+cp "$(dirname "$(readlink -f "$0")")/../../docs/architecture.md" "$root/docs/"
+for layer in engine backend lobby; do include "$layer/probe.cpp" app/game_manager.h; done
+actual=$("$root/scripts/check-layers" | grep probe) || true
+expected="src/backend/probe.cpp:1: includes app/game_manager.h, a layer above backend; move what it needs down, or list the call in docs/architecture.md with its reason
+src/engine/probe.cpp:1: includes app/game_manager.h, a layer above engine; move what it needs down, or list the call in docs/architecture.md with its reason"
+[ "$actual" = "$expected" ] || { diff <(echo "$expected") <(echo "$actual") >&2; exit 1; }
