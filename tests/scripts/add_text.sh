@@ -10,7 +10,9 @@ cp -r "$source/content/texts" "$root/content/"
 texts=$root/content/texts
 fail() { echo "$*" >&2; exit 1; }
 
-"$root/scripts/add-text" --after UI_NetWork_Error UI_Probe 'A & b / {0}\nc' DE='Ein {0}' >/dev/null
+said=$("$root/scripts/add-text" --after UI_NetWork_Error UI_Probe 'A & b / {0}\nc' DE='Ein {0}' IT='Un {0}')
+languages=$(find "$texts" -name '*.txt' | wc -l)
+[ "$said" = "Added UI_Probe to $languages files; $((languages - 3)) of them still to translate." ] || fail "$said"
 for file in "$texts"/*.txt; do
     [ "$(grep -c '^UI_Probe = ' "$file")" = 1 ] || fail "$file: UI_Probe is not there once"
     [ "$(grep -A1 '^UI_NetWork_Error = ' "$file" | tail -n +2 | grep -c 'UI_Probe\|# to translate')" = 1 ] ||
@@ -26,4 +28,6 @@ before=$(cat "$texts"/*.txt | md5sum)
 ! "$root/scripts/add-text" UI_Pipe 'a | b' 2>/dev/null || fail "a text with a | was added"
 ! "$root/scripts/add-text" --after UI_Nothing UI_Other 'x' 2>/dev/null || fail "a missing --after key was taken"
 ! "$root/scripts/add-text" UI_Other 'x' XX='y' 2>/dev/null || fail "an unknown language was taken"
+! "$root/scripts/add-text" UI_Other 'x' EN='y' 2>/dev/null || fail "a second English text was taken"
+! "$root/scripts/add-text" UI_Other 'x' DE 2>/dev/null || fail "a language without its text was taken"
 [ "$(cat "$texts"/*.txt | md5sum)" = "$before" ] || fail "a refusal changed the files"
