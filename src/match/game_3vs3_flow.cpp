@@ -141,7 +141,9 @@ Routine Game_3vs3::Opening() {
     });
     co_await ShowOpeningBanners();
 
+    // The stop gets a step of its own: admitted together with the serve's walks to the places, it would end them too.
     for (Human* human : Everyone()) human->AddStackAction(MOVE_STOP);
+    co_await NextStep();
     _task.clear();
     Serve(isLeftBall);
     ShowBall(true);

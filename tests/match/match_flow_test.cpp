@@ -26,8 +26,10 @@ protected:
     static auto StandAt(const std::vector<float>& places) { return Pointwise(FloatNear(0.3f), places); }
 };
 
-TEST_F(MatchFlowTest, TheTeamsWalkInAndAPauseHoldsThem) {
+TEST_F(MatchFlowTest, TheTeamsWalkInAPauseHoldsThemAndTheFirstServeSendsThemToTheirPlaces) {
     LoadMatch();
+    Match().positions = {11, 3, 7};
+    Match().positions_serve = {4, 9, 25};
     PressBack();
     RunSeconds(3);
     EXPECT_THAT(PlacesOf(true), ElementsAre(-18, -19, -20));
@@ -41,6 +43,15 @@ TEST_F(MatchFlowTest, TheTeamsWalkInAndAPauseHoldsThem) {
     AwaitServe();
     EXPECT_TRUE(Match().isServeHandBall);
     EXPECT_TRUE(Ball().Owner().Find("Visual")->ActiveInScene());
+
+    RunSeconds(4);
+    if (Match().isLeftBall) {
+        EXPECT_THAT(PlacesOf(true), StandAt({-25, -4, -9})) << "the server and its team mates";
+        EXPECT_THAT(PlacesOf(false), StandAt({11, 3, 7}));
+    } else {
+        EXPECT_THAT(PlacesOf(false), StandAt({25, 4, 9})) << "the server and its team mates";
+        EXPECT_THAT(PlacesOf(true), StandAt({-11, -3, -7}));
+    }
 }
 
 TEST_F(MatchFlowTest, OnTheLadderOnlyTheLeaderReceivesFirst) {

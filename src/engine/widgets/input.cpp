@@ -25,6 +25,8 @@ void Input::OnInput() {
     keysUp.reset();
     typing.clear();
     pointerDown = pointerUp = wantsText = false;
+    keysDeferred.reset();
+    for (const KeyEvent& event : std::exchange(deferred, {})) Apply(event);
     for (const InputEvent& event : std::exchange(posted, {})) {
         std::visit([this](const auto& alternative) { Apply(alternative); }, event);
     }
@@ -56,6 +58,11 @@ void Input::Apply(const WheelEvent& event) { router->Wheel(event.position, event
 
 void Input::Apply(const KeyEvent& event) {
     const auto key = static_cast<size_t>(event.key);
+    if (keysDeferred[key] || (!event.down && keysDown[key])) {
+        deferred.push_back(event);
+        keysDeferred.set(key);
+        return;
+    }
     if (event.down) typing.emplace_back(event);
     if (keysHeld[key] == event.down) return;
     keysHeld[key] = event.down;

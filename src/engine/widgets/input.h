@@ -1,5 +1,7 @@
 // What the player does with fingers, wheel and keys. The window or the driver posts plain events at any time;
-// they take effect together at the start of the next frame, and the state below holds for that whole frame.
+// they take effect together at the start of the next frame, and the state below holds for that whole frame. A key
+// pressed and released between two frames is down and held in the first frame and up in the one after, so that a
+// quick tap is never lost to a reader that looks only at held keys.
 // Screen positions are pixels from the bottom left corner. The mouse is finger 0.
 #pragma once
 
@@ -91,6 +93,8 @@ private:
     void Apply(const TextEvent& event);
 
     std::vector<InputEvent> posted;
+    std::vector<KeyEvent> deferred;  // Releases of keys pressed in this frame, and what followed them.
+    Keys keysDeferred;
     std::vector<Typed> typing;
     std::unique_ptr<PointerRouter> router;
     Keys keysDown, keysHeld, keysUp;

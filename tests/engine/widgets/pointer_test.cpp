@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/screen.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/widgets/button.h"
@@ -123,6 +125,33 @@ TEST_F(PointerTest, KeysAndThePrimaryPointerHoldTheirStateForOneFrame) {
     EXPECT_TRUE(input.PointerHeld() && !input.PointerUp());
     Release({}, 3);
     EXPECT_TRUE(input.PointerUp());
+}
+
+TEST_F(PointerTest, AKeyTappedBetweenTwoFramesIsHeldForOneFrame) {
+    const Input& input = Service<Input>();
+    const auto state = [&](Key key) { return std::array{input.KeyDown(key), input.KeyHeld(key), input.KeyUp(key)}; };
+    using State = std::array<bool, 3>;  // Down, held, up.
+
+    // Two taps of K and one of J in the same frame, and L held throughout.
+    for (const KeyEvent event : {KeyEvent{Key::L}, KeyEvent{Key::K}, KeyEvent{Key::J}, KeyEvent{Key::K, false},
+                                 KeyEvent{Key::J, false}, KeyEvent{Key::K}, KeyEvent{Key::K, false}}) {
+        Service<Input>().Post(event);
+    }
+    RunFrames(1);
+    EXPECT_EQ(state(Key::K), (State{true, true, false}));
+    EXPECT_EQ(state(Key::J), (State{true, true, false}));
+    EXPECT_EQ(state(Key::L), (State{true, true, false}));
+    EXPECT_EQ(input.Typing().size(), 3) << "the second tap's press is typed with its frame";
+
+    RunFrames(1);
+    EXPECT_EQ(state(Key::K), (State{true, true, true})) << "the first release and the second press";
+    EXPECT_EQ(state(Key::J), (State{false, false, true}));
+    EXPECT_EQ(state(Key::L), (State{false, true, false}));
+
+    RunFrames(1);
+    EXPECT_EQ(state(Key::K), (State{false, false, true}));
+    RunFrames(1);
+    EXPECT_EQ(state(Key::K), (State{false, false, false}));
 }
 
 }  // namespace
