@@ -16,6 +16,8 @@ namespace {
 constexpr float kBodyPixels = 100;
 // How long after the hit a blocker who is not yet up still counts as jumping against it.
 constexpr float kBlockJumpSeconds = 0.5f;
+// How often the figures are posed to be measured as drawn.
+constexpr float kPoseSeconds = 0.1f;
 // Five of the six players this near the net read as one crowd at it.
 constexpr float kNetClumpReach = 3;
 constexpr int kNetClumpPlayers = 5;
@@ -72,7 +74,15 @@ void Scorer::WatchSpacing(float seconds) {
         return false;
     };
     if (isCrowded(game->leftTeam) || isCrowded(game->rightTeam)) tally.crowdedSeconds += seconds;
-    if (IsAnyTeamOverlapping(*game)) tally.overlapSeconds += seconds;
+    unposedSeconds += seconds;
+    if (unposedSeconds >= kPoseSeconds) WatchDrawn();
+}
+
+// Posing every figure is most of what the simulator would spend, so the figures are looked at a few times a second,
+// as a strip of frames would, and what is seen holds for the time since the last look.
+void Scorer::WatchDrawn() {
+    if (IsAnyTeamOverlapping(*game)) tally.overlapSeconds += unposedSeconds;
+    unposedSeconds = 0;
 }
 
 void Scorer::WatchNet(float seconds) {
@@ -154,6 +164,7 @@ void Scorer::OnTouch(Human& human, eTouchKind kind) {
 }
 
 void Scorer::OnPoint(eScoringType type) {
+    WatchDrawn();
     ++tally.points;
     ++tally.pointsBy[type];
     // An attack that loses is out or in the net; a block that loses may also have been beaten into the court.

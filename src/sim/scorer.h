@@ -34,6 +34,7 @@ private:
     void OnPoint(InGame::eScoringType type);
     void WatchBallSide();
     void WatchSpacing(float seconds);
+    void WatchDrawn();
     void WatchNet(float seconds);
     void WatchDeep(float seconds);
     void WatchBlock(float seconds);
@@ -54,6 +55,8 @@ private:
     std::optional<InGame::eTouchKind> sentBy;
     // From an attack's jump until the ball is over: the time when players belong at the net.
     bool isAttackUnderWay = false;
+    // Play since the figures were last measured as drawn.
+    float unposedSeconds = 0;
 };
 
 }  // namespace sim
