@@ -9,6 +9,7 @@
 #include "match/game_3vs3.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
+#include "sim/drawn_body.h"
 #include "sim/game_start.h"
 
 namespace sim {
@@ -62,7 +63,7 @@ void RunUntil(const std::function<bool()>& isDone, const char* what) {
 
 }  // namespace
 
-std::vector<std::string> DrawRally(const StripOptions& options) {
+Strip DrawRally(const StripOptions& options) {
     Engine engine(options.seed);
     StartUp();
     Service<Screen>().Resize(options.width, options.height);
@@ -81,15 +82,18 @@ std::vector<std::string> DrawRally(const StripOptions& options) {
     game.onTouch.Add(&watcher, [&](InGame::Human&, InGame::eTouchKind) { isTouched = true; });
 
     Offscreen painter;
-    std::vector<std::string> files;
+    Strip strip;
+    std::vector<std::string>& files = strip.files;
     float shotIn = 0;
     float pointSeconds = 0;
     for (float seconds = 0; pointSeconds < kAfterPointSeconds; seconds += kFrameSeconds) {
         if (seconds > kLongestWaitSeconds) throw Error("rally {} did not end", options.rally);
         if (shotIn <= 0 || isTouched) {
             painter.Draw();
-            files.push_back(
-                fmt::format("{}/frame_{:03}{}.png", options.folder, files.size(), isTouched ? "_touch" : ""));
+            const bool isOverlapping = IsAnyTeamOverlapping(game);
+            strip.overlappingFrames += isOverlapping;
+            files.push_back(fmt::format("{}/frame_{:03}{}{}.png", options.folder, files.size(),
+                                        isTouched ? "_touch" : "", isOverlapping ? "_overlap" : ""));
             painter.Screenshot().SavePng(files.back());
             if (shotIn <= 0) shotIn += options.everySeconds;
             isTouched = false;
@@ -98,7 +102,7 @@ std::vector<std::string> DrawRally(const StripOptions& options) {
         shotIn -= kFrameSeconds;
         if (points() > options.rally) pointSeconds += kFrameSeconds;
     }
-    return files;
+    return strip;
 }
 
 }  // namespace sim

@@ -24,7 +24,13 @@ struct StripOptions {
     std::string folder = ".";
 };
 
-// Returns the files it saved, in order. Starts an engine of its own, so none may be running.
-std::vector<std::string> DrawRally(const StripOptions& options);
+struct Strip {
+    // In order: frame_NNN.png, with "_touch" at a touch and "_overlap" where two team-mates are drawn on each other.
+    std::vector<std::string> files;
+    int overlappingFrames = 0;
+};
+
+// Starts an engine of its own, so none may be running.
+Strip DrawRally(const StripOptions& options);
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton_view.h"
 #include "match/ball/ball.h"
 #include "match/player/human.h"
+#include "sim/drawn_body.h"
 
 namespace sim {
 
@@ -15,16 +16,13 @@ namespace {
 constexpr float kBodyPixels = 100;
 // How long after the hit a blocker who is not yet up still counts as jumping against it.
 constexpr float kBlockJumpSeconds = 0.5f;
-
-bool IsServe(eTouchKind kind) {
-    using enum eTouchKind;
-    return kind == serve_under || kind == serve_toss || kind == serve_jump;
-}
-
-bool IsAttack(eTouchKind kind) {
-    using enum eTouchKind;
-    return kind == spike || kind == quick || kind == back_attack || kind == feint || kind == skill;
-}
+// How often the figures are posed to be measured as drawn.
+constexpr float kPoseSeconds = 0.1f;
+// Five of the six players this near the net read as one crowd at it.
+constexpr float kNetClumpReach = 3;
+constexpr int kNetClumpPlayers = 5;
+// The deepest third of a half.
+constexpr float kDeepShare = 2.0f / 3;
 
 // As drawn: the rig's pixels at the model's scale on the court.
 float BodyWidth(const Human& human) {
@@ -49,6 +47,8 @@ void Scorer::Watch(float frameSeconds) {
     WatchBallSide();
     const float seconds = frameSeconds * Time::timeScale();
     WatchSpacing(seconds);
+    WatchNet(seconds);
+    WatchDeep(seconds);
     WatchBlock(seconds);
 }
 
@@ -59,21 +59,66 @@ void Scorer::WatchBallSide() {
     if (isBallLeft ? x < radius : x > -radius) return;
     isBallLeft = !isBallLeft;
     ++tally.netCrossings;
+    isAttackUnderWay = false;
 }
 
 // Side by side on the screen is on top of each other, whatever the depth.
 void Scorer::WatchSpacing(float seconds) {
     tally.playSeconds += seconds;
-    for (const GameTemplate::Team* team : {&game->leftTeam, &game->rightTeam}) {
-        for (size_t i = 0; i < team->size(); ++i) {
-            for (size_t j = i + 1; j < team->size(); ++j) {
-                const float apart = std::abs((*team)[i]->LocalPosition().x - (*team)[j]->LocalPosition().x);
-                if (apart >= bodyWidth) continue;
-                tally.crowdedSeconds += seconds;
-                return;
+    const auto isCrowded = [this](const GameTemplate::Team& team) {
+        for (size_t i = 0; i < team.size(); ++i) {
+            for (size_t j = i + 1; j < team.size(); ++j) {
+                if (std::abs(team[i]->LocalPosition().x - team[j]->LocalPosition().x) < bodyWidth) return true;
             }
         }
+        return false;
+    };
+    if (isCrowded(game->leftTeam) || isCrowded(game->rightTeam)) tally.crowdedSeconds += seconds;
+    unposedSeconds += seconds;
+    if (unposedSeconds >= kPoseSeconds) WatchDrawn();
+}
+
+// Posing every figure is most of what the simulator would spend, so the figures are looked at a few times a second,
+// as a strip of frames would, and what is seen holds for the time since the last look.
+void Scorer::WatchDrawn() {
+    if (IsAnyTeamOverlapping(*game)) tally.overlapSeconds += unposedSeconds;
+    unposedSeconds = 0;
+}
+
+void Scorer::WatchNet(float seconds) {
+    if (!isAttackUnderWay && !IsServe(lastKind)) {
+        const GameTemplate::Team& holders = isBallLeft ? game->leftTeam : game->rightTeam;
+        // A blocker still coming down on the side that now has the ball is no attack.
+        isAttackUnderWay = std::ranges::any_of(holders, [](const Ref<Human>& human) {
+            return human->isJumping() && human->IsPlaying(eHumanAction::JUMP);
+        });
     }
+    if (isAttackUnderWay) return;
+    tally.clumpWatchedSeconds += seconds;
+    int atNet = 0;
+    for (const GameTemplate::Team* team : {&game->leftTeam, &game->rightTeam}) {
+        atNet += static_cast<int>(std::ranges::count_if(
+            *team, [](const Ref<Human>& human) { return std::abs(human->LocalPosition().x) <= kNetClumpReach; }));
+    }
+    if (atNet >= kNetClumpPlayers) tally.clumpedSeconds += seconds;
+}
+
+// A ball flies towards a side from the other side's touch until that side plays it.
+void Scorer::WatchDeep(float seconds) {
+    if (lastKind == eTouchKind::other) return;
+    const bool isTowardsLeft = !isLastToucherLeft;
+    const float drop = game->GetBallDrop_Receive();
+    const bool isComing =
+        drop != 0 ? (drop < 0) == isTowardsLeft : (game->ball().rb->Velocity().x < 0) == isTowardsLeft;
+    if (!isComing) return;
+    tally.incomingSeconds += seconds;
+    const float deep = game->courtEndLinePosX * kDeepShare;
+    const GameTemplate::Team& defenders = isTowardsLeft ? game->leftTeam : game->rightTeam;
+    const bool isCovered = std::ranges::any_of(defenders, [&](const Ref<Human>& human) {
+        const float x = human->LocalPosition().x;
+        return (isTowardsLeft ? -x : x) >= deep;
+    });
+    if (isCovered) tally.coveredSeconds += seconds;
 }
 
 void Scorer::WatchBlock(float seconds) {
@@ -103,6 +148,11 @@ void Scorer::OnTouch(Human& human, eTouchKind kind) {
                game->GetBallDrop_Receive(), NameOf(game->lastActionType));
 
     if (kind == eTouchKind::other || kind == eTouchKind::dropped) return;
+    if (lastKind == eTouchKind::other) {
+        sentBy.reset();
+    } else if (human.isLeftTeam != isLastToucherLeft) {
+        sentBy = lastKind;
+    }
     lastKind = kind;
     isLastToucherLeft = human.isLeftTeam;
     frontAttack.reset();
@@ -114,6 +164,7 @@ void Scorer::OnTouch(Human& human, eTouchKind kind) {
 }
 
 void Scorer::OnPoint(eScoringType type) {
+    WatchDrawn();
     ++tally.points;
     ++tally.pointsBy[type];
     // An attack that loses is out or in the net; a block that loses may also have been beaten into the court.
@@ -122,6 +173,7 @@ void Scorer::OnPoint(eScoringType type) {
     if (isLost && (IsAttack(lastKind) || (lastKind == eTouchKind::block && isOut))) ++tally.attackErrors;
     // The match calls a serve that goes long an attack out; either way the server gave the point away.
     if (isLost && IsServe(lastKind)) ++tally.serveMisses;
+    ++tally.endings[EndingOf({lastKind, !isLost, sentBy, type})];
     for (const int value : {ToInt(type), game->score, game->score2}) tally.Digest(value);
     Log::Debug("{:6.2f} point {} at {:.2f}, {} to {}", phaseSeconds, NameOf(type), BallPosition().x, game->score,
                game->score2);
@@ -129,6 +181,8 @@ void Scorer::OnPoint(eScoringType type) {
     phaseSeconds = 0;
     frontAttack.reset();
     lastKind = eTouchKind::other;
+    sentBy.reset();
+    isAttackUnderWay = false;
 
     isOver = std::max(game->score, game->score2) >= game->endScore;
     hasLeftWon = isOver && game->score > game->score2;

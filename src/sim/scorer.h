@@ -34,6 +34,9 @@ private:
     void OnPoint(InGame::eScoringType type);
     void WatchBallSide();
     void WatchSpacing(float seconds);
+    void WatchDrawn();
+    void WatchNet(float seconds);
+    void WatchDeep(float seconds);
     void WatchBlock(float seconds);
     Vec2 BallPosition() const;
 
@@ -48,6 +51,12 @@ private:
     std::optional<FrontAttack> frontAttack;
     InGame::eTouchKind lastKind = InGame::eTouchKind::other;
     bool isLastToucherLeft = false;
+    // The other side's touch that sent the ball to the last toucher's side.
+    std::optional<InGame::eTouchKind> sentBy;
+    // From an attack's jump until the ball is over: the time when players belong at the net.
+    bool isAttackUnderWay = false;
+    // Play since the figures were last measured as drawn.
+    float unposedSeconds = 0;
 };
 
 }  // namespace sim

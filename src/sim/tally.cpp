@@ -33,7 +33,40 @@ double ToMilliseconds(double seconds) { return std::round(seconds * 1000) / 1000
 
 double ToShare(double share) { return std::round(share * 10000) / 10000; }
 
+bool IsDefence(eTouchKind kind) {
+    using enum eTouchKind;
+    return kind == receive || kind == slide || kind == block;
+}
+
 }  // namespace
+
+bool IsServe(eTouchKind kind) {
+    using enum eTouchKind;
+    return kind == serve_under || kind == serve_toss || kind == serve_jump;
+}
+
+bool IsAttack(eTouchKind kind) {
+    using enum eTouchKind;
+    return kind == spike || kind == quick || kind == back_attack || kind == feint || kind == skill;
+}
+
+eEnding EndingOf(const PointStory& story) {
+    const eTouchKind last = story.last;
+    if (story.hasLastSideWon) {
+        if (IsServe(last)) return eEnding::ace;
+        if (IsAttack(last)) return eEnding::kill;
+        return last == eTouchKind::block ? eEnding::block : eEnding::other;
+    }
+    if (IsServe(last)) return eEnding::serve_error;
+    if (IsAttack(last)) return eEnding::attack_error;
+    // A dig or a block that cannot keep the ball up is the sender's point; a bad set is nobody's.
+    if (IsDefence(last) && story.sentBy) {
+        if (IsServe(*story.sentBy)) return eEnding::receive_error;
+        if (IsAttack(*story.sentBy)) return eEnding::kill;
+        if (*story.sentBy == eTouchKind::block) return eEnding::block;
+    }
+    return story.scoring == eScoringType::touch_out ? eEnding::touch_out : eEnding::other;
+}
 
 void Tally::Digest(int value) { digest = (digest ^ static_cast<uint32_t>(value)) * kFnvPrime; }
 
@@ -48,6 +81,9 @@ std::string Tally::Report() const {
         {"errors", errors},
         {"net_crossings", netCrossings},
         {"crowding", ToShare(Crowding())},
+        {"overlap_drawn", ToShare(OverlapDrawn())},
+        {"net_clump", ToShare(NetClump())},
+        {"deep_cover", ToShare(DeepCover())},
         {"front_attacks", frontAttacks},
         {"block_jumps", blockJumps},
         {"attack_errors", attackErrors},
@@ -58,6 +94,12 @@ std::string Tally::Report() const {
         {"points_by", CountsOf(pointsBy, MembersOf<eScoringType>())},
         {"touches", CountsOf(touches, ReportedTouches())},
     };
+    Json shares = Json::object();
+    for (const eEnding ending : MembersOf<eEnding>()) {
+        const int count = endings.contains(ending) ? endings.at(ending) : 0;
+        shares[NameOf(ending)] = points > 0 ? ToShare(static_cast<double>(count) / points) : 0.0;
+    }
+    report["endings"] = shares;
     if (hasUser) {
         if (userWinsByStage.empty()) {
             report["user_wins"] = leftWins;

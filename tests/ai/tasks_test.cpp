@@ -259,7 +259,7 @@ TEST_P(AiSideTest, ADecoySwingsAtTheNet) {
 TEST_F(AiTasksTest, PlayersGoHomeAndAPointReleasesEveryRole) {
     Board().PerInfo(Left(S)).JumpTossPer = Board().PerInfo(Left(MB)).QuickPer = 1;
     DigBy(Left());
-    Right().SetLocalX(4);
+    Right().SetLocalX(Match().positions_strategy[0] - 8);
     RunSeconds(1.1f);
     EXPECT_EQ(Right().LocalPosition().x, Match().positions_strategy[0]);
     const AI_Context_QuickAttack& play = Board().AI_Context_QuickAttack();

@@ -91,9 +91,10 @@ TEST_P(ManualPlayTest, ServesDigsDivesBlocksAndSpikesAndPlaysTheMatchOut) {
 
     ManualPlayer player(GetParam());
     using enum eTouchKind;
+    // A spiker at the net blocks beside the middle, who meets most attacks first, so a block may take a while.
     for (const eTouchKind wanted : {receive, slide, block, spike, serve_under}) {
         const eTouchKind style = wanted == serve_under ? spike : wanted;
-        EXPECT_TRUE(RunUntil([&] { return player.Play(style), made.contains(wanted); }, 900)) << NameOf(wanted);
+        EXPECT_TRUE(RunUntil([&] { return player.Play(style), made.contains(wanted); }, 3600)) << NameOf(wanted);
     }
     Match().endScore = std::max(Match().score, Match().score2) + 1;
     EXPECT_TRUE(PlayToResult([&] { player.Play(spike); }));

@@ -10,8 +10,9 @@ namespace {
 
 TEST(RallyStripTest, DrawsARallyFromItsServeToItsPointAndEveryTouchBetween) {
     const TemporaryFolder folder;
-    const std::vector<std::string> files = sim::DrawRally(
+    const sim::Strip strip = sim::DrawRally(
         {.stage = 0, .rally = 1, .width = 160, .height = 90, .everySeconds = 1, .folder = folder.Path()});
+    const std::vector<std::string>& files = strip.files;
 
     ASSERT_GE(files.size(), 3u);
     EXPECT_TRUE(std::ranges::any_of(files, [](const std::string& file) { return file.ends_with("_touch.png"); }));
@@ -20,6 +21,9 @@ TEST(RallyStripTest, DrawsARallyFromItsServeToItsPointAndEveryTouchBetween) {
         EXPECT_EQ(frame.width, 160);
         EXPECT_EQ(frame.height, 90);
     }
+    const auto overlapping =
+        std::ranges::count_if(files, [](const std::string& file) { return file.ends_with("_overlap.png"); });
+    EXPECT_EQ(overlapping, strip.overlappingFrames);
 }
 
 TEST(RallyStripTest, RefusesAStageOrARallyThatIsNotThere) {

@@ -34,7 +34,10 @@ int main(int argc, char** argv) try {
         throw Error("--size: \"{}\" is not a size such as 1600x900", size);
     }
 
-    for (const std::string& file : sim::DrawRally(options)) std::puts(file.c_str());
+    const sim::Strip strip = sim::DrawRally(options);
+    for (const std::string& file : strip.files) std::puts(file.c_str());
+    std::fprintf(stderr, "%d of %zu frames show team-mates drawn on each other\n", strip.overlappingFrames,
+                 strip.files.size());
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "thirdtouch-strip: %s\n", error.what());
