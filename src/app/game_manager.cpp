@@ -82,7 +82,7 @@ void GameManager::SceneLoad(eLoadingType type, const PlayRequest& param) {
         PlayStageReward = param.stageReward;
         ChallengeStageHotTime = param.hotTime;
     }
-    UIManager::Instance().SetTouchBlock(true);
+    UIManager::Instance().HoldForSceneChange(true);
     enteringLoadingScene = StartRoutine(EnterLoadingScene(type));
 }
 

@@ -10,10 +10,23 @@
 #include "online/protocol/server_api.h"
 #include "online/social_manager.h"
 #include "services/remote_config/remote_config_manager.h"
+#include "ui/popups/popup_util.h"
 
 namespace {
+
 constexpr float kStepGapSeconds = 0.5f;
+
+// Over whatever the scene opened first. Only an answer counts as told: a game closed before it tells again.
+void TellOfStartOver(UserDataController& profile) {
+    if (!profile.IsStartOverUntold()) return;
+    const Callback told = [] { GameManager::Instance().UserDataController.MarkToldOfStartOver(); };
+    PopupUtil::ShowMessage({.title = GString::Get("UI_MessagePopup_Notify"),
+                            .message = GString::Get("UI_SaveUnreadable"),
+                            .onYes = told,
+                            .onNo = told});
 }
+
+}  // namespace
 
 Routine GameManager::InitDefaultManagerAsync(Callback onComplate) {
     if (IsInitComplated) {
@@ -56,6 +69,7 @@ Routine GameManager::InitNetworkManager() {
     for (const Callback& waiting : std::exchange(_asyncInitComplateActionQueue, {})) {
         Guarded("start-up callback", [&] { RunIfSet(waiting); });
     }
+    TellOfStartOver(UserDataController);
     RemoteConfigManager::Instance();
     Log::Debug("complateTask : {}", first);
 }

@@ -120,6 +120,7 @@ void Driver::RunLine(std::string_view line) {
         {"expect NAME TEXT", 2, kAnyNumber, &Driver::Expect},
         {"wears NAME COSTUME", 2, 2, &Driver::Wears},
         {"clock +SECONDS", 1, 1, &Driver::MoveClock},
+        {"damage FILE", 1, kAnyNumber, &Driver::Damage},
         {"open WINDOW", 1, 1, &Driver::Open},
         {"include FILE", 1, kAnyNumber, &Driver::Include},
         {"retry NAME TIMES FILE", 3, kAnyNumber, &Driver::Retry},
@@ -229,6 +230,10 @@ void Driver::Shot(const Arguments& arguments) {
 }
 
 void Driver::PrintDump(const Arguments&) { PrintLine(Dump()); }
+void Driver::Damage(const Arguments& arguments) {
+    session.DamageSaves({arguments.words.begin(), arguments.words.end()});
+}
+
 void Driver::Monkey(const Arguments& arguments) { PlayAtRandom(session, monkeyRandom, arguments.Amount<int>(0)); }
 
 void Driver::PrintBench(const Arguments& arguments) {

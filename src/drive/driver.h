@@ -55,6 +55,7 @@ private:
     void Shot(const Arguments& arguments);
     void PrintDump(const Arguments& arguments);
     void Monkey(const Arguments& arguments);
+    void Damage(const Arguments& arguments);
     void PrintBench(const Arguments& arguments);
 
     Session session;

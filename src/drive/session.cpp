@@ -1,5 +1,7 @@
 #include "drive/session.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -62,9 +64,29 @@ void Session::Start() {
 }
 
 void Session::Restart() {
+    Stop();
+    Start();
+}
+
+void Session::Stop() {
     launchOptions.utcNow = Service<WallClock>().UtcNow();
     ++launchOptions.seed;
     launch.reset();
+}
+
+void Session::DamageSaves(const std::vector<std::string>& files) {
+    Stop();
+    for (const std::string& name : files) {
+        const std::string path = launchOptions.dataDir + "/" + name;
+        std::optional<std::string> text = ReadFileIfPresent(path);
+        if (!text) throw Error("there is no {} in the saves", name);
+        // One flipped bit in a letter or digit from the middle on leaves the text whole, and only its digest wrong.
+        const auto flipped = std::find_if(text->begin() + static_cast<std::ptrdiff_t>(text->size() / 2), text->end(),
+                                          [](unsigned char letter) { return std::isalnum(letter); });
+        if (flipped == text->end()) throw Error("{} has nothing to damage", name);
+        *flipped ^= 1;
+        WriteFile(path, *text);
+    }
     Start();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/launch.h"
 #include "drive/stopwatch.h"
@@ -48,6 +49,8 @@ public:
     void HitKey(Key key);
     // While the app is in the background, only the wall clock runs.
     void SetSuspended(bool value);
+    // Quits, damages each of these files of the saves as a failing disk would, and starts again on them.
+    void DamageSaves(const std::vector<std::string>& files);
 
     // Made on first use: most scripts never draw.
     Offscreen& Painter();
@@ -55,6 +58,7 @@ public:
 private:
     void Start();
     void Restart();
+    void Stop();
     void ThrowIfErrorLogged() const;
     void Post(InputEvent event);
     Vec2& HeldFinger(int finger);

@@ -22,10 +22,21 @@ UserInfo& Profile() { return GameManager::Instance().userInfo(); }
 DateTime SaveTime(const UserInfo& profile) { return FromDateText(profile.lastSaveTime); }
 std::weak_ordering CompareToDevice(const UserInfo& cloud) { return UserInfo::CompareSaveTimes(cloud, Profile()); }
 
-Async<bool> Upload() { return ServerApi::SaveUserInfoToServer(Profile().Serialize()); }
+UserDataController& Controller() { return GameManager::Instance().UserDataController; }
+
+// Once the cloud holds the device's copy, there is nothing left to offer.
+Async<bool> Upload() {
+    const bool isSaved = co_await ServerApi::SaveUserInfoToServer(Profile().Serialize());
+    if (isSaved) Controller().EndStartOver();
+    co_return isSaved;
+}
+
+// A cloud copy that was never saved holds no progress.
+bool HoldsProgress(const UserInfo& cloud) { return cloud.saveCount > 0 || !cloud.lastSaveTime.empty(); }
 
 // Saving stamps it anew. The profile that it replaces stays in the preferences, unless it was never saved.
 void Install(std::unique_ptr<UserInfo> profile) {
+    Controller().EndStartOver();
     if (!Profile().lastSaveTime.empty()) {
         const std::string key = KeepText(UserDataController::kPreferencesKey, "Replaced", Profile().Serialize());
         Log::Info("The cloud save replaces the device's profile, which is kept as {}", key);
@@ -71,7 +82,8 @@ Async<SaveChoice> AskWhichSave(const UserInfo* cloud) {
     const Promise<SaveChoice> choice;
     const Future<SaveChoice> answer = choice.GetFuture();
     while (!answer.Done()) {
-        co_await Until([] { return !GameManager::Instance().IsLoading(); });
+        // After the message that the device's saves could not be read, which this question follows from.
+        co_await Until([] { return !GameManager::Instance().IsLoading() && !Controller().IsStartOverUntold(); });
         const Ref<UIElement> window = OpenSaveChoice(*cloud, choice);
         co_await Until([&] { return answer.Done() || !window; });
     }
@@ -124,6 +136,13 @@ Async<std::optional<std::string>> NetworkManager::RunLoad() {
 
 Routine NetworkManager::KeepLaterSave() {
     std::unique_ptr<UserInfo> cloud = co_await DownloadToCompare();
+    if (cloud && Controller().HasStartedOver()) {
+        if (HoldsProgress(*cloud)) {
+            co_await SaveLoadPopupFunction(std::move(cloud));
+            co_return;
+        }
+        Controller().EndStartOver();
+    }
     if (!cloud || CompareToDevice(*cloud) == 0) co_return;
     if (CompareToDevice(*cloud) > 0) {
         Install(std::move(cloud));
@@ -138,8 +157,12 @@ Routine NetworkManager::OfferCloudSave() {
 }
 
 Routine NetworkManager::SaveLoadPopupFunction(std::unique_ptr<UserInfo> serverUserInfo) {
-    if (CompareToDevice(*serverUserInfo) == 0) co_return;
-    if (SaveTime(Profile()) == DateTime::Earliest()) {
+    // A device whose saves could not be read is asked, whatever its fresh profile's time; unless the cloud has
+    // nothing either, and then it goes on by the usual rules.
+    const bool isOffered = Controller().HasStartedOver() && HoldsProgress(*serverUserInfo);
+    if (!HoldsProgress(*serverUserInfo)) Controller().EndStartOver();
+    if (!isOffered && CompareToDevice(*serverUserInfo) == 0) co_return;
+    if (!isOffered && SaveTime(Profile()) == DateTime::Earliest()) {
         Install(std::move(serverUserInfo));
         UIManager::Instance().Refresh();
         co_return;

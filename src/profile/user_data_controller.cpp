@@ -19,8 +19,22 @@ UserInfo& UserDataController::userInfo() const {
 
 void UserDataController::SetUserInfo(std::unique_ptr<UserInfo> profile) { _userInfo = std::move(profile); }
 
+namespace {
+
+constexpr int kStartOverUntold = 1;
+constexpr int kStartOverTold = 2;
+
+}  // namespace
+
 void UserDataController::Load() {
-    if (!Read()) Allocate();
+    isUnreadable = false;
+    if (Read()) return;
+    Allocate();
+    Preferences& preferences = Service<Preferences>();
+    if ((isUnreadable || preferences.WereLost()) && !HasStartedOver()) {
+        Log::Warning("No stored copy of the profile can be read; it starts over");
+        preferences.SetInt(kStartedOverKey, kStartOverUntold);
+    }
 }
 
 bool UserDataController::Read() {
@@ -36,14 +50,29 @@ bool UserDataController::Read() {
     // The spare copy on the disk was written just after the damaged one.
     const std::string spare = preferences.GetSpareString(kPreferencesKey);
     try {
-        _userInfo = UserInfo::Parse(spare);
-        if (_userInfo) Log::Warning("The profile continues from the spare copy of the preferences");
-        return _userInfo != nullptr;
+        if (std::unique_ptr<UserInfo> kept = UserInfo::Parse(spare)) {
+            Log::Warning("The profile continues from the spare copy of the preferences");
+            _userInfo = std::move(kept);
+            return true;
+        }
     } catch (const std::exception& error) {
         KeepText(kPreferencesKey, "Damaged", spare);
-        return false;
     }
+    isUnreadable = true;
+    return false;
 }
+
+bool UserDataController::HasStartedOver() const { return Service<Preferences>().HasKey(kStartedOverKey); }
+
+bool UserDataController::IsStartOverUntold() const {
+    return Service<Preferences>().GetInt(kStartedOverKey) == kStartOverUntold;
+}
+
+void UserDataController::MarkToldOfStartOver() {
+    if (HasStartedOver()) Service<Preferences>().SetInt(kStartedOverKey, kStartOverTold);
+}
+
+void UserDataController::EndStartOver() { Service<Preferences>().DeleteKey(kStartedOverKey); }
 
 void UserDataController::Allocate() { _userInfo = std::make_unique<UserInfo>(); }
 

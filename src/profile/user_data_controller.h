@@ -9,6 +9,7 @@ class UserInfo;
 class UserDataController {
 public:
     static constexpr const char* kPreferencesKey = "UserInfo_New";
+    static constexpr const char* kStartedOverKey = "UserInfo_New_StartedOver";
 
     UserDataController();
     ~UserDataController();
@@ -30,10 +31,19 @@ public:
     // Deletes the stored profile, for good: whatever still saves before the game restarts or quits writes nothing.
     void Discard();
 
+    // When no copy of the stored profile could be read, the profile starts over. The player is told once, and the
+    // cloud's copy is offered rather than weighed against this one, until either copy has been chosen.
+    bool HasStartedOver() const;
+    // True once, until `MarkToldOfStartOver`.
+    bool IsStartOverUntold() const;
+    void MarkToldOfStartOver();
+    void EndStartOver();
+
     // The stored form has never needed rearranging.
     void Organization() {}
 
 private:
     std::unique_ptr<UserInfo> _userInfo;
     bool isDiscarded = false;
+    bool isUnreadable = false;
 };

@@ -2,6 +2,7 @@
 #include "profile/user_info.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/game_manager.h"
 #include "app/version.h"
@@ -102,9 +103,11 @@ std::unique_ptr<UserInfo> UserInfo::Parse(std::string_view json) {
 void UserInfo::StampSaveTime(DateTime local, DateTime utc) {
     lastSaveTime = local.ToString();
     lastSaveTimeUtc = utc.ToString(kUtcPattern);
+    if (saveCount < std::numeric_limits<int>::max()) ++saveCount;
 }
 
 std::weak_ordering UserInfo::CompareSaveTimes(const UserInfo& a, const UserInfo& b) {
+    if (a.saveCount > 0 && b.saveCount > 0 && a.saveCount != b.saveCount) return a.saveCount <=> b.saveCount;
     const std::optional<DateTime> utcA = ParseUtc(a.lastSaveTimeUtc);
     const std::optional<DateTime> utcB = ParseUtc(b.lastSaveTimeUtc);
     if (utcA && utcB) return *utcA <=> *utcB;
@@ -130,6 +133,7 @@ std::string UserInfo::FindUnreachable(DateTime now, DateTime utcNow) const {
         {"userMatch5vs5Ticket", userMatch5vs5Ticket},
         {"userMatch7vs7Ticket", userMatch7vs7Ticket},
         {"userMatch9vs9Ticket", userMatch9vs9Ticket},
+        {"saveCount", saveCount},
         {"total_ad_amount", total_ad_amount},
         {"total_ad_view_count", total_ad_view_count},
     };

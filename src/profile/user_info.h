@@ -68,10 +68,11 @@ public:
 
     const std::string& GetLastSaveTime() const { return lastSaveTime; }
     void SetLastSaveTime(std::string date) { lastSaveTime = std::move(date); }
-    // Sets `lastSaveTime` and `lastSaveTimeUtc`, both of the game clock.
+    // Sets `lastSaveTime` and `lastSaveTimeUtc`, both of the game clock, and counts the save.
     void StampSaveTime(DateTime local, DateTime utc);
-    // Which of two copies was saved later: by their moments in UTC when both carry one, otherwise by their local
-    // times, where a text that holds no date counts as the earliest time.
+    // Which of two copies was saved later: by their save counts when both carry one; for equal or missing counts by
+    // their moments in UTC when both carry one, otherwise by their local times, where a text that holds no date
+    // counts as the earliest time.
     static std::weak_ordering CompareSaveTimes(const UserInfo& a, const UserInfo& b);
     // Names a member that holds what no play leads to, such as a debt or a save after `now` on any clock;
     // empty when there is none.

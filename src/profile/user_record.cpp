@@ -93,4 +93,5 @@ void UserRecord::Fields(FieldVisitor& field) {
     field("userMatch7vs7Ticket", userMatch7vs7Ticket);
     field("userMatch9vs9Ticket", userMatch9vs9Ticket);
     field("lastSaveTimeUtc", lastSaveTimeUtc);
+    field("saveCount", saveCount);
 }

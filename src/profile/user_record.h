@@ -145,4 +145,7 @@ public:
     // The moment of the last save in UTC, "2025-03-07T09:05:09Z". `lastSaveTime` is the local time of day, which
     // the end of daylight saving time or a change of zone can set back; older saves lack this member.
     std::string lastSaveTimeUtc;
+    // Raised by every save, so that a clock put back cannot make the copy that played on look older. 0 in copies
+    // saved before it was kept.
+    int saveCount = 0;
 };

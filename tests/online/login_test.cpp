@@ -99,6 +99,24 @@ TEST_P(LoginTest, TheSaveChoiceCanKeepTheDevicesSave) {
     EXPECT_EQ(Network().pvp_aos_targetversion, "1.0.0");
 }
 
+TEST_P(LoginTest, AProfileThatCannotBeReadIsToldOfOnceAndTheCloudSaveOffered) {
+    SaveInCloud(111, 500);
+    Stored().SetString("UserInfo_New", R"({"gold":)");
+    Restart();
+    // Asked rather than given the later copy, and only after hearing why.
+    ASSERT_TRUE(IsOpen<CommonPopup>());
+    EXPECT_EQ(TextOf("CommonPopup/lblDesc"), GString::Get("UI_SaveUnreadable"));
+    EXPECT_FALSE(IsOpen<PreferencesSavePopup>());
+    TapAndSettle("btnLongYes");
+    ASSERT_TRUE(IsOpen<PreferencesSavePopup>());
+    for (const char* button : {"btnLoad", "btnLoad2"}) TapAndSettle(button);
+    ASSERT_TRUE(FollowsRestart());
+    EXPECT_EQ(Profile().gold, 111);
+    EXPECT_FALSE(IsOpen<CommonPopup>());
+    EXPECT_FALSE(IsOpen<PreferencesSavePopup>());
+    EXPECT_FALSE(Stored().HasKey("UserInfo_New_StartedOver"));
+}
+
 TEST_P(LoginTest, ALoginElsewhereKicksThisOneOutUntilItsNextStart) {
     const std::string first = Network().UserToken();
     Network().SetUserToken("");

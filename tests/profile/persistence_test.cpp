@@ -28,6 +28,47 @@ TEST_F(PersistenceTest, ANewProfileIsStoredOnlyByTheFirstSave) {
     EXPECT_THAT(preferences.GetString("UserInfo_New"), HasSubstr(R"("lastSaveTime":"03/04/2025 11:59:55")"));
 }
 
+TEST_F(PersistenceTest, TheCopyThatWasSavedMoreOftenIsTheLaterWhateverItsClockSaid) {
+    struct Copy {
+        int saveCount;
+        const char* utc;
+        const char* local;
+    };
+    // The second copy was saved an hour before the first by every clock.
+    const struct {
+        Copy first, second;
+        std::weak_ordering order;
+    } cases[] = {
+        {{7, "2025-03-07T10:00:00Z", "03/07/2025 10:00:00"},
+         {8, "2025-03-07T09:00:00Z", "03/07/2025 09:00:00"},
+         std::weak_ordering::less},
+        {{8, "2025-03-07T10:00:00Z", "03/07/2025 10:00:00"},
+         {8, "2025-03-07T09:00:00Z", "03/07/2025 09:00:00"},
+         std::weak_ordering::greater},
+        // Copies saved before the count was kept: by UTC, else by the local time.
+        {{0, "2025-03-07T10:00:00Z", "03/07/2025 10:00:00"},
+         {8, "2025-03-07T09:00:00Z", "03/07/2025 09:00:00"},
+         std::weak_ordering::greater},
+        {{7, "", "03/07/2025 10:00:00"}, {0, "", "03/07/2025 09:00:00"}, std::weak_ordering::greater},
+        {{7, "2025-03-07T10:00:00Z", "03/07/2025 10:00:00"},
+         {7, "2025-03-07T10:00:00Z", "03/07/2025 10:00:00"},
+         std::weak_ordering::equivalent},
+    };
+    for (const auto& [first, second, order] : cases) {
+        UserInfo a, b;
+        std::tie(a.saveCount, a.lastSaveTimeUtc, a.lastSaveTime) = std::tuple(first.saveCount, first.utc, first.local);
+        std::tie(b.saveCount, b.lastSaveTimeUtc, b.lastSaveTime) =
+            std::tuple(second.saveCount, second.utc, second.local);
+        EXPECT_EQ(UserInfo::CompareSaveTimes(a, b), order) << first.saveCount << " " << second.saveCount;
+    }
+
+    Game().Save();
+    Game().Save();
+    Game().Load();
+    EXPECT_EQ(Profile().saveCount, 2);
+    EXPECT_THAT(preferences.GetString("UserInfo_New"), testing::EndsWith(R"(,"saveCount":2})"));
+}
+
 TEST_F(PersistenceTest, TheStoredFormKeepsItsEncodingsAndMissingMembersTheirDefaults) {
     const char* members[] = {
         R"("multiTeam":[[0,-1,2]])",

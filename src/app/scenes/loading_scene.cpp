@@ -69,7 +69,7 @@ Routine LoadingScene::ChangeScene() {
         if (LoadingType == INGAME_TO_MAINLOBBY || LoadingType == INGAME_TO_INGAME) co_await NextFrame();
         co_await LoadingAction(false);
     }
-    UIManager::Instance().SetTouchBlock(false);
+    UIManager::Instance().HoldForSceneChange(false);
     UnloadLoadingScene();
     isLoading = false;
 }

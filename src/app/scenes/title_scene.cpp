@@ -33,6 +33,8 @@ Routine TitleScene::TitleProcess() {
     co_await WaitWhile(IsOpen<PreferencesSavePopup>, 34);
     co_await WaitWhile(IsOpen<PreferencesLockAccountPopup>, 40);
     co_await WaitWhile(IsOpen<CommonPopup>, 46);
+    // A message at the start may have held the title while the login opened the save choice.
+    co_await WaitWhile(IsOpen<PreferencesSavePopup>, 34);
 
     GameManager& manager = GameManager::Instance();
     if (manager.IsFirstPlay()) {

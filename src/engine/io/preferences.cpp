@@ -33,6 +33,7 @@ void Preferences::KeepIn(const std::string& newFolder) {
     auto opened = std::make_unique<PreferencesFile>(newFolder);
     values = opened->Load();
     spare = opened->Spare();
+    lost = opened->Lost();
     file = std::move(opened);
     folder = newFolder;
 }
@@ -46,6 +47,8 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 std::string Preferences::GetSpareString(std::string_view key) const { return Get(spare, key, std::string()); }
+
+std::string Preferences::GetLostString(std::string_view key) const { return Get(lost.values, key, std::string()); }
 
 void Preferences::DeleteKey(std::string_view key) { hasChanges |= values.erase(std::string(key)) > 0; }
 

@@ -16,6 +16,11 @@ class PreferencesFile;
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
+struct LostPreferences {
+    bool isLost = false;
+    PreferenceValues values;
+};
+
 class Preferences final : public System {
 public:
     Preferences();
@@ -37,6 +42,11 @@ public:
     // The text under `key` in the disk's spare copy as this start found it, which the last save wrote after the
     // main file. Empty without one.
     std::string GetSpareString(std::string_view key) const;
+    // The folder held preferences of which no copy could be read, so that they started over.
+    bool WereLost() const { return lost.isLost; }
+    // The text under `key` in such a damaged copy, as far as it still reads: only for values that another party
+    // checks, such as a sign-in. Empty when there is none.
+    std::string GetLostString(std::string_view key) const;
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -58,6 +68,7 @@ private:
 
     PreferenceValues values;
     PreferenceValues spare;
+    LostPreferences lost;
     bool hasChanges = false;
     std::string folder;
     std::unique_ptr<PreferencesFile> file;

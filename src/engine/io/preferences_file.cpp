@@ -78,11 +78,25 @@ void KeepAside(const std::string& path) {
         Log::Warning("{} is damaged; it is kept as {}", path, aside);
 }
 
-std::optional<PreferenceValues> ReadIfWhole(const std::string& path) {
+// What a damaged text still holds, taken member by member, for the values that someone else checks.
+void Salvage(std::string_view text, PreferenceValues& into) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return;
+    for (const auto& [key, member] : json.items()) {
+        std::optional<PreferenceValue> value = key == kDigestKey ? std::nullopt : DecodeValue(member);
+        if (value) into.emplace(key, std::move(*value));
+    }
+}
+
+std::optional<PreferenceValues> ReadIfWhole(const std::string& path, LostPreferences& lost) {
     const std::optional<std::string> text = ReadFileIfPresent(path);
     if (!text) return std::nullopt;
     std::optional<PreferenceValues> values = Decode(*text);
-    if (!values) KeepAside(path);
+    if (!values) {
+        lost.isLost = true;
+        Salvage(*text, lost.values);
+        KeepAside(path);
+    }
     return values;
 }
 
@@ -96,18 +110,24 @@ PreferencesFile::PreferencesFile(const std::string& folder)
 }
 
 PreferenceValues PreferencesFile::Load() {
-    if (std::optional<PreferenceValues> values = ReadIfWhole(path)) {
+    LostPreferences damaged;
+    if (std::optional<PreferenceValues> values = ReadIfWhole(path, damaged)) {
         // Only a fallback: a spare that cannot be read is rewritten at the next save.
         try {
-            spareValues = ReadIfWhole(sparePath).value_or(PreferenceValues());
+            LostPreferences damagedSpare;
+            spareValues = ReadIfWhole(sparePath, damagedSpare).value_or(PreferenceValues());
         } catch (const Error& error) {
             Log::Warning("The spare copy of the preferences cannot be read: {}", error.what());
         }
         return *values;
     }
 
-    const std::optional<PreferenceValues> spare = ReadIfWhole(sparePath);
-    if (!spare) return {};
+    const std::optional<PreferenceValues> spare = ReadIfWhole(sparePath, damaged);
+    if (!spare) {
+        lost = std::move(damaged);
+        if (lost.isLost) Log::Warning("No copy of the preferences can be read; they start over");
+        return {};
+    }
     spareValues = *spare;
     Log::Warning("Continuing from the last good copy of the preferences, {}", sparePath);
     Store(*spare);

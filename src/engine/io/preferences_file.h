@@ -20,6 +20,8 @@ public:
     PreferenceValues Load();
     // The spare copy as `Load` found it, or nothing.
     const PreferenceValues& Spare() const { return spareValues; }
+    // Whether `Load` found files but none it could use, and what their damaged texts still held.
+    const LostPreferences& Lost() const { return lost; }
 
     // Returns at once. Of several calls during one write, only the last is written next.
     void Store(PreferenceValues values);
@@ -37,6 +39,7 @@ private:
     const std::string sparePath;
     std::optional<FolderLock> folderLock;
     PreferenceValues spareValues;
+    LostPreferences lost;
 
     std::mutex mutex;
     std::condition_variable_any changed;

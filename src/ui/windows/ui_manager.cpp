@@ -175,6 +175,7 @@ void UIManager::Refresh() {
 }
 
 void UIManager::BackkeyAction() {
+    if (isHeldForSceneChange) return;
     std::vector<std::type_index> served;
     for (const Ref<UIElement>& window : std::vector(BackKeyActionUIs)) {
         if (!window || window == CurTopOpenUI) continue;
@@ -184,8 +185,13 @@ void UIManager::BackkeyAction() {
     if (CurTopOpenUI && std::ranges::count(served, ClassOf(*CurTopOpenUI)) == 0) CurTopOpenUI->BackkeyAction();
 }
 
+void UIManager::HoldForSceneChange(bool isHeld) {
+    isHeldForSceneChange = isHeld;
+    SetTouchBlock(isHeld);
+}
+
 void UIManager::SetTouchBlock(bool isOn, bool isDimmed, bool isIndicator, Callback onTap) {
-    if (!Obj_GameTouchBlock) return;
+    if (!Obj_GameTouchBlock || (!isOn && isHeldForSceneChange)) return;
     IsTouchBlock = isOn;
     Obj_GameTouchBlock->SetActive(isOn);
     if (isOn) Obj_GameTouchBlock->Get<GameTouchBlock>()->SetTouchBlock(isDimmed, isIndicator, std::move(onTap));

@@ -59,8 +59,11 @@ public:
     void Refresh();
     void BackkeyAction();
 
-    // One shared switch, not a count: whoever turns it off releases it for all.
+    // One shared switch, not a count: whoever turns it off releases it for all, except while a scene change holds it.
     void SetTouchBlock(bool isOn, bool isDimmed = false, bool isIndicator = false, Callback onTap = {});
+    // From a scene change's start to its end no touch or back key reaches a window: a window that went on acting
+    // could change what the next scene is set up with. A window's closing fade would otherwise lift the block.
+    void HoldForSceneChange(bool isHeld);
 
     Ref<UIElement> CurTopOpenUI;
     // Windows that get every back key, before the top window.
@@ -70,6 +73,8 @@ public:
     bool IsTouchBlock = false;
 
 private:
+    bool isHeldForSceneChange = false;
+
     struct OpenWindow {
         std::type_index type;
         Ref<UIElement> window;  // empty once it has died with its scene

@@ -113,6 +113,39 @@ TEST_F(PreferencesTest, AnyFlippedBitIsFoundAndTheLastGoodCopyUsed) {
     EXPECT_EQ(Reopen().GetInt("count"), 8);
 }
 
+TEST_F(PreferencesTest, WithBothCopiesDamagedTheyStartOverAndOnlyTellWhatTheDamagedCopiesHeld) {
+    Preferences& before = Reopen();
+    before.SetString("sign_in", "7F3A");
+    before.SetInt("gold", 4321);
+    ASSERT_TRUE(before.Flush());
+    const std::string sound = ReadFile(file);
+    std::string flipped = sound;
+    flipped[sound.find("4321")] ^= 1;
+
+    RestartEngine();
+    WriteFile(file, flipped);
+    EXPECT_FALSE(Reopen().WereLost()) << "the spare copy is whole";
+
+    const std::pair<std::string, std::string> damages[] = {{flipped, flipped}, {flipped, "{\"gold\": "}};
+    for (const auto& [main, spare] : damages) {
+        RestartEngine();
+        WriteFile(file, main);
+        WriteFile(file + ".spare", spare);
+        const Preferences& after = Reopen();
+        EXPECT_TRUE(after.WereLost());
+        EXPECT_FALSE(after.HasKey("sign_in"));
+        EXPECT_EQ(after.GetLostString("sign_in"), "7F3A");
+    }
+
+    RestartEngine();
+    WriteFile(file, "{");
+    fs::remove(file + ".spare");
+    const Preferences& unreadable = Reopen();
+    EXPECT_TRUE(unreadable.WereLost());
+    EXPECT_EQ(unreadable.GetLostString("sign_in"), "");
+    EXPECT_FALSE(Reopen().WereLost()) << "nothing was left to read";
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLeavesTheOldFileWhole) {
     Preferences& preferences = Reopen();
     preferences.SetInt("gold", 5);

@@ -20,6 +20,7 @@ protected:
     static std::string WithoutSaveTime() {
         Profile().SetLastSaveTime("");
         Profile().lastSaveTimeUtc.clear();
+        Profile().saveCount = 0;
         return Profile().Serialize();
     }
     static int CardsShown() {
