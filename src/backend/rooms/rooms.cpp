@@ -207,8 +207,11 @@ void Rooms::PublishAs(const Room& room, int64_t id, const std::string& nickname,
     if (!row.Next()) throw Refusal{Code::NotFound};
     Json properties = ParseJson(row.Text(0));
     properties.update(changed);
-    db.Run("UPDATE room_players SET nickname = ?, properties = ? WHERE room = ? AND id = ?", nickname,
-           PrintJson(properties), room.id, id);
+    // What is kept, not each change alone: publishes of new keys would otherwise add up without end.
+    const std::string kept = PrintJson(properties);
+    if (properties.size() > kMaxProperties || kept.size() > kMaxPlayerBytes) throw Refusal{Code::BadRequest};
+    db.Run("UPDATE room_players SET nickname = ?, properties = ? WHERE room = ? AND id = ?", nickname, kept, room.id,
+           id);
     const int64_t changes = ChangeCount(room.id) + 1;
     db.Run("INSERT INTO room_changes VALUES (?, ?, ?, ?, ?)", room.id, changes, id, nickname, PrintJson(changed));
 
