@@ -108,7 +108,7 @@ std::string HttpDate(std::time_t time) {
 }  // namespace
 
 struct GameServer::State {
-    explicit State(Config given) : config(std::move(given)), store(config.database) {}
+    explicit State(Config given) : config(std::move(given)), store(config.database, config.syncsEachCommit) {}
 
     Response Answer(const Request& request, int64_t now);
     Response Run(const Route& route, const Request& request, int64_t now);
