@@ -29,6 +29,11 @@ struct Call {
     // The player's room connection is to be marked as heard from, in a transaction of its own after this one: a
     // serializable one that wrote it would fail its neighbours, who read rows beside it.
     bool isHeard = false;
+    // Of a request that first tries a cheaper transaction: whether this is that try, which throws `NeedsMore` for
+    // the request to run again in its full one.
+    bool isCheapTry = false;
 };
+
+struct NeedsMore {};
 
 }  // namespace backend

@@ -310,4 +310,19 @@ TEST_F(StoreTest, ASharedServerSyncsEachCommitBeforeItAnswers) {
     }
 }
 
+// A statement that is a transaction of itself commits alone, so a second one after it would not be part of it.
+TEST_F(StoreTest, ASingleStatementTransactionTakesNoSecond) {
+    const std::string ann = SignUp("ann");
+    const std::unique_ptr<Database> db =
+        backend::Store::Connect(IsOnPostgres() ? database.Url() : folder / "server.db");
+    {
+        backend::Transaction once(*db, Database::Intent::WriteOne);
+        db->Run("UPDATE accounts SET nation = 'fr' WHERE nickname = 'ann'");
+        if (IsOnPostgres()) {
+            EXPECT_THROW(db->Run("UPDATE accounts SET nation = 'de' WHERE nickname = 'ann'"), backend::DatabaseError);
+        }
+    }
+    EXPECT_EQ(As(ann, "user/v2/auth")["user_data"]["user_nation"], IsOnPostgres() ? "fr" : "kr");
+}
+
 }  // namespace

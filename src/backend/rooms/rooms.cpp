@@ -79,8 +79,10 @@ void Rooms::Publish(Call& call) {
     call.storedBytes += call.request.Text("properties", kMaxPlayerBytes).size();
 }
 
+// Most polls only read; one that seats a computer runs again to write, kept apart from a guest who joins meanwhile.
 void Rooms::Poll(Call& call) {
     const Room room = RoomOf(call).second;
+    if (call.isCheapTry && ComputerDue(room, call.now)) throw NeedsMore{};
     const bool hasSeatedComputer = SeatComputerIfDue(room, call.now);
     TellChanges(call, room.id, room.changes + (hasSeatedComputer ? 1 : 0));
 }
@@ -183,10 +185,14 @@ void Rooms::DropSilent(int64_t now) {
 }
 
 // A guest who has just come gets time to publish, but one who never does cannot keep the other waiting.
-bool Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
+std::optional<ComputerOpponent> Rooms::ComputerDue(const Room& room, int64_t now) const {
     const int64_t wait = config.computerWaitSeconds + (room.players >= room.maxPlayers ? kPublishSeconds : 0);
-    if (room.isClosed || now - room.openedAt < wait) return false;
-    const std::optional<ComputerOpponent> opponent = computerOpponents.Pick(room.properties, now + room.id);
+    if (room.isClosed || now - room.openedAt < wait) return std::nullopt;
+    return computerOpponents.Pick(room.properties, now + room.id);
+}
+
+bool Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
+    const std::optional<ComputerOpponent> opponent = ComputerDue(room, now);
     if (!opponent) return false;
     const int64_t id = NewId();
     AddPlayer(room.id, id);

@@ -103,6 +103,7 @@ int SqliteDatabase::Change(Sql sql, std::span<const Value> values) {
 
 void SqliteDatabase::Begin(Intent intent) {
     if (intent == Intent::Read) return RunScript("BEGIN");
+    // One statement or several: a writer takes the lock first all the same.
     if (writers) writing = std::unique_lock(*writers);
     try {
         RunScript("BEGIN IMMEDIATE");
