@@ -184,10 +184,10 @@ void InParallel(int count, int threads, const std::function<void(int)>& work) {
 
 // A board of `players` scores, so that a range reads from a full board.
 void FillBoard(const Options& options, int round) {
-    const std::string proof = ProofNow();
     InParallel(options.players, 32, [&](int index) {
         Player player(options, "board" + std::to_string(index));
-        player.LogIn(proof);
+        // A proof lasts two minutes, and a slow server may take longer for the whole board.
+        player.LogIn(ProofNow());
         player.Post("leaderboard/v2/save",
                     {{"lb_code", kScoreBoard}, {"round", std::to_string(round)}, {"score", std::to_string(index)}});
     });
