@@ -81,10 +81,34 @@ void Rooms::Publish(Call& call) {
 
 // Most polls only read; one that seats a computer runs again to write, kept apart from a guest who joins meanwhile.
 void Rooms::Poll(Call& call) {
+    if (call.isCheapTry) return PollReading(call);
     const Room room = RoomOf(call).second;
-    if (call.isCheapTry && ComputerDue(room, call.now)) throw NeedsMore{};
     const bool hasSeatedComputer = SeatComputerIfDue(room, call.now);
     TellChanges(call, room.id, room.changes + (hasSeatedComputer ? 1 : 0));
+}
+
+// The connection, its room and what changed there since the player last looked, in one statement.
+void Rooms::PollReading(Call& call) {
+    const int64_t seen = call.request.Integer("seen", 0, std::numeric_limits<int64_t>::max());
+    Rows row = db.Query(
+        "SELECT room_connections.id, room_connections.room, last_heard, rooms.properties, max_players, opened_at, "
+        "closed, (SELECT count(*) FROM room_players WHERE room_players.room = rooms.id), (SELECT count(*) FROM "
+        "room_changes WHERE room_changes.room = rooms.id), number, room_changes.id, room_changes.nickname, "
+        "room_changes.properties FROM room_connections LEFT JOIN rooms ON rooms.id = room_connections.room LEFT JOIN "
+        "room_changes ON room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY number",
+        seen, call.account);
+    const Connection connection = Heard(call, row);
+    if (!connection.room) throw Refusal{Code::NotFound};
+    const Room room = {connection.room,     ParseJson(row.Text(3)), row.Integer(4), row.Integer(5),
+                       row.Integer(6) != 0, row.Integer(7),         row.Integer(8)};
+    if (seen > room.changes) throw Refusal{Code::BadRequest};
+    if (ComputerDue(room, call.now)) throw NeedsMore{};
+    Json changes = Json::array();
+    // Changes are numbered from 1; a room with none since has a single row without one.
+    do {
+        if (row.Integer(9)) changes.push_back(Describe(row.Integer(10), row.Text(11), row.Text(12)));
+    } while (row.Next());
+    call.answer["changes"] = std::move(changes);
 }
 
 void Rooms::Leave(Call& call) {

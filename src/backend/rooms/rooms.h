@@ -62,6 +62,7 @@ private:
     void Unseat(AccountId account, const Connection& connection);
     void DropSilent(int64_t now);
     std::optional<ComputerOpponent> ComputerDue(const Room& room, int64_t now) const;
+    void PollReading(Call& call);
     // Answers whether it seated one, which is one change more.
     bool SeatComputerIfDue(const Room& room, int64_t now);
     void AddPlayer(int64_t room, int64_t id);
