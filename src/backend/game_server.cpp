@@ -241,6 +241,7 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
     SweepExpired(now);
     Json answer;
+    std::string written;
     AccountId heard = 0;
     const auto attempt = [&](Database::Intent intent, bool isCheapTry) {
         Transact(
@@ -255,6 +256,7 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
                 parts.quotas.Take(Quotas::UseOf(call));
                 for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
                 answer = std::move(call.answer);
+                written = std::move(call.written);
                 heard = call.isHeard ? call.account : 0;
             },
             route.turn ? route.turn(request) : std::nullopt);
@@ -265,7 +267,13 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
         attempt(route.intent, false);
     }
     if (heard) MarkHeard(heard, now);
-    return {.body = PrintJson(answer)};
+    std::string body = PrintJson(answer);
+    if (!written.empty()) {
+        body.back() = ',';
+        body += written;
+        body += '}';
+    }
+    return {.body = std::move(body)};
 }
 
 // The request has committed and its answer stands; a mark that fails now is made by the next poll.
