@@ -1,7 +1,8 @@
 # Shared by ./run and ./run-tests: gets the machine and a build folder ready. Source it from the project's root.
 
+# Of packages.txt, or of the list that PACKAGE_LIST names.
 listed_packages() {
-    sed -e 's/#.*//' -e '/^[[:space:]]*$/d' packages.txt
+    sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "${PACKAGE_LIST:-packages.txt}"
 }
 
 is_debian_12() {

@@ -93,6 +93,19 @@ AccountId Accounts::Create(const std::string& platform, const std::string& userI
 
 void Accounts::SignUp(Call& call) {
     const std::string& nation = LettersAndDigits(call.request, "user_nation", kMaxNationLength);
+    const std::string token = EncodeHex(SecureRandomBytes(kTokenBytes));
+    if (call.isCheapTry) {
+        // Most sign-ins are of an account in good standing, which one statement finds and gives its new token.
+        if (!IsFreshProof(call.request.Text("auth_code"), config, call.now)) throw Refusal{Code::BadProof};
+        Rows row = db.Query(
+            "UPDATE accounts SET token_hash = ?, nation = ? WHERE platform = ? AND user_hash = ? AND banned = 0 AND "
+            "out_time IS NULL RETURNING platform, nickname, nation, uuid",
+            Hash(token), nation, call.request.Text("platform"), Hash(call.request.Text("user_id")));
+        if (!row.Next()) throw NeedsMore{};
+        Describe(call, row, true);
+        call.answer["user_data"]["user_token"] = token;
+        return;
+    }
     if (const std::optional<AccountId> known = FindByProof(call, true)) {
         call.account = *known;
     } else {
@@ -100,7 +113,6 @@ void Accounts::SignUp(Call& call) {
         call.answer["result_code"] = Code::NewAccount;
     }
 
-    const std::string token = EncodeHex(SecureRandomBytes(kTokenBytes));
     Rows row = db.Query(
         "UPDATE accounts SET token_hash = ?, nation = ? WHERE id = ? RETURNING platform, nickname, nation, uuid",
         Hash(token), nation, call.account);
@@ -113,8 +125,8 @@ void Accounts::Describe(Call& call) {
     Describe(call, row);
 }
 
-void Accounts::Describe(Call& call, Rows& row) {
-    row.Next();
+void Accounts::Describe(Call& call, Rows& row, bool isAtRow) {
+    if (!isAtRow) row.Next();
     call.answer["user_data"] = {
         {"platform", row.Text(0)}, {"nickname", row.Text(1)}, {"user_nation", row.Text(2)}, {"user_uuid", row.Text(3)}};
 }

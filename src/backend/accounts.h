@@ -41,7 +41,7 @@ private:
     std::optional<AccountId> FindByProof(const Call& call, bool mustStandWell);
     AccountId Create(const std::string& platform, const std::string& userId, int64_t now);
     // From a row of the account's platform, nickname, nation and uuid.
-    static void Describe(Call& call, Rows& row);
+    static void Describe(Call& call, Rows& row, bool isAtRow = false);
     // Of a row of the account's id, banned, request_time and out_time.
     static void RequireGoodStanding(const Rows& row);
     bool IsTaken(const std::string& nickname, AccountId asker);

@@ -22,6 +22,8 @@ struct Call {
     // Whose token the request carried; 0 on the paths that take none.
     AccountId account = 0;
     Json answer = {{"result_code", Code::Ok}};
+    // Members of the answer after those of `answer`, written as JSON text: long lists cost less so than as `Json`.
+    std::string written;
     // What the request brings to be kept, counted against its sender's allowance.
     size_t storedBytes = 0;
     // What is to happen once the transaction has committed, and never if it does not.
@@ -29,6 +31,11 @@ struct Call {
     // The player's room connection is to be marked as heard from, in a transaction of its own after this one: a
     // serializable one that wrote it would fail its neighbours, who read rows beside it.
     bool isHeard = false;
+    // Of a request that first tries a cheaper transaction: whether this is that try, which throws `NeedsMore` for
+    // the request to run again in its full one.
+    bool isCheapTry = false;
 };
+
+struct NeedsMore {};
 
 }  // namespace backend

@@ -27,6 +27,10 @@ struct Config {
 
     // A SQLite file, or a "postgresql://" URL; empty: in memory.
     std::string database;
+    // Whether a commit is on the disk before its request is answered, as it always is on PostgreSQL. A single
+    // player's own server on SQLite may answer once it is in the log: a power loss then costs that player's last
+    // seconds, and nobody else's.
+    bool syncsEachCommit = true;
     // The raw bytes of the client proof's cipher.
     std::string proofKey;
     std::string proofIv;

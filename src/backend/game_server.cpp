@@ -53,6 +53,8 @@ struct Route {
     std::function<void(Parts&, Call&)> handle;
     // Of a request that waits for a turn in the database: which one.
     std::function<std::optional<int64_t>(const Request&)> turn;
+    // Of a request that most often needs less than `intent`, what it tries first (`Call::isCheapTry`).
+    std::optional<Database::Intent> cheapIntent;
 };
 
 template <class Part>
@@ -70,6 +72,12 @@ Route Reading(Part Parts::*part, void (Part::*handler)(Call&)) {
 template <class Part>
 Route OwnWriting(Part Parts::*part, void (Part::*handler)(Call&), Access access = Access::Player) {
     return To(part, handler, access, Database::Intent::WriteOwn);
+}
+
+// For a request that most often needs only `cheap`, and says when it needs more.
+Route TryingFirst(Database::Intent cheap, Route route) {
+    route.cheapIntent = cheap;
+    return route;
 }
 
 template <class Part>
@@ -108,7 +116,7 @@ std::string HttpDate(std::time_t time) {
 }  // namespace
 
 struct GameServer::State {
-    explicit State(Config given) : config(std::move(given)), store(config.database) {}
+    explicit State(Config given) : config(std::move(given)), store(config.database, config.syncsEachCommit) {}
 
     Response Answer(const Request& request, int64_t now);
     Response Run(const Route& route, const Request& request, int64_t now);
@@ -133,7 +141,8 @@ struct GameServer::State {
     std::shared_ptr<const Interceptor> interceptor;
 
     const std::map<std::string_view, Route> routes = {
-        {"user/v2/info", OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone)},
+        {"user/v2/info",
+         TryingFirst(Database::Intent::WriteOne, OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone))},
         {"user/v2/auth", Reading(&Parts::accounts, &Accounts::Describe)},
         {"user/nick", To(&Parts::accounts, &Accounts::ChangeNickname)},
         {"user/out", To(&Parts::accounts, &Accounts::RequestDeletion)},
@@ -155,7 +164,7 @@ struct GameServer::State {
         {"room/join", To(&Parts::rooms, &Rooms::Join)},
         {"room/create", To(&Parts::rooms, &Rooms::Create)},
         {"room/publish", To(&Parts::rooms, &Rooms::Publish)},
-        {"room/poll", To(&Parts::rooms, &Rooms::Poll)},
+        {"room/poll", TryingFirst(Database::Intent::Read, To(&Parts::rooms, &Rooms::Poll))},
         {"room/leave", To(&Parts::rooms, &Rooms::Leave)},
     };
 };
@@ -232,29 +241,45 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
     SweepExpired(now);
     Json answer;
+    std::string written;
     AccountId heard = 0;
-    Transact(
-        route.intent,
-        [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
-            Call call{request, now};
-            if (route.access == Access::Player) {
-                call.account = parts.accounts.Authenticate(request, route.intent == Database::Intent::WriteOwn);
-            }
-            route.handle(parts, call);
-            parts.quotas.Take(Quotas::UseOf(call));
-            for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
-            answer = std::move(call.answer);
-            heard = call.isHeard ? call.account : 0;
-        },
-        route.turn ? route.turn(request) : std::nullopt);
+    const auto attempt = [&](Database::Intent intent, bool isCheapTry) {
+        Transact(
+            intent,
+            [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
+                Call call{request, now};
+                call.isCheapTry = isCheapTry;
+                if (route.access == Access::Player) {
+                    call.account = parts.accounts.Authenticate(request, intent == Database::Intent::WriteOwn);
+                }
+                route.handle(parts, call);
+                parts.quotas.Take(Quotas::UseOf(call));
+                for (auto& then : call.onCommit) onCommit.push_back(std::move(then));
+                answer = std::move(call.answer);
+                written = std::move(call.written);
+                heard = call.isHeard ? call.account : 0;
+            },
+            route.turn ? route.turn(request) : std::nullopt);
+    };
+    try {
+        attempt(route.cheapIntent.value_or(route.intent), route.cheapIntent.has_value());
+    } catch (const NeedsMore&) {
+        attempt(route.intent, false);
+    }
     if (heard) MarkHeard(heard, now);
-    return {.body = PrintJson(answer)};
+    std::string body = PrintJson(answer);
+    if (!written.empty()) {
+        body.back() = ',';
+        body += written;
+        body += '}';
+    }
+    return {.body = std::move(body)};
 }
 
 // The request has committed and its answer stands; a mark that fails now is made by the next poll.
 void GameServer::State::MarkHeard(AccountId account, int64_t now) {
     try {
-        Transact(Database::Intent::WriteOwn, [&](Parts& parts, auto&) { parts.rooms.MarkHeard(account, now); });
+        Transact(Database::Intent::WriteOne, [&](Parts& parts, auto&) { parts.rooms.MarkHeard(account, now); });
     } catch (const DatabaseError& error) {
         if (error.kind == DatabaseError::Kind::Failed) throw;
         Log::Warning("The game server could not mark a room connection as heard from: {}", error.what());

@@ -16,6 +16,7 @@ backend::Config ReadConfig() {
     const auto readResource = [](const std::string& path) { return Service<Resources>().Read(path); };
     auto config = backend::Config::Read(Service<Configuration>(), readResource, Service<Preferences>().Folder());
     config.now = [] { return Service<WallClock>().UnixSeconds(); };
+    config.syncsEachCommit = false;
     return config;
 }
 

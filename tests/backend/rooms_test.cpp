@@ -146,4 +146,24 @@ TEST_F(RoomsTest, RefusesWhatIsMalformedOrNotTheCallers) {
     EXPECT_TRUE(Seat(other, "join").is_null());
 }
 
+// Each publish alone is small; what they leave together is held to the same bounds.
+TEST_F(RoomsTest, WhatPublishesLeaveTogetherStaysWithinTheBounds) {
+    const Peer host = Host("Ann");
+    const std::string tenKb(10 * 1024, 'x');
+    EXPECT_EQ(Code(Send(host, "publish", {{"properties", Json{{"pvpInfo", tenKb}}.dump()}})), 1);
+    EXPECT_EQ(Code(Send(host, "publish", {{"properties", Json{{"pvpInfo", tenKb + "y"}}.dump()}})), 1)
+        << "replacing a value keeps the size";
+    EXPECT_EQ(Code(Send(host, "publish", {{"properties", Json{{"more", tenKb}}.dump()}})), -9);
+    Publish(host, "Ann");
+    for (int key = 1; key < 8; ++key) {
+        EXPECT_EQ(Code(Send(host, "publish", {{"properties", Json{{fmt::format("k{}", key), key}}.dump()}})), 1);
+    }
+    EXPECT_EQ(Code(Send(host, "publish", {{"properties", R"({"k9":9})"}})), -9);
+
+    const Peer guest = Connect("Bob");
+    const Json kept = Seat(guest, "join")["others"].at(0)["properties"];
+    EXPECT_EQ(kept.size(), 8u);
+    EXPECT_EQ(kept["pvpInfo"], "Ann");
+    EXPECT_FALSE(kept.contains("more"));
+}
 }  // namespace

@@ -5,10 +5,21 @@
 #include <set>
 #include <thread>
 
+#include <dlfcn.h>
+
 #include "backend/boards/ranking.h"
 #include "backend/server_test.h"
 #include "backend/storage/postgresql_database.h"
 #include "backend/storage/schema.h"
+
+// Every sync of a file that SQLite makes in this program, counted on its way to the system.
+std::atomic<int> fileSyncs = 0;
+
+extern "C" int fdatasync(int descriptor) {
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    ++fileSyncs;
+    return next(descriptor);
+}
 
 namespace {
 
@@ -276,6 +287,42 @@ TEST_F(StoreTest, SavesOfOneAccountAtOnceKeepTheirOrderAndTheLimit) {
                       .is_null();
     }
     EXPECT_EQ(found, 4);
+}
+
+// A shared server acknowledges a save once it is on the disk; a single player's own may answer from the log.
+TEST_F(StoreTest, ASharedServerSyncsEachCommitBeforeItAnswers) {
+    if (IsOnPostgres()) GTEST_SKIP() << "PostgreSQL syncs its own commits";
+    for (const bool isShared : {true, false}) {
+        const TemporaryFolder own;
+        backend::Config config = TestConfig(own.Path());
+        config.syncsEachCommit = isShared;
+        backend::GameServer on(OnTestStore(config));
+        const std::string ann = PostOn(on, "user/v2/info", SignUpForm("ann", now))["user_data"]["user_token"];
+        for (int save = 1; save <= 5; ++save) {
+            const int before = fileSyncs;
+            ASSERT_EQ(Code(AsOn(on, ann, "game/save", {{"game_key", "data"}, {"game_data", std::to_string(save)}})), 1);
+            if (isShared) {
+                EXPECT_GT(fileSyncs, before) << "save " << save;
+            } else {
+                EXPECT_EQ(fileSyncs, before) << "save " << save;
+            }
+        }
+    }
+}
+
+// A statement that is a transaction of itself commits alone, so a second one after it would not be part of it.
+TEST_F(StoreTest, ASingleStatementTransactionTakesNoSecond) {
+    const std::string ann = SignUp("ann");
+    const std::unique_ptr<Database> db =
+        backend::Store::Connect(IsOnPostgres() ? database.Url() : folder / "server.db");
+    {
+        backend::Transaction once(*db, Database::Intent::WriteOne);
+        db->Run("UPDATE accounts SET nation = 'fr' WHERE nickname = 'ann'");
+        if (IsOnPostgres()) {
+            EXPECT_THROW(db->Run("UPDATE accounts SET nation = 'de' WHERE nickname = 'ann'"), backend::DatabaseError);
+        }
+    }
+    EXPECT_EQ(As(ann, "user/v2/auth")["user_data"]["user_nation"], IsOnPostgres() ? "fr" : "kr");
 }
 
 }  // namespace

@@ -11,12 +11,16 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/crypto.h"
 #include "engine/core/json.h"
@@ -42,7 +46,52 @@ struct Options {
     int seconds = 10;
     int players = 10'000;
     std::string afterFill;
+    std::vector<int> serverPids;
+    int postgresqlPid = 0;
 };
+
+// Processor seconds that a process has spent, its threads included; with `withChildren`, also those of the children
+// that it has reaped and of those that still run, as a database's connections are.
+double ProcessorSeconds(int pid, bool withChildren = false) {
+    static const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(file, line)) return 0;
+    // After the name in parentheses, which may hold spaces: the state is field 3, utime 14 and cstime 17.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::vector<std::string> field(16);
+    for (std::string& value : field) fields >> value;
+    double seconds = std::stod(field[11]) + std::stod(field[12]);
+    if (!withChildren) return seconds / ticks;
+    seconds += std::stod(field[13]) + std::stod(field[14]);
+    double children = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        std::ifstream child(entry.path() / "stat");
+        std::string childLine;
+        if (!std::getline(child, childLine)) continue;
+        std::istringstream childFields(childLine.substr(childLine.rfind(')') + 2));
+        std::string state;
+        int parent = 0;
+        childFields >> state >> parent;
+        if (parent == pid) children += ProcessorSeconds(std::stoi(name));
+    }
+    return seconds / ticks + children;
+}
+
+// What the servers and the database have spent until now.
+struct Spent {
+    double servers = 0;
+    double database = 0;
+};
+
+Spent SpentBy(const Options& options) {
+    Spent spent;
+    for (const int pid : options.serverPids) spent.servers += ProcessorSeconds(pid);
+    if (options.postgresqlPid) spent.database = ProcessorSeconds(options.postgresqlPid, true);
+    return spent;
+}
 
 struct Address {
     std::string host;
@@ -135,10 +184,10 @@ void InParallel(int count, int threads, const std::function<void(int)>& work) {
 
 // A board of `players` scores, so that a range reads from a full board.
 void FillBoard(const Options& options, int round) {
-    const std::string proof = ProofNow();
     InParallel(options.players, 32, [&](int index) {
         Player player(options, "board" + std::to_string(index));
-        player.LogIn(proof);
+        // A proof lasts two minutes, and a slow server may take longer for the whole board.
+        player.LogIn(ProofNow());
         player.Post("leaderboard/v2/save",
                     {{"lb_code", kScoreBoard}, {"round", std::to_string(round)}, {"score", std::to_string(index)}});
     });
@@ -146,6 +195,7 @@ void FillBoard(const Options& options, int round) {
 
 struct Figures {
     double seconds = 0;
+    Spent spent;
     int64_t failures = 0;
     std::string firstFailure;
     std::vector<double> latencies[kKindCount];
@@ -189,6 +239,7 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
     std::atomic<int64_t> failures = 0;
     std::mutex mutex;
     Figures figures;
+    const Spent before = SpentBy(options);
     const auto started = Clock::now();
     {
         std::vector<std::jthread> threads;
@@ -247,11 +298,13 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
         isRunning = false;
     }
     figures.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    const Spent after = SpentBy(options);
+    figures.spent = {after.servers - before.servers, after.database - before.database};
     figures.failures = failures;
     return figures;
 }
 
-void Print(int clientCount, Figures& figures) {
+void Print(const Options& options, int clientCount, Figures& figures) {
     std::vector<double> all;
     std::string byKind;
     for (int kind = 0; kind < kKindCount; ++kind) {
@@ -265,6 +318,12 @@ void Print(int clientCount, Figures& figures) {
                 static_cast<double>(all.size()) / figures.seconds, Percentile(all, 0.5), Percentile(all, 0.99),
                 static_cast<long long>(figures.failures));
     std::printf("             p99 by request (ms):%s\n", byKind.c_str());
+    const double requests = static_cast<double>(std::max<size_t>(all.size(), 1));
+    if (!options.serverPids.empty()) {
+        std::printf("             processor a request (ms): servers %.3f", figures.spent.servers * 1000 / requests);
+        if (options.postgresqlPid) std::printf("   PostgreSQL %.3f", figures.spent.database * 1000 / requests);
+        std::printf("\n");
+    }
     if (figures.failures) std::printf("             first failure: %s\n", figures.firstFailure.c_str());
     std::fflush(stdout);
 }
@@ -282,6 +341,10 @@ int RunLoad(int argc, char** argv) {
     app.add_option("--seconds", options.seconds, "How long each run lasts")->capture_default_str();
     app.add_option("--players", options.players, "How many scores the board holds")->capture_default_str();
     app.add_option("--after-fill", options.afterFill, "A shell command to run once the board is full");
+    app.add_option("--server-pid", options.serverPids,
+                   "A server's process, whose processor time is counted; repeat it");
+    app.add_option("--postgresql-pid", options.postgresqlPid,
+                   "PostgreSQL's first process, whose processor time and its connections' are counted");
     CLI11_PARSE(app, argc, argv);
 
     Player setup(options, "setup");
@@ -294,7 +357,7 @@ int RunLoad(int argc, char** argv) {
     }
     for (const int clientCount : options.clients) {
         Figures figures = Drive(options, clientCount, scoreRound, ladderRound);
-        Print(clientCount, figures);
+        Print(options, clientCount, figures);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Times the game server's handler on a score board of 100,000 players, over a database on the disk. With `load` first
-// it drives running servers instead (load.cpp); with "door", "slow" or "flood" it starts a server program of its own
-// and loads it over HTTPS (door_load.h).
+// it drives running servers instead (load.cpp), and with `players` a few players at a player's pace (players.cpp);
+// with "door", "slow" or "flood" it starts a server program of its own and loads it over HTTPS (door_load.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "engine/core/json.h"
 #include "engine/core/settings.h"
 #include "load.h"
+#include "players.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void Measure(const char* name, const std::function<void(int sample)>& request) {
 
 int main(int argc, char** argv) try {
     if (argc > 1 && std::string_view(argv[1]) == "load") return RunLoad(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "players") return RunPlayers(argc - 1, argv + 1);
     if (argc > 1) return door_load::Run(argv[1]);
     const TemporaryFolder folder;
     auto config = backend::Config::Read(

@@ -90,11 +90,6 @@ Ranking& Boards::RankingOf(BoardRound where) {
     return scores;
 }
 
-Json Boards::EntryOf(int board, const std::optional<Place>& place) {
-    if (!place) return Json::object();
-    return EntriesOf(board, {*place}).front();
-}
-
 // The names and teams of a page come in one statement rather than one for each entry: a list of a fixed length,
 // filled up with its last account, so that the statement is always the same. It holds a page of 100 and the
 // asker's own entry. An entry alone, as the asker's own mostly is, has a list of its own.
@@ -112,10 +107,7 @@ constexpr auto kEntriesSql = [] {
     return text;
 }();
 
-std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places) {
-    struct Held {
-        std::string nickname, nation, userData;
-    };
+std::unordered_map<AccountId, Boards::Held> Boards::HeldOf(int board, const std::vector<Place>& places) {
     std::unordered_map<AccountId, Held> held;
     for (size_t first = 0; first < places.size(); first += kAccountsAtOnce) {
         const bool isAlone = places.size() - first == 1;
@@ -128,16 +120,31 @@ std::vector<Json> Boards::EntriesOf(int board, const std::vector<Place>& places)
             held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
         }
     }
-    std::vector<Json> entries;
-    for (const Place& place : places) {
-        const Held& own = held[place.account];
-        entries.push_back({{"rank", place.rank},
-                           {"score", place.score},
-                           {"nickname", own.nickname},
-                           {"user_nation", own.nation},
-                           {"user_data", own.userData}});
+    return held;
+}
+
+void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) {
+    out += R"({"rank":)";
+    out += std::to_string(place.rank);
+    out += R"(,"score":)";
+    out += std::to_string(place.score);
+    out += R"(,"nickname":)";
+    AppendJsonString(out, held.nickname);
+    out += R"(,"user_nation":)";
+    AppendJsonString(out, held.nation);
+    out += R"(,"user_data":)";
+    AppendJsonString(out, held.userData);
+    out += '}';
+}
+
+void Boards::WriteOwnEntry(std::string& out, int board, const std::optional<Place>& own) {
+    out += R"("rank_info":)";
+    if (!own) {
+        out += "{}";
+        return;
     }
-    return entries;
+    auto held = HeldOf(board, {*own});
+    WriteEntry(out, *own, held[own->account]);
 }
 
 // In the order asked for. The asker's own entry is read with the page's. Ranks chosen far apart are read one by
@@ -161,12 +168,26 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
         if (const auto place = found.find(rank); place != found.end()) places.push_back(place->second);
     }
     const std::optional<Place> own = ranking.Of(where, call.account);
+    const size_t listed = places.size();
     if (own) places.push_back(*own);
-    std::vector<Json> entries = EntriesOf(where.board, places);
-    call.answer["lb_data"]["round"] = where.round;
-    call.answer["rank_data"]["rank_info"] = own ? entries.back() : Json::object();
-    if (own) entries.pop_back();
-    call.answer["rank_data"]["rank_list"] = std::move(entries);
+    std::unordered_map<AccountId, Held> held = HeldOf(where.board, places);
+
+    std::string& out = call.written;
+    out.reserve(listed * 96);
+    out += R"("lb_data":{"round":)";
+    out += std::to_string(where.round);
+    out += R"(},"rank_data":{"rank_info":)";
+    if (own) {
+        WriteEntry(out, *own, held[own->account]);
+    } else {
+        out += "{}";
+    }
+    out += R"(,"rank_list":[)";
+    for (size_t index = 0; index < listed; ++index) {
+        if (index) out += ',';
+        WriteEntry(out, places[index], held[places[index].account]);
+    }
+    out += "]}";
 }
 
 void Boards::Info(Call& call) {
@@ -177,7 +198,7 @@ void Boards::Info(Call& call) {
 
 void Boards::OwnEntry(Call& call) {
     const BoardRound where{BoardOf(call.request), call.request.Integer("round", 0, kMaxNumber)};
-    call.answer["rank_info"] = EntryOf(where.board, RankingOf(where).Of(where, call.account));
+    WriteOwnEntry(call.written, where.board, RankingOf(where).Of(where, call.account));
 }
 
 void Boards::Range(Call& call) { List(call, Current(call), RanksInRange(call.request)); }

@@ -3,6 +3,8 @@
 // A ladder's round has no end.
 #pragma once
 
+#include <unordered_map>
+
 #include "backend/boards/ranking.h"
 #include "backend/config.h"
 
@@ -39,8 +41,14 @@ private:
     BoardRound Begin(BoardRound round, int64_t now);
 
     Ranking& RankingOf(BoardRound where);
-    Json EntryOf(int board, const std::optional<Place>& place);
-    std::vector<Json> EntriesOf(int board, const std::vector<Place>& places);
+    struct Held {
+        std::string nickname, nation, userData;
+    };
+    // Of the accounts that the places name, what the board shows of them.
+    std::unordered_map<AccountId, Held> HeldOf(int board, const std::vector<Place>& places);
+    static void WriteEntry(std::string& out, const Place& place, const Held& held);
+    // As "rank_info", which is empty for a player with no place.
+    void WriteOwnEntry(std::string& out, int board, const std::optional<Place>& own);
     void List(Call& call, BoardRound where, const std::vector<int64_t>& ranks);
 
     Database& db;

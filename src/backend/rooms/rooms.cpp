@@ -79,10 +79,36 @@ void Rooms::Publish(Call& call) {
     call.storedBytes += call.request.Text("properties", kMaxPlayerBytes).size();
 }
 
+// Most polls only read; one that seats a computer runs again to write, kept apart from a guest who joins meanwhile.
 void Rooms::Poll(Call& call) {
+    if (call.isCheapTry) return PollReading(call);
     const Room room = RoomOf(call).second;
     const bool hasSeatedComputer = SeatComputerIfDue(room, call.now);
     TellChanges(call, room.id, room.changes + (hasSeatedComputer ? 1 : 0));
+}
+
+// The connection, its room and what changed there since the player last looked, in one statement.
+void Rooms::PollReading(Call& call) {
+    const int64_t seen = call.request.Integer("seen", 0, std::numeric_limits<int64_t>::max());
+    Rows row = db.Query(
+        "SELECT room_connections.id, room_connections.room, last_heard, rooms.properties, max_players, opened_at, "
+        "closed, (SELECT count(*) FROM room_players WHERE room_players.room = rooms.id), (SELECT count(*) FROM "
+        "room_changes WHERE room_changes.room = rooms.id), number, room_changes.id, room_changes.nickname, "
+        "room_changes.properties FROM room_connections LEFT JOIN rooms ON rooms.id = room_connections.room LEFT JOIN "
+        "room_changes ON room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY number",
+        seen, call.account);
+    const Connection connection = Heard(call, row);
+    if (!connection.room) throw Refusal{Code::NotFound};
+    const Room room = {connection.room,     ParseJson(row.Text(3)), row.Integer(4), row.Integer(5),
+                       row.Integer(6) != 0, row.Integer(7),         row.Integer(8)};
+    if (seen > room.changes) throw Refusal{Code::BadRequest};
+    if (ComputerDue(room, call.now)) throw NeedsMore{};
+    Json changes = Json::array();
+    // Changes are numbered from 1; a room with none since has a single row without one.
+    do {
+        if (row.Integer(9)) changes.push_back(Describe(row.Integer(10), row.Text(11), row.Text(12)));
+    } while (row.Next());
+    call.answer["changes"] = std::move(changes);
 }
 
 void Rooms::Leave(Call& call) {
@@ -183,10 +209,14 @@ void Rooms::DropSilent(int64_t now) {
 }
 
 // A guest who has just come gets time to publish, but one who never does cannot keep the other waiting.
-bool Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
+std::optional<ComputerOpponent> Rooms::ComputerDue(const Room& room, int64_t now) const {
     const int64_t wait = config.computerWaitSeconds + (room.players >= room.maxPlayers ? kPublishSeconds : 0);
-    if (room.isClosed || now - room.openedAt < wait) return false;
-    const std::optional<ComputerOpponent> opponent = computerOpponents.Pick(room.properties, now + room.id);
+    if (room.isClosed || now - room.openedAt < wait) return std::nullopt;
+    return computerOpponents.Pick(room.properties, now + room.id);
+}
+
+bool Rooms::SeatComputerIfDue(const Room& room, int64_t now) {
+    const std::optional<ComputerOpponent> opponent = ComputerDue(room, now);
     if (!opponent) return false;
     const int64_t id = NewId();
     AddPlayer(room.id, id);
@@ -207,8 +237,11 @@ void Rooms::PublishAs(const Room& room, int64_t id, const std::string& nickname,
     if (!row.Next()) throw Refusal{Code::NotFound};
     Json properties = ParseJson(row.Text(0));
     properties.update(changed);
-    db.Run("UPDATE room_players SET nickname = ?, properties = ? WHERE room = ? AND id = ?", nickname,
-           PrintJson(properties), room.id, id);
+    // What is kept, not each change alone: publishes of new keys would otherwise add up without end.
+    const std::string kept = PrintJson(properties);
+    if (properties.size() > kMaxProperties || kept.size() > kMaxPlayerBytes) throw Refusal{Code::BadRequest};
+    db.Run("UPDATE room_players SET nickname = ?, properties = ? WHERE room = ? AND id = ?", nickname, kept, room.id,
+           id);
     const int64_t changes = ChangeCount(room.id) + 1;
     db.Run("INSERT INTO room_changes VALUES (?, ?, ?, ?, ?)", room.id, changes, id, nickname, PrintJson(changed));
 

@@ -61,6 +61,8 @@ private:
     std::optional<int64_t> FindOpenRoom(const Json& properties, int64_t maxPlayers, int64_t now);
     void Unseat(AccountId account, const Connection& connection);
     void DropSilent(int64_t now);
+    std::optional<ComputerOpponent> ComputerDue(const Room& room, int64_t now) const;
+    void PollReading(Call& call);
     // Answers whether it seated one, which is one change more.
     bool SeatComputerIfDue(const Room& room, int64_t now);
     void AddPlayer(int64_t room, int64_t id);

@@ -88,6 +88,9 @@ public:
         WriteInTurn,
         // Serializable: for the other rules between players, such as a room's seats.
         Write,
+        // A single statement that writes only the asker's own rows, and is a transaction of itself: PostgreSQL runs
+        // it with no BEGIN or COMMIT, which saves two round trips. A second statement is a fault.
+        WriteOne,
     };
 
     virtual ~Database() = default;

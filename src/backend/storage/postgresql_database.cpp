@@ -141,6 +141,18 @@ const std::string& PostgresDatabase::Prepare(Sql sql, std::span<const Value> val
 }
 
 PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> values) {
+    if (statementsLeft == 0)
+        throw DatabaseError(DatabaseError::Kind::Failed, "a single statement was followed by more");
+    // A statement that is its own transaction may have committed once it has gone out, and so is not sent again;
+    // one that never could go out, on a connection already gone, has done nothing.
+    if (statementsLeft == 1) {
+        statementsLeft = 0;
+        if (PQstatus(connection.get()) != CONNECTION_OK) {
+            DatabaseError lost(DatabaseError::Kind::Lost, "the database connection is gone");
+            lost.hasBegun = false;
+            throw lost;
+        }
+    }
     try {
         const std::string& name = Prepare(sql, values);
         std::vector<uint64_t> numbers(values.size());
@@ -220,6 +232,7 @@ void PostgresDatabase::Begin(Intent intent) {
         case Intent::WriteOwn:
         case Intent::WriteInTurn: pendingBegin = "BEGIN ISOLATION LEVEL READ COMMITTED"; return;
         case Intent::Write: pendingBegin = "BEGIN ISOLATION LEVEL SERIALIZABLE"; return;
+        case Intent::WriteOne: statementsLeft = 1; return;
     }
 }
 
@@ -233,11 +246,13 @@ void PostgresDatabase::AwaitTurn(int64_t turn) {
 void PostgresDatabase::Commit() {
     // A transaction that sent nothing has nothing to commit.
     hasTurn = false;
+    if (std::exchange(statementsLeft, -1) >= 0) return;
     if (!std::exchange(pendingBegin, nullptr)) Checked(connection.get(), PQexec(connection.get(), "COMMIT"));
 }
 
 void PostgresDatabase::Rollback() noexcept {
     pendingBegin = nullptr;
+    statementsLeft = -1;
     hasTurn = false;
     if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));
 }

@@ -45,6 +45,8 @@ private:
     std::unordered_map<const char*, std::string> statements;
     // A BEGIN that goes out with the transaction's first statement, until then.
     const char* pendingBegin = nullptr;
+    // Of a transaction that is a single statement, whether it is still to go; -1 in any other.
+    int statementsLeft = -1;
     bool hasTurn = false;
 };
 

@@ -59,7 +59,7 @@ private:
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers)
+SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers, bool syncsEachCommit)
     : connection(nullptr, sqlite3_close), writers(std::move(writers)) {
     if (!file.empty()) CreatePrivately(file);
     sqlite3* opened = nullptr;
@@ -68,8 +68,9 @@ SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mut
     if (result != SQLITE_OK) throw Error("{}: {}", file, sqlite3_errmsg(opened));
 
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
-    // A commit is in the log, and so outlives the process, without waiting for the disk.
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    // Under the log, FULL syncs it at each commit; NORMAL only at checkpoints.
+    RunScript(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = {}; PRAGMA foreign_keys = ON;",
+                          syncsEachCommit ? "FULL" : "NORMAL"));
     // A log that starts afresh keeps the file's size unless told otherwise.
     RunScript("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
     if (!file.empty()) checkpointer = std::make_unique<Checkpointer>(*connection, file);
@@ -102,6 +103,7 @@ int SqliteDatabase::Change(Sql sql, std::span<const Value> values) {
 
 void SqliteDatabase::Begin(Intent intent) {
     if (intent == Intent::Read) return RunScript("BEGIN");
+    // One statement or several: a writer takes the lock first all the same.
     if (writers) writing = std::unique_lock(*writers);
     try {
         RunScript("BEGIN IMMEDIATE");

@@ -17,8 +17,11 @@ class Checkpointer;
 class SqliteDatabase final : public Database {
 public:
     // An empty name keeps it in memory. A new file is for its owner only. Connections of one process that share
-    // `writers` queue there for the file's write lock, where SQLite alone would have them sleep and try again.
-    explicit SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers = nullptr);
+    // `writers` queue there for the file's write lock, where SQLite alone would have them sleep and try again. Unless
+    // `syncsEachCommit`, a commit is in the log, and so outlives the process but not a power loss, without waiting
+    // for the disk.
+    explicit SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers = nullptr,
+                            bool syncsEachCommit = true);
     ~SqliteDatabase() override;
 
     Store Kind() const override { return Store::SQLite; }

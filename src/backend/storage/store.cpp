@@ -22,11 +22,11 @@ std::unique_ptr<Database> Store::Connect(const std::string& database) {
     return std::make_unique<SqliteDatabase>(database);
 }
 
-Store::Store(const std::string& database)
+Store::Store(const std::string& database, bool syncsEachCommit)
     : kind(IsPostgresUrl(database) ? Database::Store::PostgreSQL : Database::Store::SQLite),
-      connect([database, writers = std::make_shared<std::mutex>()]() -> std::unique_ptr<Database> {
+      connect([database, syncsEachCommit, writers = std::make_shared<std::mutex>()]() -> std::unique_ptr<Database> {
           if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database);
-          return std::make_unique<SqliteDatabase>(database, writers);
+          return std::make_unique<SqliteDatabase>(database, writers, syncsEachCommit);
       }),
       maxConnections(kind == Database::Store::PostgreSQL ? kPostgresConnections
                      : database.empty()                  ? 1

@@ -17,7 +17,8 @@ class Store {
 public:
     // A "postgresql://" or "postgres://" URL, a SQLite file, or nothing to keep everything in memory, where a
     // single connection is all there can be. Creates or upgrades the tables; throws when the store cannot be used.
-    explicit Store(const std::string& database);
+    // `syncsEachCommit` is for SQLite, whose commits can otherwise wait in the log for the disk.
+    explicit Store(const std::string& database, bool syncsEachCommit = true);
     ~Store();
 
     class Lease {

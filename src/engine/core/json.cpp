@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/utf8.h"
+
 namespace {
 
 using Kind = FieldType::Kind;
@@ -56,6 +58,35 @@ Json ParseJson(std::string_view text) {
 }
 
 std::string PrintJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    if (!IsValidUtf8(text)) {
+        const std::string replaced = EncodeUtf8(DecodeUtf8(text));
+        return AppendJsonString(out, replaced);
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char letter : text) {
+        switch (letter) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(letter) < 0x20) {
+                    out += "\\u00";
+                    out += kHex[letter >> 4];
+                    out += kHex[letter & 0xf];
+                } else {
+                    out += letter;
+                }
+        }
+    }
+    out += '"';
+}
 
 Json WriteJson(const void* constValue, const FieldType& type) {
     // Field lists hand out mutable members; nothing is written through them here.

@@ -16,6 +16,8 @@ Json ParseJson(std::string_view text);
 
 // Compact, with any broken UTF-8 replaced.
 std::string PrintJson(const Json& json);
+// A JSON string of `text` at the end of `out`, with any broken UTF-8 replaced, for answers written as text.
+void AppendJsonString(std::string& out, std::string_view text);
 
 Json WriteJson(const void* value, const FieldType& type);
 std::string WriteJsonText(const void* value, const FieldType& type);

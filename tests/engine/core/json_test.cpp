@@ -3,6 +3,7 @@
 #include <map>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -42,6 +43,25 @@ TEST(Json, BadInputThrowsAndNamesTheMember) {
     };
     for (const auto& bad : cases) {
         EXPECT_THAT([&] { FromJson<Hand>(bad.first); }, testing::ThrowsMessage<Error>(testing::HasSubstr(bad.second)));
+    }
+}
+
+TEST(Json, AStringWrittenAsTextReadsBackAsPrinted) {
+    const std::string cases[] = {
+        "",     "plain", "quote \" and \\ back", "lines\n\r\ttab\b\f", std::string("nul\0x\x1f", 6), "é 한 🏐",
+        "\x7f/"};
+    for (const std::string& text : cases) {
+        std::string written;
+        AppendJsonString(written, text);
+        EXPECT_EQ(written, PrintJson(Json(text))) << text;
+        EXPECT_EQ(ParseJson(written), Json(text));
+    }
+    // Broken UTF-8 still makes valid JSON, with the broken bytes replaced.
+    for (const std::string& broken : {std::string("a\xff"), std::string("\xe2\x82"), std::string("\xed\xa0\x80z")}) {
+        std::string written;
+        AppendJsonString(written, broken);
+        const std::string read = ParseJson(written).get<std::string>();
+        EXPECT_THAT(read, testing::HasSubstr("\xef\xbf\xbd")) << written;
     }
 }
 
