@@ -284,6 +284,8 @@ void GameServer::State::PublicData(const State& state, Call& call) {
 GameServer::GameServer(Config config) : state(std::make_unique<State>(std::move(config))) {}
 GameServer::~GameServer() = default;
 
+int GameServer::StoreConnections() const { return state->store.MaxConnections(); }
+
 Response GameServer::Handle(const Request& request) {
     const int64_t now = state->config.now();
     Response response;

@@ -31,6 +31,8 @@ public:
 
     // Never throws: a malformed request gets a negative code, and a failure of the server's own HTTP 500.
     Response Handle(const Request& request);
+    // How many requests its store serves at once, beyond which further callers only wait.
+    int StoreConnections() const;
 
     // ---- For operators and tests. No request leads here. Players are named by their "user_uuid".
 
