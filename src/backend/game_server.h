@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/config.h"
@@ -33,6 +34,9 @@ public:
     Response Handle(const Request& request);
     // How many requests its store serves at once, beyond which further callers only wait.
     int StoreConnections() const;
+    // Whether a request to `path` is answered without the store, in about the time that handing it to another thread
+    // would take.
+    static bool IsAnsweredAtOnce(std::string_view path);
 
     // ---- For operators and tests. No request leads here. Players are named by their "user_uuid".
 

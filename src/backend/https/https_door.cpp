@@ -19,6 +19,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <malloc.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sched.h>
@@ -56,6 +57,8 @@ constexpr int kMostLoops = 8;
 constexpr auto kSweepEvery = std::chrono::milliseconds(250);
 constexpr auto kLinger = std::chrono::seconds(1);
 constexpr auto kAcceptAgain = std::chrono::milliseconds(100);
+// Once this many fewer connections are open than at the most, the memory that they held goes back to the system.
+constexpr int kClosedToGiveBack = 256;
 constexpr Clock::time_point kNever = Clock::time_point::max();
 
 struct FreeSsl {
@@ -138,6 +141,7 @@ struct Door {
     // `seat`: the address that held the connection, if any.
     void Closed(const std::string* seat);
     void Sweep(Loop& loop);
+    void GiveBackMemory();
 
     GameServer& server;
     const DoorLimits limits;
@@ -145,6 +149,7 @@ struct Door {
     std::mutex mutex;
     std::map<std::string, int> seatsTaken;
     int open = 0;
+    int mostOpen = 0;
     bool isAcceptPaused = false;
     bool isStopping = false;
     asio::thread_pool workers;
@@ -176,6 +181,14 @@ public:
         deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
         if (std::ranges::find(door.limits.proxies, direct) != door.limits.proxies.end()) return ReadProxyLine();
         if (TakeSeat(direct)) Handshake();
+    }
+
+    // Nothing is kept for a connection that waits for a request, however many there are; but a buffer is not
+    // given back after each request either, for the allocator tidies up before each that large.
+    void Rest() {
+        if (!isWaiting) return;
+        buffer.shrink_to_fit();
+        std::string().swap(out);
     }
 
     // Past its deadline: whatever it waits for ends it.
@@ -245,13 +258,12 @@ private:
     void AwaitRequest() {
         deadline = Clock::now() + std::chrono::seconds(door.limits.idleSeconds);
         if (buffer.size() > 0 || SSL_has_pending(ssl.get())) return StartRequest();
-        // Nothing is kept for a connection that waits, however many there are.
-        buffer.shrink_to_fit();
-        std::string().swap(out);
+        isWaiting = true;
         Await(tcp::socket::wait_read, &Connection::StartRequest);
     }
 
     void StartRequest() {
+        isWaiting = false;
         deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
         parser.emplace();
         parser->header_limit(kHeadBytes);
@@ -310,6 +322,7 @@ private:
         }
         parser.reset();
         deadline = kNever;
+        if (GameServer::IsAnsweredAtOnce(request.path)) return HoldBack(door.server.Handle(request));
         asio::post(door.workers, [self = shared_from_this(), request = std::move(request)]() mutable {
             Response response = self->door.server.Handle(request);
             Loop& loop = self->loop;
@@ -387,6 +400,7 @@ private:
     std::string address;
     bool isSeated = false;
     bool isExpired = false;
+    bool isWaiting = false;
     bool isHeadChecked = false;
     bool isKeptAlive = true;
     bool isOldHttp = false;
@@ -457,12 +471,25 @@ void Door::Sweep(Loop& loop) {
         if (connection->deadline <= now) {
             connection->deadline = kNever;
             connection->Expire();
+        } else {
+            connection->Rest();
         }
     }
+    if (&loop == loops.front().get()) GiveBackMemory();
     loop.sweep.expires_after(kSweepEvery);
     loop.sweep.async_wait([this, &loop](const ErrorCode& error) {
         if (!error) Sweep(loop);
     });
+}
+
+// The allocator keeps what a burst of connections freed, for connections that may never come again.
+void Door::GiveBackMemory() {
+    {
+        const std::lock_guard lock(mutex);
+        if (mostOpen - open < kClosedToGiveBack) return;
+        mostOpen = open;
+    }
+    malloc_trim(0);
 }
 
 void Door::Accept() {
@@ -482,6 +509,7 @@ void Door::Accept() {
         {
             const std::lock_guard lock(mutex);
             isFull = ++open >= std::max(limits.connections, 1);
+            mostOpen = std::max(mostOpen, open);
             isAcceptPaused = isFull;
         }
         ErrorCode ignored;
