@@ -77,9 +77,7 @@ std::unique_ptr<SSL_CTX, FreeSsl> TlsContext(const CertificateFiles& files) {
     if (!context) throw Error("OpenSSL could not start");
     SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
     SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
-    // An idle connection then keeps no buffers, which would take 34 KB of each of thousands.
-    SSL_CTX_set_mode(context.get(),
-                     SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     if (SSL_CTX_use_certificate_chain_file(context.get(), files.certificate.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(context.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_check_private_key(context.get()) != 1) {
@@ -183,12 +181,15 @@ public:
         if (TakeSeat(direct)) Handshake();
     }
 
-    // Nothing is kept for a connection that waits for a request, however many there are; but a buffer is not
-    // given back after each request either, for the allocator tidies up before each that large.
+    // Nothing is kept for a connection that waits for a request, however many there are: TLS's buffers alone would
+    // take 34 KB of each. Yet they are not given back after each request either, for the allocator tidies up before
+    // each block that large.
     void Rest() {
         if (!isWaiting) return;
         buffer.shrink_to_fit();
         std::string().swap(out);
+        // Only fails for buffers in use, which the next look may find free.
+        if (SSL_free_buffers(ssl.get()) != 1) return;
     }
 
     // Past its deadline: whatever it waits for ends it.
