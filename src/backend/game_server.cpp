@@ -309,6 +309,10 @@ void GameServer::State::PublicData(const State& state, Call& call) {
 GameServer::GameServer(Config config) : state(std::make_unique<State>(std::move(config))) {}
 GameServer::~GameServer() = default;
 
+int GameServer::StoreConnections() const { return state->store.MaxConnections(); }
+
+bool GameServer::IsAnsweredAtOnce(std::string_view path) { return path.empty() || path == "ts" || path == "game/data"; }
+
 Response GameServer::Handle(const Request& request) {
     const int64_t now = state->config.now();
     Response response;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/config.h"
@@ -31,6 +32,11 @@ public:
 
     // Never throws: a malformed request gets a negative code, and a failure of the server's own HTTP 500.
     Response Handle(const Request& request);
+    // How many requests its store serves at once, beyond which further callers only wait.
+    int StoreConnections() const;
+    // Whether a request to `path` is answered without the store, in about the time that handing it to another thread
+    // would take.
+    static bool IsAnsweredAtOnce(std::string_view path);
 
     // ---- For operators and tests. No request leads here. Players are named by their "user_uuid".
 

@@ -273,6 +273,60 @@ TEST_F(ServerProgramTest, KeepsAConnectionForAsLongAsItsClientUsesIt) {
     EXPECT_EQ(Stop(SIGTERM), 0);
 }
 
+// The seconds until the server closes a connection that has shaken hands and then sent `bytes`; 5 at most.
+double SecondsUntilClosed(int socket, const std::string& bytes) {
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* connection = SSL_new(context);
+    const timeval timeout{5, 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    SSL_set_fd(connection, socket);
+    const auto start = std::chrono::steady_clock::now();
+    if (SSL_connect(connection) == 1) {
+        if (!bytes.empty()) SSL_write(connection, bytes.data(), static_cast<int>(bytes.size()));
+        char buffer[256];
+        while (SSL_read(connection, buffer, sizeof buffer) > 0) {
+        }
+    }
+    SSL_free(connection);
+    SSL_CTX_free(context);
+    close(socket);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int ThreadsOf(int pid) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", pid));
+    const size_t at = status.find("Threads:");
+    return at == status.npos ? -1 : std::stoi(status.substr(at + 8));
+}
+
+TEST_F(ServerProgramTest, EndsIdleAndSlowConnectionsAndHoldsManyOnAFewThreads) {
+    ASSERT_NO_FATAL_FAILURE(Start("[limits]\nrequest_seconds = 1\nidle_seconds = 2\nconnections_per_address = 0\n"));
+    std::vector<int> idle;
+    for (int i = 0; i < 300; ++i) idle.push_back(Dial("127.0.0.8"));
+    EXPECT_LT(ThreadsOf(pid), 40);
+    for (const int socket : idle) close(socket);
+
+    const double idleFor = SecondsUntilClosed(Dial(), "");
+    EXPECT_GT(idleFor, 1.5);
+    EXPECT_LT(idleFor, 4);
+    EXPECT_LT(SecondsUntilClosed(Dial(), "GET / HTTP/1.1\r\nHost: a\r\n"), 1.8);
+    EXPECT_LT(SecondsUntilClosed(Dial(), "POST /game/data HTTP/1.1\r\nContent-Length: 9\r\n\r\nshort"), 1.8);
+    // A whole request is answered, and its connection then kept.
+    EXPECT_GT(SecondsUntilClosed(Dial(), "GET / HTTP/1.1\r\nHost: a\r\n\r\n"), 1.5);
+}
+
+TEST_F(ServerProgramTest, ConnectionsBeyondTheLimitWaitForOneToClose) {
+    ASSERT_NO_FATAL_FAILURE(Start("[limits]\nconnections = 2\nrequest_seconds = 1\n"));
+    const int first = Dial(), second = Dial();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(Exchange("GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"),
+                testing::HasSubstr("Third Touch game server"));
+    // Only once the silent ones are cut off at their handshake's time.
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+    close(first);
+    close(second);
+}
+
 TEST_F(ServerProgramTest, ARoomShowsEachMemberByTheirOwnCheckedNickname) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const auto client = Connect();

@@ -1,6 +1,7 @@
 // Times the game server's handler on a score board of 100,000 players, over a database on the disk. With `load` first
-// it drives running servers instead (load.cpp), and with `players` a few players at a player's pace (players.cpp);
-// with "door", "slow" or "flood" it starts a server program of its own and loads it over HTTPS (door_load.h).
+// it drives running servers instead (load.cpp), with `players` a few players at a player's pace (players.cpp), and
+// with `hold` holds connections open on one (hold.cpp); with "door", "slow" or "flood" it starts a server program of
+// its own and loads it over HTTPS (door_load.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/settings.h"
+#include "hold.h"
 #include "load.h"
 #include "players.h"
 
@@ -52,6 +54,7 @@ void Measure(const char* name, const std::function<void(int sample)>& request) {
 int main(int argc, char** argv) try {
     if (argc > 1 && std::string_view(argv[1]) == "load") return RunLoad(argc - 1, argv + 1);
     if (argc > 1 && std::string_view(argv[1]) == "players") return RunPlayers(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "hold") return hold::Run(argc - 1, argv + 1);
     if (argc > 1) return door_load::Run(argv[1]);
     const TemporaryFolder folder;
     auto config = backend::Config::Read(

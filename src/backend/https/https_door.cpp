@@ -1,176 +1,562 @@
 #include "backend/https/https_door.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <limits>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
 
-#include <httplib.h>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <malloc.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sched.h>
+#include <sys/socket.h>
 
 #include "backend/game_server.h"
-#include "backend/https/allowance.h"
-#include "backend/https/workers.h"
+#include "backend/https/form.h"
+#include "backend/https/peer_address.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace backend {
 namespace {
 
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
+
 constexpr size_t kMaxBodyBytes = 1024 * 1024;
 // A body that is somewhat too large is read to its end, so that its sender hears the refusal.
 constexpr size_t kMaxReadBytes = 4 * kMaxBodyBytes;
+constexpr size_t kHeadBytes = 64 * 1024;
 constexpr size_t kMaxFields = 16;
-constexpr int kHttpBadRequest = 400;
+constexpr size_t kMaxPath = 64;
+constexpr size_t kReadBytes = 16 * 1024;
+// "PROXY TCP6 " and two full IPv6 addresses and ports.
+constexpr size_t kMaxProxyLine = 107;
 // Players who arrive together wait in it for their turn to be accepted, rather than try again a second later.
 constexpr int kBacklog = 1024;
+constexpr int kMostLoops = 8;
+// How often deadlines are looked at: a limit of seconds may be a quarter of one late.
+constexpr auto kSweepEvery = std::chrono::milliseconds(250);
+constexpr auto kLinger = std::chrono::seconds(1);
+constexpr auto kAcceptAgain = std::chrono::milliseconds(100);
+// Once this many fewer connections are open than at the most, the memory that they held goes back to the system.
+constexpr int kClosedToGiveBack = 256;
+constexpr Clock::time_point kNever = Clock::time_point::max();
+
+struct FreeSsl {
+    void operator()(SSL* ssl) const { SSL_free(ssl); }
+    void operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
+};
+
+int CoresOfThisProcess() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+}
+
+std::unique_ptr<SSL_CTX, FreeSsl> TlsContext(const CertificateFiles& files) {
+    std::unique_ptr<SSL_CTX, FreeSsl> context(SSL_CTX_new(TLS_server_method()));
+    if (!context) throw Error("OpenSSL could not start");
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+    SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    if (SSL_CTX_use_certificate_chain_file(context.get(), files.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1) {
+        ERR_clear_error();
+        throw Error("{} and {} are not a certificate and its key", files.certificate, files.key);
+    }
+    return context;
+}
+
+// "PROXY TCP4 FROM TO FROM-PORT TO-PORT", or "PROXY UNKNOWN" for a connection of the proxy's own. Empty for a line
+// that is not one.
+std::string ForwardedAddress(std::string_view line, const std::string& proxy) {
+    const std::vector<std::string_view> words = Words(line);
+    if (words.size() >= 2 && words[0] == "PROXY" && words[1] == "UNKNOWN") return proxy;
+    if (words.size() != 6 || words[0] != "PROXY" || (words[1] != "TCP4" && words[1] != "TCP6")) return "";
+    return PeerAddress(std::string(words[2]));
+}
 
 // Two lengths, or one that is not a plain number, would let a proxy in front and this server read where a request
 // ends differently: what one takes for a body, the other would take for a further request.
-bool HasPlainLength(const httplib::Request& request) {
-    const auto [first, end] = request.headers.equal_range("Content-Length");
-    const auto isPlain = [&first](const auto& header) {
-        const std::string& value = header.second;
-        return !value.empty() && value == first->second &&
+bool HasPlainLength(const http::fields& head) {
+    const auto [first, end] = head.equal_range(http::field::content_length);
+    return std::all_of(first, end, [&first](const auto& field) {
+        const std::string_view value = field.value();
+        return !value.empty() && value == first->value() &&
                std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return std::all_of(first, end, isPlain);
+    });
 }
 
 // The size limit only holds for a body whose length is announced and that is not packed.
-bool IsBounded(const httplib::Request& request) {
-    if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding")) return false;
-    if (!HasPlainLength(request)) return false;
-    return request.method == "GET" || (request.method == "POST" && request.has_header("Content-Length"));
+bool IsBounded(const http::request<http::string_body>& head) {
+    if (head.count(http::field::transfer_encoding) || head.count(http::field::content_encoding)) return false;
+    if (!HasPlainLength(head)) return false;
+    return head.method() == http::verb::get ||
+           (head.method() == http::verb::post && head.count(http::field::content_length));
 }
 
-// The library would repeat an answer for each of thousands of ranges, or spend seconds packing it. It has no switch
-// for either, but the request that it shows as constant is not.
-void AskForPlainAnswer(const httplib::Request& request) {
-    auto& edited = const_cast<httplib::Request&>(request);
-    edited.ranges.clear();
-    edited.headers.erase("Accept-Encoding");
+Response Malformed() {
+    return {.status = 400, .body = fmt::format(R"({{"result_code":{}}})", static_cast<int>(Code::BadRequest))};
 }
 
-// Only multipart forms carry anything that the server reads.
-bool ReadForm(const httplib::Request& from, const httplib::ContentReader& read, Request& request) {
-    if (!from.is_multipart_form_data()) return read([](const char*, size_t) { return true; });
-    return read(
-        [&](const httplib::MultipartFormData& part) {
-            request.fields.emplace_back(part.name, "");
-            return request.fields.size() <= kMaxFields;
-        },
-        [&](const char* bytes, size_t size) {
-            if (!request.fields.empty()) request.fields.back().second.append(bytes, size);
-            return true;
+class Connection;
+
+// A thread and the connections that it serves, each from its accepting to its closing.
+struct Loop {
+    Connection* first = nullptr;
+    asio::io_context context{1};
+    asio::steady_timer sweep{context};
+    std::thread thread;
+};
+
+struct Door {
+    Door(GameServer& server, const std::string& host, int port, const CertificateFiles& files,
+         const DoorLimits& limits);
+    ~Door();
+
+    void Accept();
+    bool TakeSeat(const std::string& address);
+    // `seat`: the address that held the connection, if any.
+    void Closed(const std::string* seat);
+    void Sweep(Loop& loop);
+    void GiveBackMemory();
+
+    GameServer& server;
+    const DoorLimits limits;
+    const std::unique_ptr<SSL_CTX, FreeSsl> tls;
+    std::mutex mutex;
+    std::map<std::string, int> seatsTaken;
+    int open = 0;
+    int mostOpen = 0;
+    bool isAcceptPaused = false;
+    bool isStopping = false;
+    asio::thread_pool workers;
+    std::vector<std::unique_ptr<Loop>> loops;
+    tcp::acceptor acceptor;
+    asio::steady_timer acceptAgain;
+    size_t nextLoop = 0;
+};
+
+// One peer's connection, which reads a request, has it answered on the workers and sends the answer, again and
+// again. It runs on its loop's thread alone but for the answer's making.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Door& door, Loop& loop, tcp::socket accepted)
+        : door(door), loop(loop), socket(std::move(accepted)), direct(PeerAddress(socket.native_handle())) {}
+    ~Connection() {
+        if (previous) previous->next = next;
+        if (next) next->previous = previous;
+        if (loop.first == this) loop.first = next;
+        ssl.reset();
+        door.Closed(isSeated ? &address : nullptr);
+    }
+    Connection(const Connection&) = delete;
+
+    void Start() {
+        next = loop.first;
+        if (next) next->previous = this;
+        loop.first = this;
+        deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
+        if (std::ranges::find(door.limits.proxies, direct) != door.limits.proxies.end()) return ReadProxyLine();
+        if (TakeSeat(direct)) Handshake();
+    }
+
+    // Nothing is kept for a connection that waits for a request, however many there are: TLS's buffers alone would
+    // take 34 KB of each. Yet they are not given back after each request either, for the allocator tidies up before
+    // each block that large.
+    void Rest() {
+        if (!isWaiting) return;
+        buffer.shrink_to_fit();
+        std::string().swap(out);
+        // Only fails for buffers in use, which the next look may find free.
+        if (SSL_free_buffers(ssl.get()) != 1) return;
+    }
+
+    // Past its deadline: whatever it waits for ends it.
+    void Expire() {
+        isExpired = true;
+        ErrorCode ignored;
+        socket.cancel(ignored);
+        if (holdBack) holdBack->cancel();
+    }
+
+    Clock::time_point deadline = kNever;
+    Connection* previous = nullptr;
+    Connection* next = nullptr;
+
+private:
+    using Step = void (Connection::*)();
+
+    void Await(tcp::socket::wait_type type, Step step) {
+        socket.async_wait(type, [self = shared_from_this(), step](const ErrorCode& error) {
+            if (!error && !self->isExpired) ((*self).*step)();
         });
+    }
+    // After an operation of OpenSSL's that has not finished.
+    void AwaitTls(int result, Step step) {
+        const int fault = SSL_get_error(ssl.get(), result);
+        if (fault == SSL_ERROR_WANT_READ) return Await(tcp::socket::wait_read, step);
+        if (fault == SSL_ERROR_WANT_WRITE) return Await(tcp::socket::wait_write, step);
+        // The peer has gone, or sent what is not TLS: the connection ends with this last reference.
+        ERR_clear_error();
+    }
+
+    bool TakeSeat(const std::string& seat) {
+        if (seat.empty() || !door.TakeSeat(seat)) return false;
+        address = seat;
+        isSeated = true;
+        return true;
+    }
+
+    // It is taken a few bytes at a time, so that not one byte of the handshake after it is.
+    void ReadProxyLine() {
+        char bytes[kMaxProxyLine];
+        const ssize_t seen = recv(socket.native_handle(), bytes, kMaxProxyLine - proxyLine.size(), MSG_PEEK);
+        if (seen < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return Await(tcp::socket::wait_read, &Connection::ReadProxyLine);
+        if (seen <= 0) return;
+        size_t taken = 0;
+        while (taken < static_cast<size_t>(seen) && !proxyLine.ends_with("\r\n")) proxyLine += bytes[taken++];
+        recv(socket.native_handle(), bytes, taken, 0);
+        if (!proxyLine.ends_with("\r\n")) {
+            if (proxyLine.size() < kMaxProxyLine) Await(tcp::socket::wait_read, &Connection::ReadProxyLine);
+            return;
+        }
+        if (TakeSeat(ForwardedAddress(proxyLine, direct))) Handshake();
+    }
+
+    void Handshake() {
+        if (!ssl) {
+            ssl.reset(SSL_new(door.tls.get()));
+            if (!ssl || SSL_set_fd(ssl.get(), socket.native_handle()) != 1) return;
+            SSL_set_accept_state(ssl.get());
+        }
+        const int result = SSL_do_handshake(ssl.get());
+        if (result == 1) return AwaitRequest();
+        AwaitTls(result, &Connection::Handshake);
+    }
+
+    void AwaitRequest() {
+        deadline = Clock::now() + std::chrono::seconds(door.limits.idleSeconds);
+        if (buffer.size() > 0 || SSL_has_pending(ssl.get())) return StartRequest();
+        isWaiting = true;
+        Await(tcp::socket::wait_read, &Connection::StartRequest);
+    }
+
+    void StartRequest() {
+        isWaiting = false;
+        deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
+        parser.emplace();
+        parser->header_limit(kHeadBytes);
+        parser->body_limit(kMaxReadBytes);
+        isHeadChecked = false;
+        Read();
+    }
+
+    void Read() {
+        while (true) {
+            ErrorCode error = http::error::need_more;
+            if (buffer.size() > 0) {
+                error = {};
+                const size_t used = parser->put(buffer.data(), error);
+                buffer.consume(used);
+                if (!error && used == 0 && !parser->is_done()) error = http::error::need_more;
+            }
+            if (error && error != http::error::need_more) return Reply(Malformed(), true);
+            if (parser->is_header_done() && !isHeadChecked) {
+                isHeadChecked = true;
+                // Where an unbounded request ends is unknown, so whatever follows cannot be told from its body.
+                if (!IsBounded(parser->get())) return Reply(Malformed(), true);
+                if (!parser->is_done() && boost::beast::iequals(parser->get()[http::field::expect], "100-continue")) {
+                    out = "HTTP/1.1 100 Continue\r\n\r\n";
+                    written = 0;
+                    afterWrite = &Connection::Read;
+                    return Write();
+                }
+            }
+            if (parser->is_done()) return Dispatch();
+            if (error != http::error::need_more) continue;
+
+            const asio::mutable_buffer space = buffer.prepare(kReadBytes);
+            const int got = SSL_read(ssl.get(), space.data(), static_cast<int>(space.size()));
+            if (got <= 0) return AwaitTls(got, &Connection::Read);
+            buffer.commit(static_cast<size_t>(got));
+        }
+    }
+
+    void Dispatch() {
+        http::request<http::string_body>& message = parser->get();
+        isKeptAlive = message.keep_alive();
+        isOldHttp = message.version() < 11;
+        const std::string_view target = message.target();
+        const std::string_view path = target.substr(0, target.find('?'));
+        const bool isGet = message.method() == http::verb::get;
+        if (!path.starts_with('/') || (isGet ? path.size() != 1 : path.size() > kMaxPath + 1)) {
+            return Reply({.status = 404, .body = "", .contentType = "text/plain"});
+        }
+        Request request{.path = std::string(path.substr(1)), .fields = {}, .address = address};
+        if (!isGet) {
+            if (message.body().size() > kMaxBodyBytes) return Reply(Malformed(), true);
+            std::optional<FormFields> fields = ReadForm(message[http::field::content_type], message.body(), kMaxFields);
+            if (!fields) return Reply(Malformed(), true);
+            request.fields = std::move(*fields);
+        }
+        parser.reset();
+        deadline = kNever;
+        if (GameServer::IsAnsweredAtOnce(request.path)) return HoldBack(door.server.Handle(request));
+        asio::post(door.workers, [self = shared_from_this(), request = std::move(request)]() mutable {
+            Response response = self->door.server.Handle(request);
+            Loop& loop = self->loop;
+            asio::post(loop.context, [self = std::move(self), response = std::move(response)]() mutable {
+                self->HoldBack(std::move(response));
+            });
+        });
+    }
+
+    void HoldBack(Response response) {
+        if (response.delaySeconds <= 0) return Reply(response);
+        holdBack = std::make_unique<asio::steady_timer>(loop.context);
+        holdBack->expires_after(
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(response.delaySeconds)));
+        holdBack->async_wait([self = shared_from_this(), response = std::move(response)](const ErrorCode& error) {
+            self->holdBack.reset();
+            if (!error && !self->isExpired) self->Reply(response);
+        });
+    }
+
+    // The answer's head and body go out in one buffer, and so mostly in one record.
+    void Reply(const Response& response, bool isLast = false) {
+        isLast = isLast || !isKeptAlive;
+        out.clear();
+        fmt::format_to(std::back_inserter(out), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n",
+                       response.status, http::obsolete_reason(static_cast<http::status>(response.status)),
+                       response.contentType, response.body.size());
+        if (!response.date.empty()) fmt::format_to(std::back_inserter(out), "Date: {}\r\n", response.date);
+        if (isLast) {
+            out += "Connection: close\r\n";
+        } else if (isOldHttp) {
+            out += "Connection: keep-alive\r\n";
+        }
+        out += "\r\n";
+        out += response.body;
+        written = 0;
+        afterWrite = isLast ? &Connection::Linger : &Connection::AwaitRequest;
+        deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
+        Write();
+    }
+
+    void Write() {
+        while (written < out.size()) {
+            const int sent = SSL_write(ssl.get(), out.data() + written, static_cast<int>(out.size() - written));
+            if (sent <= 0) return AwaitTls(sent, &Connection::Write);
+            written += static_cast<size_t>(sent);
+        }
+        ((*this).*afterWrite)();
+    }
+
+    // Closing a socket with unread bytes resets the connection, and the peer loses the answer that it has not read
+    // yet. So the answer is followed by the end of the stream, and what the peer still sends is dropped for a while.
+    void Linger() {
+        SSL_shutdown(ssl.get());
+        ERR_clear_error();
+        ::shutdown(socket.native_handle(), SHUT_WR);
+        deadline = Clock::now() + kLinger;
+        Drop();
+    }
+
+    void Drop() {
+        char dropped[4096];
+        ssize_t got = 0;
+        while ((got = recv(socket.native_handle(), dropped, sizeof dropped, MSG_DONTWAIT)) > 0) {
+        }
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) Await(tcp::socket::wait_read, &Connection::Drop);
+    }
+
+    Door& door;
+    Loop& loop;
+    tcp::socket socket;
+    std::unique_ptr<SSL, FreeSsl> ssl;
+    const std::string direct;
+    // The player's, whether it came straight or through a proxy.
+    std::string address;
+    bool isSeated = false;
+    bool isExpired = false;
+    bool isWaiting = false;
+    bool isHeadChecked = false;
+    bool isKeptAlive = true;
+    bool isOldHttp = false;
+    std::string proxyLine;
+    boost::beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+    std::string out;
+    size_t written = 0;
+    Step afterWrite = nullptr;
+    std::unique_ptr<asio::steady_timer> holdBack;
+};
+
+tcp::endpoint Endpoint(asio::io_context& context, const std::string& host, int port) {
+    ErrorCode error;
+    const auto found = tcp::resolver(context).resolve(host, std::to_string(port), tcp::resolver::passive, error);
+    if (error || found.empty()) throw Error("cannot listen on {}:{}", host, port);
+    return found.begin()->endpoint();
 }
 
-void RefuseMalformed(httplib::Response& out) {
-    out.status = std::max(out.status, kHttpBadRequest);
-    out.set_header("Connection", "close");
-    out.set_content(fmt::format(R"({{"result_code":{}}})", static_cast<int>(Code::BadRequest)), "application/json");
+Door::Door(GameServer& server, const std::string& host, int port, const CertificateFiles& files,
+           const DoorLimits& limits)
+    : server(server),
+      limits(limits),
+      tls(TlsContext(files)),
+      workers(static_cast<size_t>(std::max(server.StoreConnections(), 1))),
+      loops([] {
+          std::vector<std::unique_ptr<Loop>> made(static_cast<size_t>(std::clamp(CoresOfThisProcess(), 1, kMostLoops)));
+          for (auto& loop : made) loop = std::make_unique<Loop>();
+          return made;
+      }()),
+      acceptor(loops.front()->context),
+      acceptAgain(loops.front()->context) {
+    // A peer that has gone would otherwise end the process on the next write to it.
+    std::signal(SIGPIPE, SIG_IGN);
+    ErrorCode error;
+    const tcp::endpoint endpoint = Endpoint(loops.front()->context, host, port);
+    acceptor.open(endpoint.protocol(), error);
+    // Without it a server started again would wait for the last one's connections to time out; SO_REUSEPORT, which
+    // would let a second server share the port unnoticed, stays off.
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(kBacklog, error);
+    if (error) throw Error("cannot listen on {}:{}", host, port);
+
+    Accept();
+    for (const auto& loop : loops) {
+        Sweep(*loop);
+        loop->thread = std::thread([&context = loop->context] { context.run(); });
+    }
 }
 
-// Where an unbounded request ends is unknown, so whatever follows cannot be told from the rest of its body; the
-// library would read it as a further request.
-void RefuseUnbounded(httplib::Response& out) {
-    Allowance::EndAfterAnswer();
-    RefuseMalformed(out);
+Door::~Door() {
+    {
+        const std::lock_guard lock(mutex);
+        isStopping = true;
+    }
+    for (const auto& loop : loops) loop->context.stop();
+    for (const auto& loop : loops) loop->thread.join();
+    workers.join();
+    ErrorCode ignored;
+    acceptor.close(ignored);
+    // Whatever the loops still held ends with them, and their connections close.
+}
+
+void Door::Sweep(Loop& loop) {
+    const Clock::time_point now = Clock::now();
+    for (Connection* connection = loop.first; connection; connection = connection->next) {
+        if (connection->deadline <= now) {
+            connection->deadline = kNever;
+            connection->Expire();
+        } else {
+            connection->Rest();
+        }
+    }
+    if (&loop == loops.front().get()) GiveBackMemory();
+    loop.sweep.expires_after(kSweepEvery);
+    loop.sweep.async_wait([this, &loop](const ErrorCode& error) {
+        if (!error) Sweep(loop);
+    });
+}
+
+// The allocator keeps what a burst of connections freed, for connections that may never come again.
+void Door::GiveBackMemory() {
+    {
+        const std::lock_guard lock(mutex);
+        if (mostOpen - open < kClosedToGiveBack) return;
+        mostOpen = open;
+    }
+    malloc_trim(0);
+}
+
+void Door::Accept() {
+    Loop& loop = *loops[nextLoop++ % loops.size()];
+    acceptor.async_accept(loop.context, [this, &loop](const ErrorCode& error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (error) {
+            // Most likely out of files for the moment; the connections that wait are taken once some close.
+            Log::Warning("The game server could not take a connection: {}", error.message());
+            acceptAgain.expires_after(kAcceptAgain);
+            acceptAgain.async_wait([this](const ErrorCode& waited) {
+                if (!waited) Accept();
+            });
+            return;
+        }
+        bool isFull = false;
+        {
+            const std::lock_guard lock(mutex);
+            isFull = ++open >= std::max(limits.connections, 1);
+            mostOpen = std::max(mostOpen, open);
+            isAcceptPaused = isFull;
+        }
+        ErrorCode ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        socket.non_blocking(true, ignored);
+        auto connection = std::make_shared<Connection>(*this, loop, std::move(socket));
+        asio::post(loop.context, [connection = std::move(connection)] { connection->Start(); });
+        if (!isFull) Accept();
+    });
+}
+
+bool Door::TakeSeat(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    int& taken = seatsTaken[address];
+    if (limits.connectionsPerAddress > 0 && taken >= limits.connectionsPerAddress) {
+        if (taken == 0) seatsTaken.erase(address);
+        return false;
+    }
+    ++taken;
+    return true;
+}
+
+void Door::Closed(const std::string* seat) {
+    const std::lock_guard lock(mutex);
+    if (seat) {
+        const auto taken = seatsTaken.find(*seat);
+        if (taken != seatsTaken.end() && --taken->second <= 0) seatsTaken.erase(taken);
+    }
+    if (--open < std::max(limits.connections, 1) && isAcceptPaused && !isStopping) {
+        isAcceptPaused = false;
+        asio::post(acceptor.get_executor(), [this] { Accept(); });
+    }
 }
 
 }  // namespace
 
-struct HttpsDoor::Listener {
-    Listener(GameServer& server, const CertificateFiles& files, const DoorLimits& limits);
-    void Answer(Request& request, httplib::Response& out);
-
-    GameServer& server;
-    Allowance allowance;
-    httplib::SSLServer https;
-    int listening = -1;
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable closing;
-    bool isClosing = false;
+struct HttpsDoor::Listener : Door {
+    using Door::Door;
 };
 
-HttpsDoor::Listener::Listener(GameServer& server, const CertificateFiles& files, const DoorLimits& limits)
-    : server(server),
-      allowance({.connectionsPerAddress = limits.connectionsPerAddress,
-                 .requestSeconds = limits.requestSeconds,
-                 .proxies = limits.proxies}),
-      https(files.certificate.c_str(), files.key.c_str()) {
-    if (!https.is_valid()) throw Error("{} and {} are not a certificate and its key", files.certificate, files.key);
-    const auto connections = static_cast<size_t>(std::max(limits.connections, 1));
-    https.new_task_queue = [connections] { return new Workers(connections, Allowance::EndConnection); };
-    // The library's own choice would let a second server share the port unnoticed.
-    https.set_socket_options([this](int socket) {
-        listening = socket;
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    https.set_tcp_nodelay(true).set_payload_max_length(kMaxBodyBytes);
-    // Its own limit is a handful of requests, after which the client pays for a new handshake.
-    https.set_keep_alive_max_count(std::numeric_limits<size_t>::max()).set_keep_alive_timeout(limits.idleSeconds);
-
-    allowance.Enforce(*https.ssl_context());
-    https.set_post_routing_handler([](const httplib::Request&, httplib::Response&) { Allowance::Renew(); });
-    https.set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
-        AskForPlainAnswer(in);
-        if (IsBounded(in)) {
-            Allowance::AdmitBody(kMaxReadBytes);
-            return httplib::Server::HandlerResponse::Unhandled;
-        }
-        RefuseUnbounded(out);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    https.Get("/", [this](const httplib::Request&, httplib::Response& out) {
-        Request request;
-        Answer(request, out);
-    });
-    https.Post("/(.{0,64})",
-               [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
-                   Request request{.path = in.matches[1]};
-                   if (!ReadForm(in, read, request)) return RefuseMalformed(out);
-                   Answer(request, out);
-               });
-}
-
-void HttpsDoor::Listener::Answer(Request& request, httplib::Response& out) {
-    request.address = Allowance::Address();
-    const Response response = server.Handle(request);
-    if (response.delaySeconds > 0) {
-        std::unique_lock lock(mutex);
-        closing.wait_for(lock, std::chrono::duration<double>(response.delaySeconds), [this] { return isClosing; });
-    }
-    out.status = response.status;
-    out.set_header("Date", response.date);
-    out.set_content(response.body, response.contentType);
-}
-
-HttpsDoor::HttpsDoor(GameServer& server, const std::string& host, int wantedPort, const CertificateFiles& files,
+HttpsDoor::HttpsDoor(GameServer& server, const std::string& host, int port, const CertificateFiles& files,
                      const DoorLimits& limits)
-    : listener(std::make_unique<Listener>(server, files, limits)), port(wantedPort) {
-    httplib::SSLServer& https = listener->https;
-    const bool isBound = port == 0 ? (port = https.bind_to_any_port(host)) > 0 : https.bind_to_port(host, port);
-    if (!isBound) throw Error("cannot listen on {}:{}", host, wantedPort);
-    // The library's queue of waiting connections is only five long.
-    listen(listener->listening, kBacklog);
+    : listener(std::make_unique<Listener>(server, host, port, files, limits)) {}
 
-    listener->thread = std::thread([&https] { https.listen_after_bind(); });
-    // Until it runs, it could not be stopped.
-    while (!https.is_running()) std::this_thread::yield();
-}
+HttpsDoor::~HttpsDoor() = default;
 
-HttpsDoor::~HttpsDoor() {
-    {
-        const std::lock_guard lock(listener->mutex);
-        listener->isClosing = true;
-    }
-    listener->closing.notify_all();
-    listener->https.stop();
-    // Kept connections would otherwise stay until they had been idle for long enough.
-    listener->allowance.HangUpAll();
-    listener->thread.join();
-}
+int HttpsDoor::Port() const { return listener->acceptor.local_endpoint().port(); }
 
 }  // namespace backend

@@ -1,5 +1,6 @@
-// Puts a game server on the network: it listens on threads of its own from construction to destruction, and hands on
-// only requests of a bounded size.
+// Puts a game server on the network from construction to destruction. A few threads wait on every connection at
+// once, and the requests that they read run on a pool as large as the store's connections, so that a connection costs
+// memory but no thread of its own, however long it idles or however slowly its peer sends.
 #pragma once
 
 #include <memory>
@@ -14,10 +15,12 @@ class GameServer;
 
 // What the door lets its peers hold.
 struct DoorLimits {
-    // Open at once, each on a thread of its own; more wait until one closes.
+    // Open at once; more wait until one closes.
     int connections = 1024;
+    // 0: no limit
     int connectionsPerAddress = 32;
-    // For a request's head and body, from its first byte; and again for its answer.
+    // For a request's head and body, from its first byte, and for a new connection's handshake; and again for its
+    // answer.
     int requestSeconds = 10;
     // How long a connection is kept open with no request, for however many requests it carries.
     int idleSeconds = 15;
@@ -32,12 +35,11 @@ public:
               const DoorLimits& limits = {});
     ~HttpsDoor();
 
-    int Port() const { return port; }
+    int Port() const;
 
 private:
     struct Listener;
     std::unique_ptr<Listener> listener;
-    int port;
 };
 
 }  // namespace backend

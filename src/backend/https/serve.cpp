@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 #include "backend/game_server.h"
 #include "backend/https/https_door.h"
 #include "backend/https/peer_address.h"
@@ -43,6 +45,14 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+// Each connection is a file, and the usual first limit of 1,024 would end a server long before its connections do.
+void AllowAllFiles() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 std::string ReadResource(const std::string& path) { return ReadFile(ResourceFolder() + "/" + path); }
 
 std::vector<std::string> Proxies(const Settings& settings) {
@@ -71,6 +81,7 @@ void Serve(const ServeOptions& options) {
         options.files.certificate.empty() ? OwnCertificate(options.dataDir, address.host) : options.files;
 
     const sigset_t stopSignals = BlockStopSignals();
+    AllowAllFiles();
     const DoorLimits limits = {.connections = settings.Integer("limits.connections"),
                                .connectionsPerAddress = settings.Integer("limits.connections_per_address"),
                                .requestSeconds = settings.Integer("limits.request_seconds"),

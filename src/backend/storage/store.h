@@ -43,6 +43,8 @@ public:
     std::unique_lock<std::mutex> TakeLocalTurn(int64_t turn);
 
     Database::Store Kind() const { return kind; }
+    // How many requests may hold a connection at once.
+    int MaxConnections() const { return maxConnections; }
     static bool IsPostgresUrl(const std::string& database);
     // A connection of its own, outside any pool, to a store named as for the constructor. Its tables may be of any
     // version, or not there.
