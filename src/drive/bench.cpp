@@ -1,15 +1,19 @@
 #include "drive/bench.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
+#include <string>
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "drive/session.h"
 #include "engine/core/processor_time.h"
 #include "engine/platform/offscreen.h"
+#include "engine/render/screen.h"
+#include "engine/render/warm_up.h"
+#include "engine/scene/engine.h"
 
 namespace drive {
 namespace {
@@ -21,10 +25,26 @@ double ResidentMegabytes() {
     return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / (1 << 10);
+// What the process alone holds and has written: the heap, the pictures and the rasteriser's buffers, without the
+// libraries' code that other programs share.
+double PrivateDirtyMegabytes() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string key;
+    long kilobytes = 0;
+    while (rollup >> key) {
+        if (key == "Private_Dirty:") {
+            rollup >> kilobytes;
+            return static_cast<double>(kilobytes) / (1 << 10);
+        }
+        rollup.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -32,20 +52,30 @@ double PeakResidentMegabytes() {
 std::string Bench(Session& session, int frames) {
     std::vector<double> costs;
     int mostDrawCalls = 0;
+    // The game compiles its shader's variants behind the splash, which a script that starts later has not drawn.
+    Service<WarmUp>().Request();
+    Offscreen& painter = session.Painter();
+    do painter.Draw();
+    while (painter.IsWarmingUp());
+    // A frame runs from one presented frame to the next, as a player's screen sees it.
+    double presented = ThreadMilliseconds();
+    const double processStart = ProcessMilliseconds();
     for (int i = 0; i < frames; ++i) {
-        const double start = ThreadMilliseconds();
         session.RunFrames(1);
-        const double update = ThreadMilliseconds() - start;
-        const FrameStats drawn = session.Painter().Draw();
-        costs.push_back(update + drawn.cpuMilliseconds);
+        const FrameStats drawn = painter.Draw();
+        const double now = ThreadMilliseconds();
+        costs.push_back(now - presented);
+        presented = now;
         mostDrawCalls = std::max(mostDrawCalls, drawn.drawCalls);
     }
+    const double processPerFrame = (ProcessMilliseconds() - processStart) / frames;
     std::ranges::sort(costs);
     const auto percentile = [&](size_t percent) { return costs[costs.size() * percent / 100]; };
-    return fmt::format(R"({{"frames":{},"cpu_ms_p50":{:.3f},"cpu_ms_p99":{:.3f},"draw_calls_max":{},"rss_mb":{:.1f},)"
-                       R"("rss_mb_peak":{:.1f}}})",
-                       frames, percentile(50), percentile(99), mostDrawCalls, ResidentMegabytes(),
-                       PeakResidentMegabytes());
+    const Screen& screen = Service<Screen>();
+    return fmt::format(R"({{"size":"{}x{}","frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},)"
+                       R"("process_ms_per_frame":{:.3f},"draw_calls_max":{},"rss_mb":{:.1f},"private_mb":{:.1f}}})",
+                       screen.Width(), screen.Height(), frames, percentile(50), percentile(99), processPerFrame,
+                       mostDrawCalls, ResidentMegabytes(), PrivateDirtyMegabytes());
 }
 
 }  // namespace drive

@@ -7,7 +7,8 @@ namespace drive {
 
 class Session;
 
-// A line of JSON. The processor time is that of the update and the batching, without the rasteriser.
+// A line of JSON. A frame costs the main thread's processor time from one presented frame to the next: the update,
+// the batching, the calls to OpenGL and the wait for the rasteriser.
 std::string Bench(Session& session, int frames);
 
 }  // namespace drive

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -64,6 +66,26 @@ TEST(Atlas, VariantsSpillOntoFurtherPagesAndEqualOnesSharePixels) {
     EXPECT_EQ(index["pages"].size(), 2U);
     EXPECT_EQ(index["sprites"]["a"], index["sprites"]["c"]);
     EXPECT_EQ(PixelOf(atlas, "b", 1029, 1029), (Pixel{0, 0, 255, 255}));
+}
+
+// A side that is a power of two would be padded on the card, and its smaller levels would then fall short of half.
+TEST(Atlas, PagesAreNoLargerThanTheirSpritesNeedAndNoSideIsAPowerOfTwo) {
+    const Outputs atlas = BakeSheet(R"(
+        <table id="sizes"><row id="a" w="500" h="40"/><row id="b" w="120" h="200"/><row id="c" w="1400" h="90"/></table>
+        <each of="sizes"><sprite name="${id}" size="${w} ${h}"><rect width="${w}" height="${h}" fill="${red}"/></sprite></each>)");
+    const Json index = Json::parse(atlas.at("Atlas/A.json"));
+    ASSERT_EQ(index["pages"].size(), 1U);
+    const Bitmap page = Bitmap::FromPng(atlas.at(index["pages"][0]));
+    for (const int side : {page.Width(), page.Height()}) {
+        EXPECT_EQ(side % 32, 0) << side;
+        EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(side))) << side;
+    }
+    EXPECT_LE(page.Width() * page.Height(), 1440 * 416) << page.Width() << " x " << page.Height();
+    for (const char* sprite : {"a", "b", "c"}) {
+        const Json& rect = index["sprites"][sprite]["rect"];
+        EXPECT_LE(rect[0].get<int>() + rect[2].get<int>(), page.Width()) << sprite;
+        EXPECT_LE(rect[1].get<int>() + rect[3].get<int>(), page.Height()) << sprite;
+    }
 }
 
 TEST(Atlas, BadSheetsNameTheirLine) {

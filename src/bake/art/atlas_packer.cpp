@@ -1,7 +1,9 @@
 #include "bake/art/atlas_packer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -16,8 +18,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kMinPageSide = 64;
-constexpr int kMaxPageSide = 2048;
+// Page sides are multiples of this and never powers of two. A power of two would make the texture a kind of its
+// own, which costs a software rasteriser a shader of its own, and padding it by a pixel would leave the smaller
+// levels a pixel short of half, shifting their sprites. These sides halve exactly for the first five levels.
+constexpr int kPageStep = 32;
+constexpr int kMaxPageSide = 63 * kPageStep;
 constexpr int kPadding = 4;
 // Sprites start on multiples of this, which keeps neighbours apart in the first mipmaps.
 constexpr int kCell = 4;
@@ -80,6 +85,39 @@ bool PackInto(int width, int height, std::vector<stbrp_rect>& rects) {
     return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 0;
 }
 
+// The sides that a page may have, smallest first.
+std::vector<int> PageSides() {
+    std::vector<int> sides;
+    for (int side = 3 * kPageStep; side <= kMaxPageSide; side += kPageStep) {
+        if (!std::has_single_bit(static_cast<unsigned>(side))) sides.push_back(side);
+    }
+    return sides;
+}
+
+// The page of least area that holds every waiting picture, when the largest does.
+std::optional<std::pair<int, int>> SmallestPage(std::vector<stbrp_rect>& waiting) {
+    const std::vector<int> sides = PageSides();
+    if (!PackInto(kMaxPageSide, kMaxPageSide, waiting)) return std::nullopt;
+    std::pair<int, int> best{kMaxPageSide, kMaxPageSide};
+    for (const int width : sides) {
+        // Heights that hold them are found by halving the range, as a taller page never holds fewer.
+        size_t low = 0;
+        size_t high = sides.size();
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            if (PackInto(width, sides[middle], waiting)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        if (low == sides.size()) continue;
+        const int height = sides[low];
+        if (width * height < best.first * best.second) best = {width, height};
+    }
+    return best;
+}
+
 // Gives every picture a place, filling pages of the largest size until a smaller one holds the rest.
 std::vector<Bitmap> LayOutPages(std::vector<Picture>& pictures) {
     std::vector<stbrp_rect> waiting;
@@ -92,9 +130,8 @@ std::vector<Bitmap> LayOutPages(std::vector<Picture>& pictures) {
 
     std::vector<Bitmap> pages;
     while (!waiting.empty()) {
-        int width = kMinPageSide;
-        int height = kMinPageSide;
-        while (!PackInto(width, height, waiting) && height < kMaxPageSide) (width == height ? width : height) *= 2;
+        const auto [width, height] = SmallestPage(waiting).value_or(std::pair{kMaxPageSide, kMaxPageSide});
+        PackInto(width, height, waiting);
         for (const stbrp_rect& rect : waiting) {
             Picture& picture = pictures[rect.id];
             if (!rect.was_packed) continue;

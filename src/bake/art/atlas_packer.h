@@ -7,7 +7,8 @@
 
 namespace bake {
 
-// "Atlas/NAME.json" and its pages "Atlas/NAME_0.png" and so on, whose sides are powers of two.
+// "Atlas/NAME.json" and its pages "Atlas/NAME_0.png" and so on, each no larger than its sprites need and with no
+// side a power of two, so that every smaller level of it is exactly half the one before.
 Outputs PackAtlas(const std::string& name, std::vector<Sprite> sprites);
 
 // "PATH.png" with nothing trimmed or added, so that it can repeat, and its record in "PATH.json".

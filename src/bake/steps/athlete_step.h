@@ -1,5 +1,6 @@
 // Bakes the athlete's rig: its files under "Rigs/Athlete", the attachments that the costume tables use as the atlases
-// "Athlete" (for windows) and "AthleteMatch" (smaller, with heavier outlines), the portraits and the costume icons.
+// "Athlete" (for windows) and "AthleteMatch" (smaller, with heavier outlines) with the white rims of the latter in
+// "AthleteMatchRim", the portraits and the costume icons.
 #pragma once
 
 #include "bake/pipeline/plan.h"

@@ -11,6 +11,7 @@ namespace {
 constexpr int kRimCopies = 8;
 
 struct PreparedPiece {
+    int picture = 0;
     DrawContext::Prepared sprite;
     Affine transform;
     Color color;
@@ -32,6 +33,7 @@ void SkeletonView::Fields(FieldVisitor& field) {
     field("clipTime", clipTime);
     field("pixelsPerUnit", pixelsPerUnit);
     field("rim", rim);
+    field("rimAtlas", rimAtlas);
     field("steppedByHand", steppedByHand);
     field("unscaledTime", unscaledTime);
 }
@@ -61,11 +63,20 @@ void SkeletonView::Draw(DrawContext& context) {
     // The rim draws every piece again and again, so each is looked up once.
     std::vector<PreparedPiece> pieces;
     for (const Skeleton::Piece& piece : GetSkeleton().Pieces(mirrored, drawnLead)) {
-        pieces.push_back({DrawContext::Prepare(sprites[piece.picture]), piece.transform, piece.tint * color});
+        pieces.push_back(
+            {piece.picture, DrawContext::Prepare(sprites[piece.picture]), piece.transform, piece.tint * color});
     }
     const Vec2 scale = Vec2{1, 1} / pixelsPerUnit;
 
-    if (rim > 0) {
+    if (!rimAtlas.empty()) {
+        const std::vector<Sprite>& rims = Service<RigLibrary>().Sprites(rig, rimAtlas);
+        DrawContext white = context;
+        white.SetShading({.whiteFill = 1});
+        const Affine placement = Affine::From({}, 0, scale);
+        for (const PreparedPiece& piece : pieces) {
+            white.DrawPrepared(DrawContext::Prepare(rims[piece.picture]), placement * piece.transform, piece.color);
+        }
+    } else if (rim > 0) {
         // White copies of the whole figure, shifted all round, follow its outline in any pose.
         DrawContext white = context;
         white.SetShading({.whiteFill = 1});

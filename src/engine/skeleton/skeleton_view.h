@@ -30,6 +30,9 @@ public:
     float clipTime = 0;  // Where `clip` starts, so that figures side by side do not move in step.
     float pixelsPerUnit = 1;
     float rim = 0;  // The width of a white rim round the figure, in the rig's pixels.
+    // An atlas of white rims, one round each of the rig's pictures. It draws the rim in one pass where `rim` takes
+    // one pass for each shift of the figure.
+    std::string rimAtlas;
     // Leaves calling `Skeleton::Advance` to its owner.
     bool steppedByHand = false;
     // Seconds that its owner has yet to step. Only the picture runs ahead by them, and so moves between the steps.
