@@ -28,10 +28,11 @@ constexpr int kStartOverTold = 2;
 
 void UserDataController::Load() {
     isUnreadable = false;
+    Preferences& preferences = Service<Preferences>();
+    const bool wereLost = preferences.TakeLoss();
     if (Read()) return;
     Allocate();
-    Preferences& preferences = Service<Preferences>();
-    if ((isUnreadable || preferences.WereLost()) && !HasStartedOver()) {
+    if ((isUnreadable || wereLost) && !HasStartedOver()) {
         Log::Warning("No stored copy of the profile can be read; it starts over");
         preferences.SetInt(kStartedOverKey, kStartOverUntold);
     }

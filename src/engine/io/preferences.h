@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/scene/engine.h"
@@ -44,6 +45,8 @@ public:
     std::string GetSpareString(std::string_view key) const;
     // The folder held preferences of which no copy could be read, so that they started over.
     bool WereLost() const { return lost.isLost; }
+    // WereLost, answered once: a restart within the same run has not lost them again.
+    bool TakeLoss() { return std::exchange(lost.isLost, false); }
     // The text under `key` in such a damaged copy, as far as it still reads: only for values that another party
     // checks, such as a sign-in. Empty when there is none.
     std::string GetLostString(std::string_view key) const;

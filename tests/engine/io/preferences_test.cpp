@@ -131,10 +131,13 @@ TEST_F(PreferencesTest, WithBothCopiesDamagedTheyStartOverAndOnlyTellWhatTheDama
         RestartEngine();
         WriteFile(file, main);
         WriteFile(file + ".spare", spare);
-        const Preferences& after = Reopen();
+        Preferences& after = Reopen();
         EXPECT_TRUE(after.WereLost());
         EXPECT_FALSE(after.HasKey("sign_in"));
         EXPECT_EQ(after.GetLostString("sign_in"), "7F3A");
+        EXPECT_TRUE(after.TakeLoss());
+        EXPECT_FALSE(after.TakeLoss()) << "a restart in the same run has not lost them again";
+        EXPECT_EQ(after.GetLostString("sign_in"), "7F3A") << "the sign-in still reads after the loss is taken";
     }
 
     RestartEngine();
