@@ -136,6 +136,12 @@ TEST_F(RoomsTest, RefusesWhatIsMalformedOrNotTheCallers) {
     EXPECT_EQ(Code(Send({"forged", host.connection}, "poll", {{"seen", "0"}})), -21);
     EXPECT_EQ(Code(Send(other, "poll", {{"seen", "0"}})), -4);
     EXPECT_EQ(Code(Send(host, "poll", {{"seen", "2"}})), -9);
+    // A connection that is not the caller's is not found, whatever else is wrong with the poll.
+    for (const Fields& seen : {Fields{}, Fields{{"seen", "-1"}}, Fields{{"seen", "x"}}}) {
+        EXPECT_EQ(Code(Send({other.token, host.connection}, "poll", seen)), -4) << seen.size();
+        EXPECT_EQ(Code(Send(other, "poll", seen)), -4) << seen.size();
+        EXPECT_EQ(Code(Send(host, "poll", seen)), -9) << seen.size();
+    }
     for (const std::string& properties : {std::string("[1]"), std::string("{"), std::string(R"({"a":[{},{}]})"),
                                           Json{{"a", std::string(40000, 'x')}}.dump()}) {
         EXPECT_EQ(Code(Send(host, "publish", {{"properties", properties}})), -9);

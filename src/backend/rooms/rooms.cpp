@@ -89,7 +89,14 @@ void Rooms::Poll(Call& call) {
 
 // The connection, its room and what changed there since the player last looked, in one statement.
 void Rooms::PollReading(Call& call) {
-    const int64_t seen = call.request.Integer("seen", 0, std::numeric_limits<int64_t>::max());
+    // Checked once the connection is, so that one who is not the caller's is not found whatever else is wrong; until
+    // then a `seen` that is no count reads no changes.
+    constexpr int64_t kMaxSeen = std::numeric_limits<int64_t>::max();
+    int64_t seen = kMaxSeen;
+    try {
+        seen = call.request.Integer("seen", 0, kMaxSeen);
+    } catch (const Refusal&) {
+    }
     Rows row = db.Query(
         "SELECT room_connections.id, room_connections.room, last_heard, rooms.properties, max_players, opened_at, "
         "closed, (SELECT count(*) FROM room_players WHERE room_players.room = rooms.id), (SELECT count(*) FROM "
@@ -99,6 +106,7 @@ void Rooms::PollReading(Call& call) {
         seen, call.account);
     const Connection connection = Heard(call, row);
     if (!connection.room) throw Refusal{Code::NotFound};
+    call.request.Integer("seen", 0, kMaxSeen);
     const Room room = {connection.room,     ParseJson(row.Text(3)), row.Integer(4), row.Integer(5),
                        row.Integer(6) != 0, row.Integer(7),         row.Integer(8)};
     if (seen > room.changes) throw Refusal{Code::BadRequest};

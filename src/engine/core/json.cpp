@@ -60,9 +60,10 @@ Json ParseJson(std::string_view text) {
 std::string PrintJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 void AppendJsonString(std::string& out, std::string_view text) {
+    // Rare, and replaced as the general writer does, so that an entry reads the same whichever way it went out.
     if (!IsValidUtf8(text)) {
-        const std::string replaced = EncodeUtf8(DecodeUtf8(text));
-        return AppendJsonString(out, replaced);
+        out += PrintJson(Json(std::string(text)));
+        return;
     }
     constexpr char kHex[] = "0123456789abcdef";
     out += '"';
