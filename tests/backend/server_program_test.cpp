@@ -33,6 +33,13 @@ std::string ClientHello() {
     return hello;
 }
 
+// A figure of /proc/PID/status such as "VmRSS:", in KB; -1 without it.
+long KilobytesOf(int pid, const std::string& name) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", pid));
+    const size_t at = status.find(name);
+    return at == status.npos ? -1 : std::stol(status.substr(at + name.size()));
+}
+
 // The real `thirdtouch-server`, on a free port.
 class ServerProgramTest : public testing::Test {
 protected:
@@ -164,6 +171,34 @@ TEST_F(ServerProgramTest, RefusesOversizedAndBrokenBodiesAndCarriesOn) {
         EXPECT_EQ(result->body, R"({"result_code":-9})") << type;
     }
     EXPECT_EQ(Post(*Connect(), "/game/data", {})["result_code"], 1);
+
+    // Many large bodies at once, each all but sent: none is kept while it comes in.
+    const long before = KilobytesOf(pid, "VmRSS:");
+    const std::string body(3 << 20, 'x');
+    const std::string head =
+        fmt::format("POST /game/data HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n", body.size());
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    std::vector<SSL*> senders;
+    for (int i = 0; i < 32; ++i) {
+        SSL* sender = SSL_new(context);
+        SSL_set_fd(sender, Dial());
+        ASSERT_EQ(SSL_connect(sender), 1);
+        const std::string allButLast = head + body.substr(1);
+        ASSERT_EQ(SSL_write(sender, allButLast.data(), static_cast<int>(allButLast.size())),
+                  static_cast<int>(allButLast.size()));
+        senders.push_back(sender);
+    }
+    EXPECT_LT(KilobytesOf(pid, "VmRSS:") - before, 24 << 10);
+    for (SSL* sender : senders) {
+        SSL_write(sender, "x", 1);
+        std::string answer;
+        char buffer[4096];
+        for (int got; (got = SSL_read(sender, buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+        EXPECT_THAT(answer, testing::HasSubstr(R"({"result_code":-9})"));
+        close(SSL_get_fd(sender));
+        SSL_free(sender);
+    }
+    SSL_CTX_free(context);
 }
 
 TEST_F(ServerProgramTest, CutsOffAnEndlessHeadAndNeitherRepeatsNorPacksAnAnswer) {
