@@ -308,24 +308,27 @@ TEST_F(ServerProgramTest, KeepsAConnectionForAsLongAsItsClientUsesIt) {
     EXPECT_EQ(Stop(SIGTERM), 0);
 }
 
-// The seconds until the server closes a connection that has shaken hands and then sent `bytes`; 5 at most.
+// The seconds from the end of the handshake until the server closes a connection that then sent `bytes`; 8 at
+// most, and -1 without a handshake.
 double SecondsUntilClosed(int socket, const std::string& bytes) {
     SSL_CTX* context = SSL_CTX_new(TLS_client_method());
     SSL* connection = SSL_new(context);
-    const timeval timeout{5, 0};
+    const timeval timeout{8, 0};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     SSL_set_fd(connection, socket);
-    const auto start = std::chrono::steady_clock::now();
+    double seconds = -1;
     if (SSL_connect(connection) == 1) {
+        const auto start = std::chrono::steady_clock::now();
         if (!bytes.empty()) SSL_write(connection, bytes.data(), static_cast<int>(bytes.size()));
         char buffer[256];
         while (SSL_read(connection, buffer, sizeof buffer) > 0) {
         }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     SSL_free(connection);
     SSL_CTX_free(context);
     close(socket);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds;
 }
 
 int ThreadsOf(int pid) {
@@ -335,19 +338,26 @@ int ThreadsOf(int pid) {
 }
 
 TEST_F(ServerProgramTest, EndsIdleAndSlowConnectionsAndHoldsManyOnAFewThreads) {
-    ASSERT_NO_FATAL_FAILURE(Start("[limits]\nrequest_seconds = 1\nidle_seconds = 2\nconnections_per_address = 0\n"));
+    ASSERT_NO_FATAL_FAILURE(Start("[limits]\nrequest_seconds = 2\nidle_seconds = 4\nconnections_per_address = 0\n"));
     std::vector<int> idle;
     for (int i = 0; i < 300; ++i) idle.push_back(Dial("127.0.0.8"));
     EXPECT_LT(ThreadsOf(pid), 40);
     for (const int socket : idle) close(socket);
 
+    // Each limit may be a quarter of a second late, and the first look at it as much again.
     const double idleFor = SecondsUntilClosed(Dial(), "");
-    EXPECT_GT(idleFor, 1.5);
-    EXPECT_LT(idleFor, 4);
-    EXPECT_LT(SecondsUntilClosed(Dial(), "GET / HTTP/1.1\r\nHost: a\r\n"), 1.8);
-    EXPECT_LT(SecondsUntilClosed(Dial(), "POST /game/data HTTP/1.1\r\nContent-Length: 9\r\n\r\nshort"), 1.8);
-    // A whole request is answered, and its connection then kept.
-    EXPECT_GT(SecondsUntilClosed(Dial(), "GET / HTTP/1.1\r\nHost: a\r\n\r\n"), 1.5);
+    ASSERT_GE(idleFor, 0) << "no handshake";
+    EXPECT_GT(idleFor, 3);
+    EXPECT_LT(idleFor, 6.5);
+    for (const std::string unfinished :
+         {"GET / HTTP/1.1\r\nHost: a\r\n", "POST /game/data HTTP/1.1\r\nContent-Length: 9\r\n\r\nshort"}) {
+        const double seconds = SecondsUntilClosed(Dial(), unfinished);
+        ASSERT_GE(seconds, 0) << "no handshake";
+        EXPECT_GT(seconds, 1) << unfinished;
+        EXPECT_LT(seconds, 3.5) << unfinished;
+    }
+    // A whole request is answered, and its connection then kept for the idle time.
+    EXPECT_GT(SecondsUntilClosed(Dial(), "GET / HTTP/1.1\r\nHost: a\r\n\r\n"), 3);
 }
 
 TEST_F(ServerProgramTest, ConnectionsBeyondTheLimitWaitForOneToClose) {
