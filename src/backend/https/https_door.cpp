@@ -516,14 +516,15 @@ void Door::Sweep(Loop& loop) {
     });
 }
 
-// The allocator keeps what a burst of connections freed, for connections that may never come again.
+// The allocator keeps what a burst of connections freed, for connections that may never come again. Giving it back
+// takes a while, which the loop's connections would spend waiting.
 void Door::GiveBackMemory() {
     {
         const std::lock_guard lock(mutex);
         if (mostOpen - open < kClosedToGiveBack) return;
         mostOpen = open;
     }
-    malloc_trim(0);
+    asio::post(workers, [] { malloc_trim(0); });
 }
 
 void Door::Accept() {
