@@ -372,6 +372,63 @@ TEST_F(ServerProgramTest, ConnectionsBeyondTheLimitWaitForOneToClose) {
     close(second);
 }
 
+TEST_F(ServerProgramTest, KeepsHttpsOwnWaysOfAskingAgainAndWaitingToSend) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string form =
+        "--b\r\nContent-Disposition: form-data; name=\"game_code\"\r\n\r\ncom.tanquel.ktro\r\n--b--\r\n";
+    const std::string post = fmt::format(
+        "POST /game/data HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: "
+        "{}\r\nConnection: close\r\n",
+        form.size());
+    const std::string home = "Third Touch game server";
+    struct Case {
+        const char* name;
+        std::vector<std::string> sent;
+        std::vector<std::string> answers;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"pipelined",
+              {"GET / HTTP/1.1\r\nHost: a\r\n\r\nGET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"},
+              {home, home}},
+             {"kept alive by HTTP/1.0",
+              {"GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET / HTTP/1.0\r\n\r\n"},
+              {"Connection: keep-alive\r\n", home, "Connection: close\r\n", home}},
+             // The body follows once the server has asked for it.
+             {"waiting to send",
+              {post + "Expect: 100-continue\r\n\r\n", form},
+              {"HTTP/1.1 100 Continue\r\n\r\n", R"({"result_code":1,)"}},
+         }) {
+        SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+        SSL* connection = SSL_new(context);
+        const int socket = Dial();
+        const timeval timeout{5, 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        SSL_set_fd(connection, socket);
+        ASSERT_EQ(SSL_connect(connection), 1) << test.name;
+        std::string answer;
+        char buffer[4096];
+        for (size_t step = 0; step < test.sent.size(); ++step) {
+            SSL_write(connection, test.sent[step].data(), static_cast<int>(test.sent[step].size()));
+            // Before the next step, what this one brings.
+            const bool isLast = step + 1 == test.sent.size();
+            const std::string& awaited = test.answers[step];
+            for (int got; (isLast || answer.find(awaited) == answer.npos) &&
+                          (got = SSL_read(connection, buffer, sizeof buffer)) > 0;) {
+                answer.append(buffer, got);
+            }
+        }
+        size_t at = 0;
+        for (const std::string& expected : test.answers) {
+            at = answer.find(expected, at);
+            ASSERT_NE(at, answer.npos) << test.name << ": " << expected << " in " << answer;
+            at += expected.size();
+        }
+        SSL_free(connection);
+        SSL_CTX_free(context);
+        close(socket);
+    }
+}
+
 TEST_F(ServerProgramTest, ARoomShowsEachMemberByTheirOwnCheckedNickname) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const auto client = Connect();
