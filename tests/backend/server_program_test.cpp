@@ -33,6 +33,13 @@ std::string ClientHello() {
     return hello;
 }
 
+// A figure of /proc/PID/status such as "VmRSS:", in KB; -1 without it.
+long KilobytesOf(int pid, const std::string& name) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", pid));
+    const size_t at = status.find(name);
+    return at == status.npos ? -1 : std::stol(status.substr(at + name.size()));
+}
+
 // The real `thirdtouch-server`, on a free port.
 class ServerProgramTest : public testing::Test {
 protected:
@@ -164,6 +171,34 @@ TEST_F(ServerProgramTest, RefusesOversizedAndBrokenBodiesAndCarriesOn) {
         EXPECT_EQ(result->body, R"({"result_code":-9})") << type;
     }
     EXPECT_EQ(Post(*Connect(), "/game/data", {})["result_code"], 1);
+
+    // Many large bodies at once, each all but sent: none is kept while it comes in.
+    const long before = KilobytesOf(pid, "VmRSS:");
+    const std::string body(3 << 20, 'x');
+    const std::string head =
+        fmt::format("POST /game/data HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n", body.size());
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    std::vector<SSL*> senders;
+    for (int i = 0; i < 32; ++i) {
+        SSL* sender = SSL_new(context);
+        SSL_set_fd(sender, Dial());
+        ASSERT_EQ(SSL_connect(sender), 1);
+        const std::string allButLast = head + body.substr(1);
+        ASSERT_EQ(SSL_write(sender, allButLast.data(), static_cast<int>(allButLast.size())),
+                  static_cast<int>(allButLast.size()));
+        senders.push_back(sender);
+    }
+    EXPECT_LT(KilobytesOf(pid, "VmRSS:") - before, 24 << 10);
+    for (SSL* sender : senders) {
+        SSL_write(sender, "x", 1);
+        std::string answer;
+        char buffer[4096];
+        for (int got; (got = SSL_read(sender, buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+        EXPECT_THAT(answer, testing::HasSubstr(R"({"result_code":-9})"));
+        close(SSL_get_fd(sender));
+        SSL_free(sender);
+    }
+    SSL_CTX_free(context);
 }
 
 TEST_F(ServerProgramTest, CutsOffAnEndlessHeadAndNeitherRepeatsNorPacksAnAnswer) {
@@ -273,24 +308,27 @@ TEST_F(ServerProgramTest, KeepsAConnectionForAsLongAsItsClientUsesIt) {
     EXPECT_EQ(Stop(SIGTERM), 0);
 }
 
-// The seconds until the server closes a connection that has shaken hands and then sent `bytes`; 5 at most.
+// The seconds from the end of the handshake until the server closes a connection that then sent `bytes`; 8 at
+// most, and -1 without a handshake.
 double SecondsUntilClosed(int socket, const std::string& bytes) {
     SSL_CTX* context = SSL_CTX_new(TLS_client_method());
     SSL* connection = SSL_new(context);
-    const timeval timeout{5, 0};
+    const timeval timeout{8, 0};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     SSL_set_fd(connection, socket);
-    const auto start = std::chrono::steady_clock::now();
+    double seconds = -1;
     if (SSL_connect(connection) == 1) {
+        const auto start = std::chrono::steady_clock::now();
         if (!bytes.empty()) SSL_write(connection, bytes.data(), static_cast<int>(bytes.size()));
         char buffer[256];
         while (SSL_read(connection, buffer, sizeof buffer) > 0) {
         }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     SSL_free(connection);
     SSL_CTX_free(context);
     close(socket);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds;
 }
 
 int ThreadsOf(int pid) {
@@ -300,19 +338,26 @@ int ThreadsOf(int pid) {
 }
 
 TEST_F(ServerProgramTest, EndsIdleAndSlowConnectionsAndHoldsManyOnAFewThreads) {
-    ASSERT_NO_FATAL_FAILURE(Start("[limits]\nrequest_seconds = 1\nidle_seconds = 2\nconnections_per_address = 0\n"));
+    ASSERT_NO_FATAL_FAILURE(Start("[limits]\nrequest_seconds = 2\nidle_seconds = 4\nconnections_per_address = 0\n"));
     std::vector<int> idle;
     for (int i = 0; i < 300; ++i) idle.push_back(Dial("127.0.0.8"));
     EXPECT_LT(ThreadsOf(pid), 40);
     for (const int socket : idle) close(socket);
 
+    // Each limit may be a quarter of a second late, and the first look at it as much again.
     const double idleFor = SecondsUntilClosed(Dial(), "");
-    EXPECT_GT(idleFor, 1.5);
-    EXPECT_LT(idleFor, 4);
-    EXPECT_LT(SecondsUntilClosed(Dial(), "GET / HTTP/1.1\r\nHost: a\r\n"), 1.8);
-    EXPECT_LT(SecondsUntilClosed(Dial(), "POST /game/data HTTP/1.1\r\nContent-Length: 9\r\n\r\nshort"), 1.8);
-    // A whole request is answered, and its connection then kept.
-    EXPECT_GT(SecondsUntilClosed(Dial(), "GET / HTTP/1.1\r\nHost: a\r\n\r\n"), 1.5);
+    ASSERT_GE(idleFor, 0) << "no handshake";
+    EXPECT_GT(idleFor, 3);
+    EXPECT_LT(idleFor, 6.5);
+    for (const std::string unfinished :
+         {"GET / HTTP/1.1\r\nHost: a\r\n", "POST /game/data HTTP/1.1\r\nContent-Length: 9\r\n\r\nshort"}) {
+        const double seconds = SecondsUntilClosed(Dial(), unfinished);
+        ASSERT_GE(seconds, 0) << "no handshake";
+        EXPECT_GT(seconds, 1) << unfinished;
+        EXPECT_LT(seconds, 3.5) << unfinished;
+    }
+    // A whole request is answered, and its connection then kept for the idle time.
+    EXPECT_GT(SecondsUntilClosed(Dial(), "GET / HTTP/1.1\r\nHost: a\r\n\r\n"), 3);
 }
 
 TEST_F(ServerProgramTest, ConnectionsBeyondTheLimitWaitForOneToClose) {
@@ -325,6 +370,63 @@ TEST_F(ServerProgramTest, ConnectionsBeyondTheLimitWaitForOneToClose) {
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
     close(first);
     close(second);
+}
+
+TEST_F(ServerProgramTest, KeepsHttpsOwnWaysOfAskingAgainAndWaitingToSend) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string form =
+        "--b\r\nContent-Disposition: form-data; name=\"game_code\"\r\n\r\ncom.tanquel.ktro\r\n--b--\r\n";
+    const std::string post = fmt::format(
+        "POST /game/data HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: "
+        "{}\r\nConnection: close\r\n",
+        form.size());
+    const std::string home = "Third Touch game server";
+    struct Case {
+        const char* name;
+        std::vector<std::string> sent;
+        std::vector<std::string> answers;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"pipelined",
+              {"GET / HTTP/1.1\r\nHost: a\r\n\r\nGET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"},
+              {home, home}},
+             {"kept alive by HTTP/1.0",
+              {"GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET / HTTP/1.0\r\n\r\n"},
+              {"Connection: keep-alive\r\n", home, "Connection: close\r\n", home}},
+             // The body follows once the server has asked for it.
+             {"waiting to send",
+              {post + "Expect: 100-continue\r\n\r\n", form},
+              {"HTTP/1.1 100 Continue\r\n\r\n", R"({"result_code":1,)"}},
+         }) {
+        SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+        SSL* connection = SSL_new(context);
+        const int socket = Dial();
+        const timeval timeout{5, 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        SSL_set_fd(connection, socket);
+        ASSERT_EQ(SSL_connect(connection), 1) << test.name;
+        std::string answer;
+        char buffer[4096];
+        for (size_t step = 0; step < test.sent.size(); ++step) {
+            SSL_write(connection, test.sent[step].data(), static_cast<int>(test.sent[step].size()));
+            // Before the next step, what this one brings.
+            const bool isLast = step + 1 == test.sent.size();
+            const std::string& awaited = test.answers[step];
+            for (int got; (isLast || answer.find(awaited) == answer.npos) &&
+                          (got = SSL_read(connection, buffer, sizeof buffer)) > 0;) {
+                answer.append(buffer, got);
+            }
+        }
+        size_t at = 0;
+        for (const std::string& expected : test.answers) {
+            at = answer.find(expected, at);
+            ASSERT_NE(at, answer.npos) << test.name << ": " << expected << " in " << answer;
+            at += expected.size();
+        }
+        SSL_free(connection);
+        SSL_CTX_free(context);
+        close(socket);
+    }
 }
 
 TEST_F(ServerProgramTest, ARoomShowsEachMemberByTheirOwnCheckedNickname) {

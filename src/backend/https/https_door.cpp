@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <iterator>
@@ -42,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 
 constexpr size_t kMaxBodyBytes = 1024 * 1024;
-// A body that is somewhat too large is read to its end, so that its sender hears the refusal.
+// A body that is somewhat too large is read to its end and thrown away, so that its sender hears the refusal.
 constexpr size_t kMaxReadBytes = 4 * kMaxBodyBytes;
 constexpr size_t kHeadBytes = 64 * 1024;
 constexpr size_t kMaxFields = 16;
@@ -268,7 +269,8 @@ private:
         deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
         parser.emplace();
         parser->header_limit(kHeadBytes);
-        parser->body_limit(kMaxReadBytes);
+        // The parser refuses a longer body as soon as its length is announced, before keeping a byte of it.
+        parser->body_limit(kMaxBodyBytes);
         isHeadChecked = false;
         Read();
     }
@@ -282,6 +284,7 @@ private:
                 buffer.consume(used);
                 if (!error && used == 0 && !parser->is_done()) error = http::error::need_more;
             }
+            if (error == http::error::body_limit) return DiscardBody();
             if (error && error != http::error::need_more) return Reply(Malformed(), true);
             if (parser->is_header_done() && !isHeadChecked) {
                 isHeadChecked = true;
@@ -300,6 +303,34 @@ private:
             const asio::mutable_buffer space = buffer.prepare(kReadBytes);
             const int got = SSL_read(ssl.get(), space.data(), static_cast<int>(space.size()));
             if (got <= 0) return AwaitTls(got, &Connection::Read);
+            buffer.commit(static_cast<size_t>(got));
+        }
+    }
+
+    // The buffer holds what came after the head. A sender that waits to be told to go on is told at once.
+    void DiscardBody() {
+        const http::request<http::string_body>& head = parser->get();
+        const std::string_view announced = head[http::field::content_length];
+        size_t length = 0;
+        const auto [end, fault] = std::from_chars(announced.data(), announced.data() + announced.size(), length);
+        const bool isWaitingToSend = boost::beast::iequals(head[http::field::expect], "100-continue");
+        toDiscard = fault != std::errc() || end != announced.data() + announced.size() || length > kMaxReadBytes ||
+                            isWaitingToSend
+                        ? 0
+                        : length;
+        parser.reset();
+        Discard();
+    }
+
+    void Discard() {
+        while (true) {
+            const size_t dropped = std::min(buffer.size(), toDiscard);
+            buffer.consume(buffer.size());
+            toDiscard -= dropped;
+            if (toDiscard == 0) return Reply(Malformed(), true);
+            const asio::mutable_buffer space = buffer.prepare(std::min(kReadBytes, toDiscard));
+            const int got = SSL_read(ssl.get(), space.data(), static_cast<int>(space.size()));
+            if (got <= 0) return AwaitTls(got, &Connection::Discard);
             buffer.commit(static_cast<size_t>(got));
         }
     }
@@ -408,6 +439,8 @@ private:
     std::string proxyLine;
     boost::beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
+    // What is left of a refused body.
+    size_t toDiscard = 0;
     std::string out;
     size_t written = 0;
     Step afterWrite = nullptr;
@@ -483,14 +516,15 @@ void Door::Sweep(Loop& loop) {
     });
 }
 
-// The allocator keeps what a burst of connections freed, for connections that may never come again.
+// The allocator keeps what a burst of connections freed, for connections that may never come again. Giving it back
+// takes a while, which the loop's connections would spend waiting.
 void Door::GiveBackMemory() {
     {
         const std::lock_guard lock(mutex);
         if (mostOpen - open < kClosedToGiveBack) return;
         mostOpen = open;
     }
-    malloc_trim(0);
+    asio::post(workers, [] { malloc_trim(0); });
 }
 
 void Door::Accept() {
