@@ -1,10 +1,13 @@
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 
@@ -427,6 +430,87 @@ TEST_F(ServerProgramTest, KeepsHttpsOwnWaysOfAskingAgainAndWaitingToSend) {
         SSL_CTX_free(context);
         close(socket);
     }
+}
+
+// The seconds until the server ends a connection, whether or not its client has read all; 8 at most.
+double SecondsUntilHungUp(int socket) {
+    const auto start = std::chrono::steady_clock::now();
+    pollfd watched{.fd = socket, .events = POLLRDHUP, .revents = 0};
+    poll(&watched, 1, 8000);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(ServerProgramTest, EndsAConnectionThatOverstepsALimitBeforeOrAfterItsRequest) {
+    ASSERT_NO_FATAL_FAILURE(
+        Start("[limits]\nproxies = \"127.0.0.9\"\nrequest_seconds = 2\nconnections_per_address = 2\n"));
+    const auto sendPlain = [](int socket, const std::string& bytes) {
+        send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    };
+    // Asks again and again for as long as the server takes it, and reads none of the answers.
+    const auto askWithoutReading = [](int socket) {
+        SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+        SSL* connection = SSL_new(context);
+        SSL_set_fd(connection, socket);
+        if (SSL_connect(connection) == 1) {
+            fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+            std::string requests;
+            for (int i = 0; i < 200; ++i) requests += "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+            for (int refused = 0; refused < 50;) {
+                if (SSL_write(connection, requests.data(), static_cast<int>(requests.size())) > 0) {
+                    refused = 0;
+                } else {
+                    ++refused;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            }
+        }
+        // The connection stays open for the server to end.
+        SSL_set_quiet_shutdown(connection, 1);
+        SSL_free(connection);
+        SSL_CTX_free(context);
+    };
+    // Shaken hands, so that the server has counted them.
+    SSL_CTX* heldContext = SSL_CTX_new(TLS_client_method());
+    std::vector<SSL*> held;
+    for (int i = 0; i < 2; ++i) {
+        held.push_back(SSL_new(heldContext));
+        SSL_set_fd(held.back(), Dial("127.0.0.3"));
+        ASSERT_EQ(SSL_connect(held.back()), 1);
+    }
+    struct Case {
+        const char* name;
+        const char* source;
+        std::function<void(int)> act;
+        double least, most;
+    };
+    // While the two held are young.
+    for (const Case& test : std::vector<Case>{
+             {"one connection too many from an address", "127.0.0.3", [](int) {}, 0, 1},
+             {"a proxy's line sent slowly", "127.0.0.9", [&](int socket) { sendPlain(socket, "PROXY TCP4 198."); }, 1.5,
+              3.5},
+             {"a proxy's line too long", "127.0.0.9",
+              [&](int socket) { sendPlain(socket, "PROXY TCP4 " + std::string(120, '1')); }, 0, 1},
+             {"answers never read", "127.0.0.5", askWithoutReading, 0, 3.5},
+         }) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        BindTo(socket, test.source);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << test.name;
+        test.act(socket);
+        const double seconds = SecondsUntilHungUp(socket);
+        EXPECT_GE(seconds, test.least) << test.name;
+        EXPECT_LE(seconds, test.most) << test.name;
+        close(socket);
+    }
+    for (SSL* connection : held) {
+        close(SSL_get_fd(connection));
+        SSL_free(connection);
+    }
+    SSL_CTX_free(heldContext);
 }
 
 TEST_F(ServerProgramTest, ARoomShowsEachMemberByTheirOwnCheckedNickname) {
