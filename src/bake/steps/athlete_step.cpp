@@ -1,5 +1,6 @@
 #include "bake/steps/athlete_step.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -28,54 +29,9 @@ constexpr AtlasStyle kAtlases[] = {{"Athlete", 1.25F, Wardrobe::kOutline}, {"Ath
 constexpr float kMargin = 4;
 
 // A match draws a white rim of this many design pixels round each figure, from pictures of its own in
-// "AthleteMatchRim": each is its picture shifted all round and laid together, so that the rim is drawn once rather
-// than once for each shift.
-constexpr float kMatchRim = 9;
-constexpr int kRimShifts = 8;
-
-// The picture's coverage at a point of it, filtered as the screen would, and clear outside it.
-float CoverageAt(const Bitmap& picture, float x, float y) {
-    const float left = std::floor(x - 0.5F);
-    const float top = std::floor(y - 0.5F);
-    const float across = x - 0.5F - left;
-    const float down = y - 0.5F - top;
-    const auto at = [&](int column, int row) {
-        if (column < 0 || row < 0 || column >= picture.Width() || row >= picture.Height()) return 0.0F;
-        return static_cast<float>(picture.At(column, row).a) / 255;
-    };
-    const int column = static_cast<int>(left);
-    const int row = static_cast<int>(top);
-    return Mix(Mix(at(column, row), at(column + 1, row), across),
-               Mix(at(column, row + 1), at(column + 1, row + 1), across), down);
-}
-
-Sprite RimOf(const Sprite& sprite, float scale) {
-    const float reach = kMatchRim * scale;
-    const int margin = static_cast<int>(std::ceil(reach));
-    const Bitmap& picture = sprite.bitmap;
-    Sprite rim{.layout = sprite.layout, .bitmap = Bitmap(picture.Width() + 2 * margin, picture.Height() + 2 * margin)};
-    std::array<Vec2, kRimShifts> shifts;
-    for (int shift = 0; shift < kRimShifts; ++shift) {
-        shifts[shift] = DirectionOf(360.0F * static_cast<float>(shift) / kRimShifts) * reach;
-    }
-    for (int y = 0; y < rim.bitmap.Height(); ++y) {
-        for (int x = 0; x < rim.bitmap.Width(); ++x) {
-            // Copies laid over each other leave clear what each leaves clear.
-            float clear = 1;
-            for (const Vec2 shift : shifts) {
-                clear *= 1 - CoverageAt(picture, static_cast<float>(x - margin) + 0.5F - shift.x,
-                                        static_cast<float>(y - margin) + 0.5F - shift.y);
-            }
-            rim.bitmap.At(x, y) = {255, 255, 255, static_cast<uint8_t>(std::lround((1 - clear) * 255))};
-        }
-    }
-    const float designMargin = static_cast<float>(margin) / scale;
-    SpriteLayout& layout = rim.layout;
-    const Vec2 oldSize = layout.size;
-    layout.size = oldSize + 2 * designMargin;
-    layout.pivot = (layout.pivot * oldSize + designMargin) / layout.size;
-    return rim;
-}
+// "AthleteMatchRim", so that the rim is drawn once rather than once for each shift of the figure. A pixel more than
+// the 9 that shifted copies drew: copies laid over each other stayed opaque at smaller levels, where one rim softens.
+constexpr float kMatchRim = 10;
 
 // A variant adds endings that begin with "_" or "(" to a name.
 bool IsNamedOrVariant(std::string_view name, const std::set<std::string, std::less<>>& names) {
@@ -136,6 +92,50 @@ Outputs BakeRig(const Studio& studio) {
 }
 
 }  // namespace
+
+// Each pixel is covered as far as the nearest of the picture's pixels reaches, whose own edge lies its coverage less
+// a half beyond its centre. The rim's edge stays one pixel soft, as the picture's own is, so that smaller levels
+// soften the rim no more than they soften the figure.
+Sprite RimOf(const Sprite& sprite, float scale) {
+    const float reach = kMatchRim * scale;
+    const int margin = static_cast<int>(std::ceil(reach));
+    const Bitmap& picture = sprite.bitmap;
+    Sprite rim{.layout = sprite.layout, .bitmap = Bitmap(picture.Width() + 2 * margin, picture.Height() + 2 * margin)};
+    struct Offset {
+        int x, y;
+        float distance;
+    };
+    std::vector<Offset> near;
+    const int window = margin + 1;
+    for (int dy = -window; dy <= window; ++dy) {
+        for (int dx = -window; dx <= window; ++dx) {
+            const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+            if (distance < reach + 1) near.push_back({dx, dy, distance});
+        }
+    }
+    std::ranges::sort(near, {}, &Offset::distance);
+    for (int y = 0; y < rim.bitmap.Height(); ++y) {
+        for (int x = 0; x < rim.bitmap.Width(); ++x) {
+            float coverage = 0;
+            for (const Offset& offset : near) {
+                if (offset.distance >= reach + 1 - coverage) break;  // Farther pixels cover no more.
+                const int column = x - margin + offset.x;
+                const int row = y - margin + offset.y;
+                if (column < 0 || row < 0 || column >= picture.Width() || row >= picture.Height()) continue;
+                const float alpha = static_cast<float>(picture.At(column, row).a) / 255;
+                if (alpha == 0) continue;
+                coverage = std::max(coverage, std::clamp(reach + alpha - offset.distance, 0.0F, 1.0F));
+            }
+            rim.bitmap.At(x, y) = {255, 255, 255, static_cast<uint8_t>(std::lround(coverage * 255))};
+        }
+    }
+    const float designMargin = static_cast<float>(margin) / scale;
+    SpriteLayout& layout = rim.layout;
+    const Vec2 oldSize = layout.size;
+    layout.size = oldSize + 2 * designMargin;
+    layout.pivot = (layout.pivot * oldSize + designMargin) / layout.size;
+    return rim;
+}
 
 void PlanAthletes(Plan& plan) {
     const Path content = plan.Content();

@@ -3,10 +3,15 @@
 // "AthleteMatchRim", the portraits and the costume icons.
 #pragma once
 
+#include "bake/art/sprite.h"
 #include "bake/pipeline/plan.h"
 
 namespace bake {
 
 void PlanAthletes(Plan& plan);
+
+// The white rim round a match picture baked at `scale`: larger by the rim's reach on every side, with its pivot on the
+// picture's.
+Sprite RimOf(const Sprite& sprite, float scale);
 
 }  // namespace bake

@@ -8,8 +8,6 @@ REGISTER_COMPONENT(SkeletonView);
 
 namespace {
 
-constexpr int kRimCopies = 8;
-
 struct PreparedPiece {
     int picture = 0;
     DrawContext::Prepared sprite;
@@ -32,7 +30,6 @@ void SkeletonView::Fields(FieldVisitor& field) {
     field("clip", clip);
     field("clipTime", clipTime);
     field("pixelsPerUnit", pixelsPerUnit);
-    field("rim", rim);
     field("rimAtlas", rimAtlas);
     field("steppedByHand", steppedByHand);
     field("unscaledTime", unscaledTime);
@@ -60,7 +57,7 @@ void SkeletonView::OnFrame() {
 void SkeletonView::Draw(DrawContext& context) {
     const bool mirrored = context.Where().toPixels.Determinant() * context.Where().view.Determinant() < 0;
     const std::vector<Sprite>& sprites = Service<RigLibrary>().Sprites(rig, atlas);
-    // The rim draws every piece again and again, so each is looked up once.
+    // The rim draws every piece again, so each is looked up once.
     std::vector<PreparedPiece> pieces;
     for (const Skeleton::Piece& piece : GetSkeleton().Pieces(mirrored, drawnLead)) {
         pieces.push_back(
@@ -75,14 +72,6 @@ void SkeletonView::Draw(DrawContext& context) {
         const Affine placement = Affine::From({}, 0, scale);
         for (const PreparedPiece& piece : pieces) {
             white.DrawPrepared(DrawContext::Prepare(rims[piece.picture]), placement * piece.transform, piece.color);
-        }
-    } else if (rim > 0) {
-        // White copies of the whole figure, shifted all round, follow its outline in any pose.
-        DrawContext white = context;
-        white.SetShading({.whiteFill = 1});
-        for (int copy = 0; copy < kRimCopies; ++copy) {
-            const Vec2 shift = DirectionOf(360.0f * static_cast<float>(copy) / kRimCopies) * rim * scale;
-            DrawPieces(white, pieces, Affine::From(shift, 0, scale));
         }
     }
     DrawPieces(context, pieces, Affine::From({}, 0, scale));

@@ -29,9 +29,7 @@ public:
     std::string clip;
     float clipTime = 0;  // Where `clip` starts, so that figures side by side do not move in step.
     float pixelsPerUnit = 1;
-    float rim = 0;  // The width of a white rim round the figure, in the rig's pixels.
-    // An atlas of white rims, one round each of the rig's pictures. It draws the rim in one pass where `rim` takes
-    // one pass for each shift of the figure.
+    // An atlas of white rims, one round each of the rig's pictures, drawn behind the figure in one pass.
     std::string rimAtlas;
     // Leaves calling `Skeleton::Advance` to its owner.
     bool steppedByHand = false;

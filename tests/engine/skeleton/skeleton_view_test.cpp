@@ -14,7 +14,11 @@ TEST_F(SkeletonViewTest, StepsItselfAndDrawsARimAndLetteringThatStaysReadableWhe
         <order name="only">all</order>
         <clip name="slide"><key t="0"/><key t="0.1" board="30 0"/><key t="9"/></clip>
         <skin><attachment name="text" picture="Quarters"/></skin></rig>)");
-    Build(R"(<object turn="0,180"><SkeletonView rig="Sign" atlas="Test" clip="slide" rim="6"/></object>)");
+    // A rim 6 pixels wide round the quarters, whose colours the white fill hides.
+    Service<Resources>().Override("Atlas/TestRim.json", R"({"pages": ["Atlas/Test_0.png"], "sprites": {
+        "Quarters": {"rect": [2,2,52,52], "size": [52,52]}}})");
+    Build(R"(<object turn="0,180">
+        <SkeletonView rig="Sign" atlas="Test" rimAtlas="TestRim" clip="slide"/></object>)");
     RunSeconds(0.2f);
     const Bitmap shot = Screenshot();
     EXPECT_TRUE(Shows(shot, {-40, 10}, kRed));
