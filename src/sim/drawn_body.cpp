@@ -17,9 +17,9 @@ constexpr float kFarApart = 6;
 Rect DrawnBounds(SkeletonView& figure) {
     const Affine& world = figure.Owner().WorldTransform();
     const bool mirrored = world.Determinant() < 0;
-    const std::vector<Sprite>& sprites = Service<RigLibrary>().Sprites(figure.rig, figure.atlas);
-    // The rim is the figure drawn again, shifted all round by its width.
-    const float rim = figure.rim;
+    // A rim, drawn behind every piece, reaches past it all round, so its pictures bound what is drawn.
+    const std::string& outermost = figure.rimAtlas.empty() ? figure.atlas : figure.rimAtlas;
+    const std::vector<Sprite>& sprites = Service<RigLibrary>().Sprites(figure.rig, outermost);
     const Affine placement = world * Affine::From({}, 0, Vec2{1, 1} / figure.pixelsPerUnit);
     std::optional<Rect> bounds;
     for (const Skeleton::Piece& piece : figure.GetSkeleton().Pieces(mirrored, figure.drawnLead)) {
@@ -28,9 +28,7 @@ Rect DrawnBounds(SkeletonView& figure) {
         // Only what the atlas keeps of a picture is drawn; its clear margin is not.
         const Rect shown = sprite.Record().trim.Shrink(sprite.Bounds());
         if (shown.Empty()) continue;
-        Rect drawn = piece.transform.Bounds(shown);
-        drawn = {drawn.min - Vec2{rim, rim}, drawn.max + Vec2{rim, rim}};
-        const Rect placed = placement.Bounds(drawn);
+        const Rect placed = placement.Bounds(piece.transform.Bounds(shown));
         bounds = bounds ? bounds->Union(placed) : placed;
     }
     return bounds.value_or(Rect{});
