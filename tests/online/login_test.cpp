@@ -255,6 +255,19 @@ TEST_F(OnlineTest, OnlyAnotherPlatformAccountDropsTheStoredOne) {
     EXPECT_EQ(Profile().gold, 222);
 }
 
+TEST_F(OnlineTest, TheStartOverNoticeWaitsForTheDeletionMessage) {
+    Await(Network().RequestLeave());
+    Stored().SetString("UserInfo_New", R"({"gold":)");
+    Answer("user/cancel", {.status = 500});
+    Restart();
+    const std::string deletion = TextOf("CommonPopup/lblDesc");
+    EXPECT_THAT(deletion, testing::StartsWith(GString::Get("Account_Delete_Cancle_Explain")));
+    TapAndSettle("CommonPopup/btnNo");
+    EXPECT_EQ(TakeToast(), GString::Get("Plz_Retry")) << "the deletion message's answer ran";
+    Settle();
+    EXPECT_EQ(TextOf("CommonPopup/lblDesc"), GString::Get("UI_SaveUnreadable"));
+}
+
 TEST_F(OnlineTest, AFailedCancellationOfADeletionEndsTheLoginLoggedOut) {
     Await(Network().RequestLeave());
     Restart();
