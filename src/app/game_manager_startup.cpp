@@ -10,15 +10,20 @@
 #include "online/protocol/server_api.h"
 #include "online/social_manager.h"
 #include "services/remote_config/remote_config_manager.h"
+#include "ui/popups/common_popup.h"
 #include "ui/popups/popup_util.h"
+#include "ui/windows/ui_manager.h"
 
 namespace {
 
 constexpr float kStepGapSeconds = 0.5f;
 
-// Over whatever the scene opened first. Only an answer counts as told: a game closed before it tells again.
-void TellOfStartOver(UserDataController& profile) {
-    if (!profile.IsStartOverUntold()) return;
+// Over whatever the scene opened first, once no other message is open: there is one message window, and a message
+// put in place of another would drop the answer that one waits for. Only an answer counts as told: a game closed
+// before it tells again.
+Routine TellOfStartOver() {
+    co_await Until([] { return !UIManager::Instance().GetOpened<CommonPopup>(); });
+    if (!GameManager::Instance().UserDataController.IsStartOverUntold()) co_return;
     const Callback told = [] { GameManager::Instance().UserDataController.MarkToldOfStartOver(); };
     PopupUtil::ShowMessage({.title = GString::Get("UI_MessagePopup_Notify"),
                             .message = GString::Get("UI_SaveUnreadable"),
@@ -69,7 +74,7 @@ Routine GameManager::InitNetworkManager() {
     for (const Callback& waiting : std::exchange(_asyncInitComplateActionQueue, {})) {
         Guarded("start-up callback", [&] { RunIfSet(waiting); });
     }
-    TellOfStartOver(UserDataController);
+    if (UserDataController.IsStartOverUntold()) StartRoutine(TellOfStartOver());
     RemoteConfigManager::Instance();
     Log::Debug("complateTask : {}", first);
 }

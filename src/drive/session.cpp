@@ -80,7 +80,8 @@ void Session::DamageSaves(const std::vector<std::string>& files) {
         const std::string path = launchOptions.dataDir + "/" + name;
         std::optional<std::string> text = ReadFileIfPresent(path);
         if (!text) throw Error("there is no {} in the saves", name);
-        // One flipped bit in a letter or digit from the middle on leaves the text whole, and only its digest wrong.
+        // One flipped bit in a letter or digit from the middle on mostly leaves the text readable and only its digest
+        // wrong; in a word such as true it breaks the text.
         const auto flipped = std::find_if(text->begin() + static_cast<std::ptrdiff_t>(text->size() / 2), text->end(),
                                           [](unsigned char letter) { return std::isalnum(letter); });
         if (flipped == text->end()) throw Error("{} has nothing to damage", name);

@@ -137,7 +137,8 @@ Async<std::optional<std::string>> NetworkManager::RunLoad() {
 Routine NetworkManager::KeepLaterSave() {
     std::unique_ptr<UserInfo> cloud = co_await DownloadToCompare();
     if (cloud && Controller().HasStartedOver()) {
-        if (HoldsProgress(*cloud)) {
+        // A later cloud copy is taken back by the usual rule below; the player is asked only where it would lose.
+        if (HoldsProgress(*cloud) && CompareToDevice(*cloud) <= 0) {
             co_await SaveLoadPopupFunction(std::move(cloud));
             co_return;
         }
@@ -157,12 +158,13 @@ Routine NetworkManager::OfferCloudSave() {
 }
 
 Routine NetworkManager::SaveLoadPopupFunction(std::unique_ptr<UserInfo> serverUserInfo) {
-    // A device whose saves could not be read is asked, whatever its fresh profile's time; unless the cloud has
-    // nothing either, and then it goes on by the usual rules.
+    // A device whose saves could not be read is asked even where the copies look equal; unless the cloud has nothing
+    // either, and then it goes on by the usual rules. A profile never saved here has nothing to keep, and takes the
+    // cloud's without a question.
     const bool isOffered = Controller().HasStartedOver() && HoldsProgress(*serverUserInfo);
     if (!HoldsProgress(*serverUserInfo)) Controller().EndStartOver();
     if (!isOffered && CompareToDevice(*serverUserInfo) == 0) co_return;
-    if (!isOffered && SaveTime(Profile()) == DateTime::Earliest()) {
+    if (SaveTime(Profile()) == DateTime::Earliest()) {
         Install(std::move(serverUserInfo));
         UIManager::Instance().Refresh();
         co_return;

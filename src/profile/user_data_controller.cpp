@@ -29,10 +29,12 @@ constexpr int kStartOverTold = 2;
 void UserDataController::Load() {
     isUnreadable = false;
     Preferences& preferences = Service<Preferences>();
-    const bool wereLost = preferences.TakeLoss();
+    // Preferences lost without a profile in them lost no progress.
+    const bool wasLost = preferences.TakeLoss() && preferences.MayHaveLost(kPreferencesKey);
     if (Read()) return;
     Allocate();
-    if ((isUnreadable || wereLost) && !HasStartedOver()) {
+    // Each new loss is told, even one that comes before the last was resolved.
+    if (isUnreadable || wasLost) {
         Log::Warning("No stored copy of the profile can be read; it starts over");
         preferences.SetInt(kStartedOverKey, kStartOverUntold);
     }
@@ -59,6 +61,8 @@ bool UserDataController::Read() {
     } catch (const std::exception& error) {
         KeepText(kPreferencesKey, "Damaged", spare);
     }
+    // Kept aside above; left in place it would be found, and told of, at every start until the next save.
+    preferences.DeleteKey(kPreferencesKey);
     isUnreadable = true;
     return false;
 }

@@ -99,20 +99,35 @@ TEST_P(LoginTest, TheSaveChoiceCanKeepTheDevicesSave) {
     EXPECT_EQ(Network().pvp_aos_targetversion, "1.0.0");
 }
 
-TEST_P(LoginTest, AProfileThatCannotBeReadIsToldOfOnceAndTheCloudSaveOffered) {
+TEST_P(LoginTest, AProfileThatCannotBeReadAndNeverSavedSinceTakesTheCloudSaveBack) {
     SaveInCloud(111, 500);
     Stored().SetString("UserInfo_New", R"({"gold":)");
     Restart();
-    // Asked rather than given the later copy, and only after hearing why.
+    // Whether the notice came first depends on how soon the login answers; no question follows it either way.
+    EXPECT_EQ(Profile().gold, 111);
+    EXPECT_FALSE(IsOpen<PreferencesSavePopup>());
+    EXPECT_FALSE(Stored().HasKey("UserInfo_New_StartedOver"));
+}
+
+TEST_P(LoginTest, AProfileThatCannotBeReadIsToldOfOnceAndTheCloudSaveOfferedOverLaterPlay) {
+    SaveInCloud(111, 500);
+    Stored().SetString("UserInfo_New", R"({"gold":)");
+    Answer("game/get", {.status = 500});
+    Restart();
     ASSERT_TRUE(IsOpen<CommonPopup>());
     EXPECT_EQ(TextOf("CommonPopup/lblDesc"), GString::Get("UI_SaveUnreadable"));
-    EXPECT_FALSE(IsOpen<PreferencesSavePopup>());
     TapAndSettle("btnLongYes");
+    EXPECT_FALSE(IsOpen<PreferencesSavePopup>());
+
+    // The fresh profile played on and is now the later copy: the player is asked rather than losing the old one.
+    SaveLocally(222, 1000);
+    AnswerNormally();
+    Restart();
+    EXPECT_FALSE(IsOpen<CommonPopup>()) << "told once";
     ASSERT_TRUE(IsOpen<PreferencesSavePopup>());
     for (const char* button : {"btnLoad", "btnLoad2"}) TapAndSettle(button);
     ASSERT_TRUE(FollowsRestart());
     EXPECT_EQ(Profile().gold, 111);
-    EXPECT_FALSE(IsOpen<CommonPopup>());
     EXPECT_FALSE(IsOpen<PreferencesSavePopup>());
     EXPECT_FALSE(Stored().HasKey("UserInfo_New_StartedOver"));
 }
@@ -238,6 +253,19 @@ TEST_F(OnlineTest, OnlyAnotherPlatformAccountDropsTheStoredOne) {
     EXPECT_NE(Network().UUID(), uuid);
     EXPECT_TRUE(Game().IsFirstPlay());
     EXPECT_EQ(Profile().gold, 222);
+}
+
+TEST_F(OnlineTest, TheStartOverNoticeWaitsForTheDeletionMessage) {
+    Await(Network().RequestLeave());
+    Stored().SetString("UserInfo_New", R"({"gold":)");
+    Answer("user/cancel", {.status = 500});
+    Restart();
+    const std::string deletion = TextOf("CommonPopup/lblDesc");
+    EXPECT_THAT(deletion, testing::StartsWith(GString::Get("Account_Delete_Cancle_Explain")));
+    TapAndSettle("CommonPopup/btnNo");
+    EXPECT_EQ(TakeToast(), GString::Get("Plz_Retry")) << "the deletion message's answer ran";
+    Settle();
+    EXPECT_EQ(TextOf("CommonPopup/lblDesc"), GString::Get("UI_SaveUnreadable"));
 }
 
 TEST_F(OnlineTest, AFailedCancellationOfADeletionEndsTheLoginLoggedOut) {

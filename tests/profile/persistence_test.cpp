@@ -145,6 +145,37 @@ TEST_F(PersistenceTest, AProfileDamagedInsideAnOlderFileContinuesFromTheSpareCop
     EXPECT_EQ(preferences.GetString("UserInfo_New_Damaged2"), R"({"gold":4321,"team":[0,0,2]})");
 }
 
+TEST_F(PersistenceTest, EachNewLossOfTheProfileIsToldButNotAStartAfterIt) {
+    UserDataController& controller = Game().UserDataController;
+    StartWith(R"({"gold":)");
+    EXPECT_TRUE(controller.IsStartOverUntold());
+    controller.MarkToldOfStartOver();
+    Game().Load();  // a second launch before any save
+    EXPECT_TRUE(controller.HasStartedOver());
+    EXPECT_FALSE(controller.IsStartOverUntold());
+    StartWith(R"({"gem":)");
+    EXPECT_TRUE(controller.IsStartOverUntold()) << "a second loss before the first was resolved";
+}
+
+TEST_F(PersistenceTest, LostPreferencesStartTheProfileOverOnlyIfTheyMayHaveHeldIt) {
+    const TemporaryFolder folder;
+    // Written with a digest that does not match, and no spare copy.
+    const std::pair<const char*, bool> files[] = {
+        {R"({"Sound":1,"~sha256":"bad"})", false},
+        {R"({"Sound":1,"UserInfo_New":"{}","~sha256":"bad"})", true},
+        {"{", true},
+    };
+    int number = 0;
+    for (const auto& [text, startsOver] : files) {
+        const std::string saves = folder / std::to_string(++number);
+        CreatePrivateFolder(saves);
+        WriteFile(saves + "/preferences.json", text);
+        preferences.KeepIn(saves);
+        Game().Load();
+        EXPECT_EQ(Game().UserDataController.IsStartOverUntold(), startsOver) << text;
+    }
+}
+
 TEST_F(PersistenceTest, AShortStoredTeamGetsEmptySlotsAndAnEmptyOneStaysEmpty) {
     StartWith(R"({"gold":77,"multiTeam":[[0,1],[],[2]],"matchTeams":[[0]]})");
     EXPECT_EQ(Profile().gold, 77);

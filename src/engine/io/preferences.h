@@ -50,6 +50,8 @@ public:
     // The text under `key` in such a damaged copy, as far as it still reads: only for values that another party
     // checks, such as a sign-in. Empty when there is none.
     std::string GetLostString(std::string_view key) const;
+    // Whether such a damaged copy may have held `key`: it still shows it, or nothing of it could be read.
+    bool MayHaveLost(std::string_view key) const { return lost.values.empty() || lost.values.contains(key); }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
