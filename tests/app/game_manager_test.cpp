@@ -8,15 +8,20 @@
 #include "app/time.h"
 #include "data/data_manager_qd.h"
 #include "data/tables/unit_rows.h"
+#include "drive/sight.h"
 #include "engine/core/files.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/io/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input.h"
+#include "lobby/main/exit_popup.h"
+#include "lobby/settings/option_popup.h"
 #include "profile/user_info.h"
 #include "support/disk_limit.h"
 #include "support/game_test.h"
+#include "ui/popups/common_popup.h"
 #include "ui/popups/popup_util.h"
 
 using testing::ElementsAre;
@@ -123,6 +128,81 @@ TEST_F(GameManagerTest, ASceneChangeBlocksTouchesHoldsTheTimeScaleAndDropsOtherR
     EXPECT_EQ(Windows().Loading->ChildCount(), 0);
     EXPECT_THAT(Service<Scenes>().Loaded(), ElementsAre("MainScene"));
     EXPECT_EQ(Game().PlayInGameType, eInGameType::Max);
+}
+
+// A window that closes with its fade as a change starts, or under the wipe, ends its fade while touches and the back
+// key must stay held; the old scene may even go before the fade ends. Its answer still runs once, and the change's
+// end frees both.
+TEST_F(GameManagerTest, AWindowClosingWithItsFadeAsTheSceneChangesKeepsItsAnswerAndHoldsInputOnlyUntilTheEnd) {
+    Game().localInfo.SetFirstLobby(false);
+    ChangeScene(eLoadingType::TITLE_TO_MAINLOBBY);
+    RunSeconds(kFadeSeconds);
+    const Vec2 options = drive::PressablePointOf("btnOption");
+    const auto touchOptions = [&](FingerEvent::Phase phase) { Service<Input>().Post(FingerEvent{phase, 0, options}); };
+
+    enum class Closing { ByItsAnswer, ByCode, Toast };
+    const std::tuple<const char*, Closing, float> cases[] = {
+        {"the answer starts the change", Closing::ByItsAnswer, 0},
+        {"closed under the wipe", Closing::ByCode, 0.1f},
+        // The old scene goes before this fade ends, and with it the fade's own end.
+        {"closed as the old scene goes", Closing::ByCode, 0.45f},
+        {"a toast that blocked touches", Closing::Toast, 0.1f},
+    };
+    for (const auto& [name, closing, after] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> answers;
+        const auto change = [] { Game().SceneLoad(eLoadingType::INGAME_TO_MAINLOBBY); };
+        if (closing == Closing::Toast) {
+            PopupUtil::CreateToastPopup("soon gone", after, true);
+            change();
+        } else {
+            PopupUtil::Ask(
+                "leave?",
+                [&, closing] {
+                    answers.emplace_back("yes");
+                    if (closing == Closing::ByItsAnswer) change();
+                },
+                [&] { answers.emplace_back("no"); });
+            RunSeconds(kFadeSeconds);
+            if (closing == Closing::ByItsAnswer) {
+                Tap("btnYes");
+            } else {
+                change();
+                RunSeconds(after);
+                Windows().Close<CommonPopup>();
+            }
+        }
+
+        // Touches and back keys all through the change, the fade's end and the new scene's first frames included.
+        bool isHeldThroughout = true, wasReached = false;
+        for (int frame = 0; Game().IsLoading(); ++frame) {
+            isHeldThroughout &= Windows().IsTouchBlock;
+            touchOptions(frame % 2 == 0 ? FingerEvent::Phase::Down : FingerEvent::Phase::Up);
+            Service<Input>().Post(KeyEvent{Key::Escape, frame % 2 == 0});
+            RunFrames(1);
+            wasReached |= Windows().GetOpened<OptionPopup>() || Windows().GetOpened<ExitPopup>();
+            ASSERT_LT(frame, 600);
+        }
+        touchOptions(FingerEvent::Phase::Up);
+        Service<Input>().Post(KeyEvent{Key::Escape, false});
+        RunFrames(1);
+        EXPECT_TRUE(isHeldThroughout);
+        EXPECT_FALSE(wasReached);
+        EXPECT_EQ(answers,
+                  closing == Closing::ByItsAnswer ? std::vector<std::string>{"yes"} : std::vector<std::string>{});
+
+        EXPECT_FALSE(Windows().IsTouchBlock);
+        RunSeconds(kFadeSeconds);
+        Tap("btnOption");
+        EXPECT_TRUE(Windows().GetOpened<OptionPopup>());
+        PressBack();
+        RunSeconds(kFadeSeconds);
+        PressBack();
+        EXPECT_TRUE(Windows().GetOpened<ExitPopup>());
+        PressBack();
+        RunSeconds(kFadeSeconds);
+        EXPECT_THAT(Service<Scenes>().Loaded(), ElementsAre("MainScene"));
+    }
 }
 
 TEST_F(GameManagerTest, TheWipeShowsAnyUnitButTwoStandingWhereItsRowSays) {

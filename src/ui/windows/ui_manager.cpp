@@ -35,6 +35,8 @@ void UIManager::SetRootCanvas(Object& root) {
     BindIfFound(TouchBlock, root, "TouchBlock");
     BindIfFound(Loading, root, "Loading");
     BindIfFound(Obj_GameTouchBlock, root, "TouchBlock/GameTouchBlock");
+    // A change binds the new scene's canvas a few frames before it ends, and holds its touches too.
+    if (isHeldForSceneChange) SetTouchBlock(true);
 
     // A quick login can open a window before there is a canvas to show it on.
     for (const OpenWindow& open : std::vector(openWindows)) {
