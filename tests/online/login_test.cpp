@@ -1,4 +1,5 @@
 #include "data/gstring.h"
+#include "engine/core/files.h"
 #include "engine/io/device.h"
 #include "engine/io/wall_clock.h"
 #include "lobby/account/preferences_lock_account_popup.h"
@@ -130,6 +131,51 @@ TEST_P(LoginTest, AProfileThatCannotBeReadIsToldOfOnceAndTheCloudSaveOfferedOver
     EXPECT_EQ(Profile().gold, 111);
     EXPECT_FALSE(IsOpen<PreferencesSavePopup>());
     EXPECT_FALSE(Stored().HasKey("UserInfo_New_StartedOver"));
+}
+
+TEST_P(LoginTest, KeepingTheDevicesProfileOverTheCloudsEndsTheStartOverAfterBothCopiesWereDamaged) {
+    const TemporaryFolder saves, elsewhere;
+    // As a new run of the game finds them, after what happened to the files in between.
+    const auto reopen = [&](const Callback& meanwhile) {
+        ASSERT_TRUE(Stored().Flush());
+        Stored().KeepIn(elsewhere.Path());
+        meanwhile();
+        Stored().KeepIn(saves.Path());
+    };
+    Stored().KeepIn(saves.Path());
+    Restart();
+    SaveInCloud(111, 500);
+    SaveLocally(222);
+    reopen([&] {
+        for (const char* name : {"preferences.json", "preferences.json.spare"}) {
+            std::string text = ReadFile(saves / name);
+            text[text.find("222")] ^= 1;
+            WriteFile(saves / name, text);
+        }
+    });
+    Answer("game/get", {.status = 500});
+    Restart();
+    ASSERT_TRUE(IsOpen<CommonPopup>());
+    EXPECT_EQ(TextOf("CommonPopup/lblDesc"), GString::Get("UI_SaveUnreadable"));
+    TapAndSettle("btnLongYes");
+
+    SaveLocally(333, 1000);
+    AnswerNormally();
+    Restart();
+    ASSERT_TRUE(IsOpen<PreferencesSavePopup>()) << "the damaged copies' sign-in finds the old account";
+    for (const char* button : {"btnSave", "btnSave2"}) TapAndSettle(button);
+    EXPECT_FALSE(FollowsRestart());
+    EXPECT_EQ(GoldInCloud(), 333);
+
+    // Ended: later starts tell and ask nothing, and the new profile's saves reach the disk and the cloud as usual.
+    SaveLocally(444, 1000);
+    reopen([] {});
+    Restart();
+    EXPECT_FALSE(IsOpen<CommonPopup>());
+    EXPECT_FALSE(IsOpen<PreferencesSavePopup>());
+    EXPECT_FALSE(Stored().HasKey("UserInfo_New_StartedOver"));
+    EXPECT_EQ(Profile().gold, 444);
+    EXPECT_EQ(GoldInCloud(), 444);
 }
 
 TEST_P(LoginTest, ALoginElsewhereKicksThisOneOutUntilItsNextStart) {
