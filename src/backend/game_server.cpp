@@ -282,7 +282,11 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
         attempt(route.intent, false);
     }
     if (heard) MarkHeard(heard, now);
-    if (written.size() == writtenAt) return Answered(answer, room);
+    if (written.size() == writtenAt) {
+        written.resize(room);
+        AppendJson(written, answer);
+        return {.body = std::move(written), .bodyAt = room};
+    }
     std::string members = PrintJson(answer);
     members.back() = ',';
     if (members.size() > kAnswerRoom) {
