@@ -35,6 +35,8 @@ constexpr auto kLongestPause = std::chrono::milliseconds(50);
 constexpr auto kReconnectPause = std::chrono::milliseconds(100);
 constexpr int kMaxReconnects = 50;
 constexpr int64_t kForgetWholeSeconds = 60 * 60;
+// Before what a handler writes as text, for the answer's other members: a result code, mostly.
+constexpr size_t kAnswerRoom = 64;
 
 enum class Access { Anyone, Player };
 
@@ -93,14 +95,23 @@ void PauseBefore(int attempt) {
     std::this_thread::sleep_for(std::chrono::microseconds(random() % longest.count()));
 }
 
-Response Refuse(const Refusal& refusal) {
-    Json answer = {{"result_code", refusal.code}};
-    for (const auto& [name, value] : refusal.details) answer[name] = value;
-    return {.status = refusal.httpStatus, .body = PrintJson(answer)};
+// An answer whose body follows `room` bytes of room.
+Response Answered(const Json& answer, size_t room, int status = kHttpOk) {
+    std::string body(room, ' ');
+    AppendJson(body, answer);
+    return {.status = status, .body = std::move(body), .bodyAt = room};
 }
 
-Response PlainText(std::string text, int status = kHttpOk) {
-    return {.status = status, .body = std::move(text), .contentType = "text/plain"};
+Response Refuse(const Refusal& refusal, size_t room) {
+    Json answer = {{"result_code", refusal.code}};
+    for (const auto& [name, value] : refusal.details) answer[name] = value;
+    return Answered(answer, room, refusal.httpStatus);
+}
+
+Response PlainText(std::string_view text, size_t room, int status = kHttpOk) {
+    std::string body(room, ' ');
+    body += text;
+    return {.status = status, .body = std::move(body), .bodyAt = room, .contentType = "text/plain"};
 }
 
 std::string HttpDate(std::time_t time) {
@@ -118,8 +129,9 @@ std::string HttpDate(std::time_t time) {
 struct GameServer::State {
     explicit State(Config given) : config(std::move(given)), store(config.database, config.syncsEachCommit) {}
 
-    Response Answer(const Request& request, int64_t now);
-    Response Run(const Route& route, const Request& request, int64_t now);
+    // With `room` bytes before the body, as `Handle` says.
+    Response Answer(const Request& request, int64_t now, size_t room);
+    Response Run(const Route& route, const Request& request, int64_t now, size_t room);
     // Removes the accounts whose grace period has ended, at most once a second; until then `Accounts` refuses them.
     // Once an hour it also drops the allowances that are whole again.
     void SweepExpired(int64_t now);
@@ -205,42 +217,44 @@ void GameServer::State::Transact(Database::Intent intent,
     }
 }
 
-Response GameServer::State::Answer(const Request& request, int64_t now) {
+Response GameServer::State::Answer(const Request& request, int64_t now, size_t room) {
     std::shared_ptr<const Interceptor> intercepting;
     {
         const std::lock_guard lock(settingsMutex);
         intercepting = interceptor;
     }
     if (std::optional<Response> instead = intercepting ? (*intercepting)(request) : std::nullopt) return *instead;
-    if (request.path.empty()) return PlainText("Third Touch game server\n");
-    if (request.path == "ts") return PlainText(std::to_string(now));
+    if (request.path.empty()) return PlainText("Third Touch game server\n", room);
+    if (request.path == "ts") return PlainText(std::to_string(now), room);
 
     try {
         if (request.path == "game/data") {
             if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
             Call call{request, now};
             PublicData(*this, call);
-            return {.body = PrintJson(call.answer)};
+            return Answered(call.answer, room);
         }
         const auto route = routes.find(request.path);
-        if (route == routes.end()) return Refuse({Code::NotFound, {}, kHttpNotFound});
-        return Run(route->second, request, now);
+        if (route == routes.end()) return Refuse({Code::NotFound, {}, kHttpNotFound}, room);
+        return Run(route->second, request, now, room);
     } catch (const Refusal& refusal) {
-        return Refuse(refusal);
+        return Refuse(refusal, room);
     } catch (const DatabaseError& error) {
         if (error.kind == DatabaseError::Kind::Failed) throw;
         Log::Warning("The game server could not handle {}: {}", request.path, error.what());
         return PlainText(error.kind == DatabaseError::Kind::Lost
                              ? "The database is unavailable for a moment; the request may be sent again.\n"
                              : "The server is too busy for the moment; the request may be sent again.\n",
-                         kHttpUnavailable);
+                         room, kHttpUnavailable);
     }
 }
 
-Response GameServer::State::Run(const Route& route, const Request& request, int64_t now) {
+Response GameServer::State::Run(const Route& route, const Request& request, int64_t now, size_t room) {
     if (request.Text("game_code") != kGameCode) throw Refusal{Code::BadRequest};
     SweepExpired(now);
     Json answer;
+    // What the handler writes follows room for the answer's other members, and before them the head's.
+    const size_t writtenAt = room + kAnswerRoom;
     std::string written;
     AccountId heard = 0;
     const auto attempt = [&](Database::Intent intent, bool isCheapTry) {
@@ -249,6 +263,7 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
             [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
                 Call call{request, now};
                 call.isCheapTry = isCheapTry;
+                call.written.assign(writtenAt, ' ');
                 if (route.access == Access::Player) {
                     call.account = parts.accounts.Authenticate(request, intent == Database::Intent::WriteOwn);
                 }
@@ -267,13 +282,24 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
         attempt(route.intent, false);
     }
     if (heard) MarkHeard(heard, now);
-    std::string body = PrintJson(answer);
-    if (!written.empty()) {
-        body.back() = ',';
-        body += written;
-        body += '}';
+    if (written.size() == writtenAt) {
+        written.resize(room);
+        AppendJson(written, answer);
+        return {.body = std::move(written), .bodyAt = room};
     }
-    return {.body = std::move(body)};
+    std::string members = PrintJson(answer);
+    members.back() = ',';
+    if (members.size() > kAnswerRoom) {
+        std::string body(room, ' ');
+        body += members;
+        body += std::string_view(written).substr(writtenAt);
+        body += '}';
+        return {.body = std::move(body), .bodyAt = room};
+    }
+    const size_t bodyAt = writtenAt - members.size();
+    written.replace(bodyAt, members.size(), members);
+    written += '}';
+    return {.body = std::move(written), .bodyAt = bodyAt};
 }
 
 // The request has committed and its answer stands; a mark that fails now is made by the next poll.
@@ -313,14 +339,22 @@ int GameServer::StoreConnections() const { return state->store.MaxConnections();
 
 bool GameServer::IsAnsweredAtOnce(std::string_view path) { return path.empty() || path == "ts" || path == "game/data"; }
 
-Response GameServer::Handle(const Request& request) {
+Response GameServer::Handle(const Request& request, size_t headRoom) {
     const int64_t now = state->config.now();
     Response response;
     try {
-        response = state->Answer(request, now);
+        response = state->Answer(request, now, headRoom);
     } catch (const std::exception& error) {
         Log::Warning("The game server could not handle {}: {}", request.path, error.what());
-        response = PlainText("The server has failed.\n", kHttpServerError);
+        response = PlainText("The server has failed.\n", headRoom, kHttpServerError);
+    }
+    // An interceptor's answers come without room, and an answer that was partly written as text may have more.
+    if (response.bodyAt < headRoom) {
+        response.body.insert(0, headRoom - response.bodyAt, ' ');
+        response.bodyAt = headRoom;
+    } else if (headRoom == 0 && response.bodyAt > 0) {
+        response.body.erase(0, response.bodyAt);
+        response.bodyAt = 0;
     }
     response.date = HttpDate(now);
     return response;

@@ -30,8 +30,9 @@ public:
     explicit GameServer(Config config);
     ~GameServer();
 
-    // Never throws: a malformed request gets a negative code, and a failure of the server's own HTTP 500.
-    Response Handle(const Request& request);
+    // Never throws: a malformed request gets a negative code, and a failure of the server's own HTTP 500. With
+    // `headRoom`, the body leaves at least that much room before it (`Response::bodyAt`); without, it has none.
+    Response Handle(const Request& request, size_t headRoom = 0);
     // How many requests its store serves at once, beyond which further callers only wait.
     int StoreConnections() const;
     // Whether a request to `path` is answered without the store, in about the time that handing it to another thread

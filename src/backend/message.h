@@ -49,8 +49,13 @@ struct Request {
 };
 
 struct Response {
+    std::string_view Body() const { return std::string_view(body).substr(bodyAt); }
+
     int status = 200;
+    // The answer's body is what follows `bodyAt`. What comes before it is room, into which the door writes the answer's
+    // head, so that the two go out together and the body is never copied.
     std::string body;
+    size_t bodyAt = 0;
     std::string contentType = "application/json";
     // The server's time, as the "date" header has it.
     std::string date;

@@ -72,6 +72,38 @@ TEST_F(BoardsTest, ALongPageShowsEveryEntryByItsOwnName) {
     EXPECT_EQ(page["rank_data"]["rank_info"]["nickname"], annName);
 }
 
+// The door writes an answer's head into the room before its body: the body must be the same, whichever way it was
+// built, and the room at least as asked.
+TEST_F(BoardsTest, AnAnswerWithRoomForItsHeadHasTheSameBody) {
+    Score(ann, kStars, 5);
+    const auto withToken = [](const std::string& token, Fields fields) {
+        fields.emplace_back("user_token", token);
+        fields.emplace_back("game_code", "com.tanquel.ktro");
+        return fields;
+    };
+    const std::pair<std::string, Fields> requests[] = {
+        {"leaderboard/v2/range", withToken(bob, {{"lb_code", kStars}, {"rank_start", "1"}, {"rank_end", "9"}})},
+        {"leaderboard/v2/get", withToken(ann, {{"lb_code", kStars}, {"round", "1"}})},
+        {"leaderboard/info", withToken(ann, {{"lb_code", kStars}})},
+        {"game/data", {{"game_code", "com.tanquel.ktro"}}},
+        {"leaderboard/v2/range", withToken("no such token", {{"lb_code", kStars}})},
+        {"no/such/path", {{"game_code", "com.tanquel.ktro"}}},
+        {"ts", {}},
+    };
+    for (const auto& [path, fields] : requests) {
+        const std::string plain = server->Handle({path, fields}).body;
+        for (const size_t room : {size_t{1}, size_t{256}}) {
+            const backend::Response roomy = server->Handle({path, fields}, room);
+            EXPECT_GE(roomy.bodyAt, room) << path;
+            EXPECT_EQ(roomy.Body(), plain) << path;
+        }
+    }
+    server->Intercept([](const backend::Request&) { return backend::Response{.body = "instead"}; });
+    const backend::Response intercepted = server->Handle({"game/data", {}}, 256);
+    EXPECT_EQ(intercepted.bodyAt, 256);
+    EXPECT_EQ(intercepted.Body(), "instead");
+}
+
 TEST_F(BoardsTest, RoundsTurnOnMondayAndOnlyOnceForALongAbsence) {
     Score(ann, kWeek, 5);
     Score(ann, kStars, 5);

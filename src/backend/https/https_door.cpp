@@ -20,6 +20,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -49,6 +50,8 @@ constexpr size_t kHeadBytes = 64 * 1024;
 constexpr size_t kMaxFields = 16;
 constexpr size_t kMaxPath = 64;
 constexpr size_t kReadBytes = 16 * 1024;
+// Room before an answer's body for its head, which is never longer.
+constexpr size_t kHeadRoom = 256;
 // "PROXY TCP6 " and two full IPv6 addresses and ports.
 constexpr size_t kMaxProxyLine = 107;
 // Players who arrive together wait in it for their turn to be accepted, rather than try again a second later.
@@ -79,6 +82,8 @@ std::unique_ptr<SSL_CTX, FreeSsl> TlsContext(const CertificateFiles& files) {
     SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
     SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
     SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    // A record's head and body in one read from the socket, rather than one for each.
+    SSL_CTX_set_read_ahead(context.get(), 1);
     if (SSL_CTX_use_certificate_chain_file(context.get(), files.certificate.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(context.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_check_private_key(context.get()) != 1) {
@@ -354,9 +359,9 @@ private:
         }
         parser.reset();
         deadline = kNever;
-        if (GameServer::IsAnsweredAtOnce(request.path)) return HoldBack(door.server.Handle(request));
+        if (GameServer::IsAnsweredAtOnce(request.path)) return HoldBack(door.server.Handle(request, kHeadRoom));
         asio::post(door.workers, [self = shared_from_this(), request = std::move(request)]() mutable {
-            Response response = self->door.server.Handle(request);
+            Response response = self->door.server.Handle(request, kHeadRoom);
             Loop& loop = self->loop;
             asio::post(loop.context, [self = std::move(self), response = std::move(response)]() mutable {
                 self->HoldBack(std::move(response));
@@ -365,32 +370,42 @@ private:
     }
 
     void HoldBack(Response response) {
-        if (response.delaySeconds <= 0) return Reply(response);
+        if (response.delaySeconds <= 0) return Reply(std::move(response));
         holdBack = std::make_unique<asio::steady_timer>(loop.context);
         holdBack->expires_after(
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(response.delaySeconds)));
         holdBack->async_wait([self = shared_from_this(), response = std::move(response)](const ErrorCode& error) {
             self->holdBack.reset();
-            if (!error && !self->isExpired) self->Reply(response);
+            if (!error && !self->isExpired) self->Reply(std::move(response));
         });
     }
 
-    // The answer's head and body go out in one buffer, and so mostly in one record.
-    void Reply(const Response& response, bool isLast = false) {
+    // The answer's head and body go out in one buffer, and so mostly in one record: the head is written into the room
+    // before the body.
+    void Reply(Response response, bool isLast = false) {
         isLast = isLast || !isKeptAlive;
-        out.clear();
-        fmt::format_to(std::back_inserter(out), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n",
+        fmt::memory_buffer head;
+        fmt::format_to(std::back_inserter(head), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n",
                        response.status, http::obsolete_reason(static_cast<http::status>(response.status)),
-                       response.contentType, response.body.size());
-        if (!response.date.empty()) fmt::format_to(std::back_inserter(out), "Date: {}\r\n", response.date);
+                       response.contentType, response.Body().size());
+        if (!response.date.empty()) fmt::format_to(std::back_inserter(head), "Date: {}\r\n", response.date);
         if (isLast) {
-            out += "Connection: close\r\n";
+            fmt::format_to(std::back_inserter(head), "Connection: close\r\n\r\n");
         } else if (isOldHttp) {
-            out += "Connection: keep-alive\r\n";
+            fmt::format_to(std::back_inserter(head), "Connection: keep-alive\r\n\r\n");
+        } else {
+            fmt::format_to(std::back_inserter(head), "\r\n");
         }
-        out += "\r\n";
-        out += response.body;
-        written = 0;
+        const std::string_view headText(head.data(), head.size());
+        if (headText.size() <= response.bodyAt) {
+            written = response.bodyAt - headText.size();
+            out = std::move(response.body);
+            out.replace(written, headText.size(), headText);
+        } else {
+            out = headText;
+            out += response.Body();
+            written = 0;
+        }
         afterWrite = isLast ? &Connection::Linger : &Connection::AwaitRequest;
         deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
         Write();

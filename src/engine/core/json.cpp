@@ -59,6 +59,12 @@ Json ParseJson(std::string_view text) {
 
 std::string PrintJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+void AppendJson(std::string& out, const Json& json) {
+    nlohmann::detail::serializer<Json> printer(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                                               Json::error_handler_t::replace);
+    printer.dump(json, false, false, 0);
+}
+
 void AppendJsonString(std::string& out, std::string_view text) {
     // Rare, and replaced as the general writer does, so that an entry reads the same whichever way it went out.
     if (!IsValidUtf8(text)) {
@@ -67,7 +73,13 @@ void AppendJsonString(std::string& out, std::string_view text) {
     }
     constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char letter : text) {
+    // What needs no escape goes out in runs, as most of a text does.
+    size_t unwritten = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (static_cast<unsigned char>(letter) >= 0x20 && letter != '"' && letter != '\\') continue;
+        out.append(text.substr(unwritten, at - unwritten));
+        unwritten = at + 1;
         switch (letter) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -77,15 +89,12 @@ void AppendJsonString(std::string& out, std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (static_cast<unsigned char>(letter) < 0x20) {
-                    out += "\\u00";
-                    out += kHex[letter >> 4];
-                    out += kHex[letter & 0xf];
-                } else {
-                    out += letter;
-                }
+                out += "\\u00";
+                out += kHex[letter >> 4];
+                out += kHex[letter & 0xf];
         }
     }
+    out.append(text.substr(unwritten));
     out += '"';
 }
 

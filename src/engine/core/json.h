@@ -16,6 +16,8 @@ Json ParseJson(std::string_view text);
 
 // Compact, with any broken UTF-8 replaced.
 std::string PrintJson(const Json& json);
+// The same at the end of `out`.
+void AppendJson(std::string& out, const Json& json);
 // A JSON string of `text` at the end of `out`, with any broken UTF-8 replaced, for answers written as text.
 void AppendJsonString(std::string& out, std::string_view text);
 

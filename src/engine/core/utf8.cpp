@@ -10,6 +10,7 @@ namespace {
 // The smallest character that needs one to four bytes, and the marker bits of its first byte.
 constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
 constexpr unsigned char kLeadMarker[] = {0x00, 0xC0, 0xE0, 0xF0};
+constexpr std::string_view kReplacementText = "\xEF\xBF\xBD";
 
 bool IsCharacter(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
 
@@ -57,7 +58,16 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
-bool IsValidUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)) == text; }
+// Whether each character encodes as it was found: only a U+FFFD that is written as one stands for itself.
+bool IsValidUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (TakeCharacter(text) == kReplacementCharacter &&
+            rest.substr(0, rest.size() - text.size()) != kReplacementText)
+            return false;
+    }
+    return true;
+}
 
 int CharacterCount(std::string_view text) {
     int count = 0;

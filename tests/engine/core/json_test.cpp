@@ -55,6 +55,9 @@ TEST(Json, AStringWrittenAsTextReadsBackAsPrinted) {
         AppendJsonString(written, text);
         EXPECT_EQ(written, PrintJson(Json(text))) << text;
         EXPECT_EQ(ParseJson(written), Json(text));
+        std::string after = "room ";
+        AppendJson(after, Json{{"text", text}, {"n", 1}});
+        EXPECT_EQ(after, "room " + PrintJson(Json{{"text", text}, {"n", 1}}));
     }
     // Broken UTF-8 is replaced as it always was: a cut-off sequence is one U+FFFD, not one for each byte.
     const std::string broken[] = {"a\xff",        "\xe2\x82",     "\xe2\x90z",        "\xed\xa0\x80z",
