@@ -311,9 +311,9 @@ TEST_F(ServerProgramTest, KeepsAConnectionForAsLongAsItsClientUsesIt) {
     EXPECT_EQ(Stop(SIGTERM), 0);
 }
 
-// The seconds from the end of the handshake until the server closes a connection that then sent `bytes`; 8 at
-// most, and -1 without a handshake.
-double SecondsUntilClosed(int socket, const std::string& bytes) {
+// The seconds from the end of the handshake until the server closes a connection that then sent `bytes` (after a
+// record of no data, a new key, with `isKeyRenewed`); 8 at most, and -1 without a handshake.
+double SecondsUntilClosed(int socket, const std::string& bytes, bool isKeyRenewed = false) {
     SSL_CTX* context = SSL_CTX_new(TLS_client_method());
     SSL* connection = SSL_new(context);
     const timeval timeout{8, 0};
@@ -322,6 +322,7 @@ double SecondsUntilClosed(int socket, const std::string& bytes) {
     double seconds = -1;
     if (SSL_connect(connection) == 1) {
         const auto start = std::chrono::steady_clock::now();
+        if (isKeyRenewed && SSL_key_update(connection, SSL_KEY_UPDATE_NOT_REQUESTED) == 1) SSL_do_handshake(connection);
         if (!bytes.empty()) SSL_write(connection, bytes.data(), static_cast<int>(bytes.size()));
         char buffer[256];
         while (SSL_read(connection, buffer, sizeof buffer) > 0) {
@@ -352,6 +353,8 @@ TEST_F(ServerProgramTest, EndsIdleAndSlowConnectionsAndHoldsManyOnAFewThreads) {
     ASSERT_GE(idleFor, 0) << "no handshake";
     EXPECT_GT(idleFor, 3);
     EXPECT_LT(idleFor, 6.5);
+    // A record that carries no request does not start a request's time.
+    EXPECT_GT(SecondsUntilClosed(Dial(), "", true), 3);
     for (const std::string unfinished :
          {"GET / HTTP/1.1\r\nHost: a\r\n", "POST /game/data HTTP/1.1\r\nContent-Length: 9\r\n\r\nshort"}) {
         const double seconds = SecondsUntilClosed(Dial(), unfinished);

@@ -271,7 +271,9 @@ private:
 
     void StartRequest() {
         isWaiting = false;
-        deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
+        // A wake-up may bring no byte of a request (a TLS record of no data), so the idle time runs on until one does.
+        isRequestBegun = buffer.size() > 0;
+        if (isRequestBegun) deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
         parser.emplace();
         parser->header_limit(kHeadBytes);
         // The parser refuses a longer body as soon as its length is announced, before keeping a byte of it.
@@ -309,6 +311,10 @@ private:
             const int got = SSL_read(ssl.get(), space.data(), static_cast<int>(space.size()));
             if (got <= 0) return AwaitTls(got, &Connection::Read);
             buffer.commit(static_cast<size_t>(got));
+            if (!isRequestBegun) {
+                isRequestBegun = true;
+                deadline = Clock::now() + std::chrono::seconds(door.limits.requestSeconds);
+            }
         }
     }
 
@@ -449,6 +455,7 @@ private:
     bool isExpired = false;
     bool isWaiting = false;
     bool isHeadChecked = false;
+    bool isRequestBegun = false;
     bool isKeptAlive = true;
     bool isOldHttp = false;
     std::string proxyLine;
