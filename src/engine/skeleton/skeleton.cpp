@@ -90,11 +90,17 @@ void Skeleton::SetBoneScale(int bone, Vec2 scale) {
 }
 
 std::vector<Skeleton::Piece> Skeleton::Pieces(bool mirrored, float lead) const {
+    std::vector<Piece> pieces;
+    Pieces(pieces, mirrored, lead);
+    return pieces;
+}
+
+void Skeleton::Pieces(std::vector<Piece>& pieces, bool mirrored, float lead) const {
+    pieces.clear();
     EnsurePosed(lead);
     const std::optional<int> orderSwitch = rig->FindSwitch(Rig::kOrderSwitch);
-    if (!orderSwitch) return {};
+    if (!orderSwitch) return;
 
-    std::vector<Piece> pieces;
     for (const int index : rig->orders.find(switches[*orderSwitch])->second) {
         const Attachment* shown = Shown(index);
         if (!shown || !shown->second || slots[index].tint.a <= 0) continue;
@@ -104,7 +110,6 @@ std::vector<Skeleton::Piece> Skeleton::Pieces(bool mirrored, float lead) const {
         if (slot.legible && mirrored) transform.x *= -1;
         pieces.push_back({index, *shown->second, transform, slots[index].tint});
     }
-    return pieces;
 }
 
 const RigClip& Skeleton::ClipNamed(std::string_view name) const {

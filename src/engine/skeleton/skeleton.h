@@ -57,6 +57,8 @@ public:
 
     // What is to be drawn, from back to front, as it will be once the clips have run `lead` seconds more.
     std::vector<Piece> Pieces(bool mirrored, float lead = 0) const;
+    // The same into a list that keeps its room, for a caller that asks often.
+    void Pieces(std::vector<Piece>& pieces, bool mirrored, float lead = 0) const;
 
 private:
     using Attachment = decltype(Skin::attachments)::value_type;
