@@ -28,19 +28,17 @@ std::vector<std::optional<Rect>> ShownAreas(const SkeletonView& figure) {
     return areas;
 }
 
-Rect BoundsOfPieces(SkeletonView& figure, const std::vector<std::optional<Rect>>& shown,
-                    std::vector<Skeleton::Piece>& pieces) {
+Rect BoundsOfPieces(SkeletonView& figure, const std::vector<std::optional<Rect>>& shown) {
     const Affine& world = figure.Owner().WorldTransform();
     const bool mirrored = world.Determinant() < 0;
     const Affine placement = world * Affine::From({}, 0, Vec2{1, 1} / figure.pixelsPerUnit);
     std::optional<Rect> bounds;
-    figure.GetSkeleton().Pieces(pieces, mirrored, figure.drawnLead);
-    for (const Skeleton::Piece& piece : pieces) {
+    figure.GetSkeleton().ForEachPiece(mirrored, figure.drawnLead, [&](const Skeleton::Piece& piece) {
         const std::optional<Rect>& area = shown.at(piece.picture);
-        if (!area) continue;
+        if (!area) return;
         const Rect placed = placement.Bounds(piece.transform.Bounds(*area));
         bounds = bounds ? bounds->Union(placed) : placed;
-    }
+    });
     return bounds.value_or(Rect{});
 }
 
@@ -52,10 +50,7 @@ Ref<SkeletonView> FigureOf(const InGame::Human& human) {
 
 }  // namespace
 
-Rect DrawnBounds(SkeletonView& figure) {
-    std::vector<Skeleton::Piece> pieces;
-    return BoundsOfPieces(figure, ShownAreas(figure), pieces);
-}
+Rect DrawnBounds(SkeletonView& figure) { return BoundsOfPieces(figure, ShownAreas(figure)); }
 
 Rect DrawnBounds(const InGame::Human& human) { return DrawnBounds(*FigureOf(human)); }
 
@@ -98,7 +93,7 @@ Rect DrawnTeams::BoundsOf(const InGame::Human& human, Figure& figure) {
         figure.atlas = Outermost(view);
         figure.shown = ShownAreas(view);
     }
-    return BoundsOfPieces(view, figure.shown, pieces);
+    return BoundsOfPieces(view, figure.shown);
 }
 
 }  // namespace sim

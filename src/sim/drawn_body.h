@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/skeleton/skeleton.h"
 #include "match/game_template.h"
 
 class SkeletonView;
@@ -47,7 +46,6 @@ private:
 
     const InGame::GameTemplate* game;
     std::array<std::vector<Figure>, 2> figures;
-    std::vector<Skeleton::Piece> pieces;
 };
 
 }  // namespace sim

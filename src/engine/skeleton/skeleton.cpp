@@ -91,25 +91,8 @@ void Skeleton::SetBoneScale(int bone, Vec2 scale) {
 
 std::vector<Skeleton::Piece> Skeleton::Pieces(bool mirrored, float lead) const {
     std::vector<Piece> pieces;
-    Pieces(pieces, mirrored, lead);
+    ForEachPiece(mirrored, lead, [&](const Piece& piece) { pieces.push_back(piece); });
     return pieces;
-}
-
-void Skeleton::Pieces(std::vector<Piece>& pieces, bool mirrored, float lead) const {
-    pieces.clear();
-    EnsurePosed(lead);
-    const std::optional<int> orderSwitch = rig->FindSwitch(Rig::kOrderSwitch);
-    if (!orderSwitch) return;
-
-    for (const int index : rig->orders.find(switches[*orderSwitch])->second) {
-        const Attachment* shown = Shown(index);
-        if (!shown || !shown->second || slots[index].tint.a <= 0) continue;
-        const RigSlot& slot = rig->slots[index];
-        Affine transform = transforms[slot.bone];
-        if (slot.widens) transform.x *= skin->build;
-        if (slot.legible && mirrored) transform.x *= -1;
-        pieces.push_back({index, *shown->second, transform, slots[index].tint});
-    }
 }
 
 const RigClip& Skeleton::ClipNamed(std::string_view name) const {
