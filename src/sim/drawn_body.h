@@ -2,6 +2,10 @@
 // all, which is wider than the body the rules move.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "engine/core/math.h"
 #include "match/game_template.h"
 
@@ -19,5 +23,29 @@ bool AreDrawnOverlapping(const Rect& a, const Rect& b);
 
 // Whether any two team-mates on either side are drawn on each other.
 bool IsAnyTeamOverlapping(const InGame::GameTemplate& game);
+
+// The same for one match, looked at again and again: what a look needs besides the pose is found once.
+class DrawnTeams {
+public:
+    explicit DrawnTeams(const InGame::GameTemplate& game) : game(&game) {}
+
+    bool IsAnyOverlapping();
+
+    // What one figure draws, and what it has been found to draw it with.
+    struct Figure {
+        Ref<const InGame::Human> human;
+        Ref<SkeletonView> view;
+        std::string rig;
+        std::string atlas;
+        // What each of the rig's pictures shows of its sprite, in the rig's pixels; none where it shows nothing.
+        std::vector<std::optional<Rect>> shown;
+    };
+
+private:
+    Rect BoundsOf(const InGame::Human& human, Figure& figure);
+
+    const InGame::GameTemplate* game;
+    std::array<std::vector<Figure>, 2> figures;
+};
 
 }  // namespace sim

@@ -4,7 +4,6 @@
 #include "engine/skeleton/skeleton_view.h"
 #include "match/ball/ball.h"
 #include "match/player/human.h"
-#include "sim/drawn_body.h"
 
 namespace sim {
 
@@ -34,7 +33,7 @@ float BodyWidth(const Human& human) {
 
 }  // namespace
 
-Scorer::Scorer(Game_3vs3& game, Tally& tally) : game(&game), tally(tally) {
+Scorer::Scorer(Game_3vs3& game, Tally& tally) : game(&game), tally(tally), drawn(game) {
     game.onTouch.Add(this, &Scorer::OnTouch);
     game.onPoint.Add(this, &Scorer::OnPoint);
     bodyWidth = BodyWidth(*game.leftTeam.front());
@@ -81,7 +80,7 @@ void Scorer::WatchSpacing(float seconds) {
 // Posing every figure is most of what the simulator would spend, so the figures are looked at a few times a second,
 // as a strip of frames would, and what is seen holds for the time since the last look.
 void Scorer::WatchDrawn() {
-    if (IsAnyTeamOverlapping(*game)) tally.overlapSeconds += unposedSeconds;
+    if (drawn.IsAnyOverlapping()) tally.overlapSeconds += unposedSeconds;
     unposedSeconds = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "match/game_3vs3.h"
+#include "sim/drawn_body.h"
 #include "sim/tally.h"
 
 namespace sim {
@@ -57,6 +58,7 @@ private:
     bool isAttackUnderWay = false;
     // Play since the figures were last measured as drawn.
     float unposedSeconds = 0;
+    DrawnTeams drawn;
 };
 
 }  // namespace sim

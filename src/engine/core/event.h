@@ -56,6 +56,8 @@ public:
 
     // An exception ends only the listener that threw it.
     void Raise(Args... args) const {
+        // Some are raised for every request of every player, and nobody listens in a match.
+        if (listeners.empty()) return;
         // Over a copy, as listeners may change the list. Most events have a few, and some are raised in every step
         // for every player, so those few are copied without asking for memory.
         if (listeners.size() > kFewListeners) return RaiseTo(std::vector(listeners), args...);

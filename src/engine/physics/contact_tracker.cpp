@@ -1,5 +1,9 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -12,6 +16,13 @@ namespace {
 constexpr float kPartingDistance = 0.03f;
 
 bool IsLive(const Ref<Collider>& collider) { return collider && collider->Running(); }
+
+// By their bits: a zero of the other sign could measure differently.
+bool IsSame(const Shape& a, const Shape& b) {
+    static_assert(sizeof(a.corners) == sizeof(float) * 2 * std::tuple_size_v<decltype(a.corners)>, "no padding");
+    return a.cornerCount == b.cornerCount && std::memcmp(&a.corners, &b.corners, sizeof a.corners) == 0 &&
+           std::bit_cast<std::uint32_t>(a.radius) == std::bit_cast<std::uint32_t>(b.radius);
+}
 
 template <class Message>
 void TellObject(Object& object, const Message& message) {
@@ -148,8 +159,16 @@ void ContactTracker::Deliver(std::vector<Contact>& contacts, std::span<Body* con
         if (std::ranges::find(redirected, body) == redirected.end() && Announce(delivery)) redirected.push_back(body);
     }
 
-    EndTouches([](const Touch& touch) {
-        return GapBetween(touch.mover->WorldShape(), touch.other->WorldShape()).distance > kPartingDistance;
+    EndTouches([](Touch& touch) {
+        // Most touches are of things at rest, whose gap was measured in the last step: the same shapes, bit for bit,
+        // are the same gap, and it did not part them then.
+        const Shape mover = touch.mover->WorldShape();
+        const Shape other = touch.other->WorldShape();
+        if (touch.measured && IsSame(mover, touch.measured->first) && IsSame(other, touch.measured->second)) {
+            return false;
+        }
+        touch.measured.emplace(mover, other);
+        return GapBetween(mover, other).distance > kPartingDistance;
     });
 }
 

@@ -2,7 +2,9 @@
 // touch, and tells the listeners when that begins and ends.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -25,6 +27,8 @@ private:
         Ref<Collider> other;
         std::uint64_t moverStamp = 0;
         std::uint64_t otherStamp = 0;
+        // Where both were when their gap was last measured.
+        std::optional<std::pair<Shape, Shape>> measured;
     };
 
     struct Motion {

@@ -90,20 +90,8 @@ void Skeleton::SetBoneScale(int bone, Vec2 scale) {
 }
 
 std::vector<Skeleton::Piece> Skeleton::Pieces(bool mirrored, float lead) const {
-    EnsurePosed(lead);
-    const std::optional<int> orderSwitch = rig->FindSwitch(Rig::kOrderSwitch);
-    if (!orderSwitch) return {};
-
     std::vector<Piece> pieces;
-    for (const int index : rig->orders.find(switches[*orderSwitch])->second) {
-        const Attachment* shown = Shown(index);
-        if (!shown || !shown->second || slots[index].tint.a <= 0) continue;
-        const RigSlot& slot = rig->slots[index];
-        Affine transform = transforms[slot.bone];
-        if (slot.widens) transform.x *= skin->build;
-        if (slot.legible && mirrored) transform.x *= -1;
-        pieces.push_back({index, *shown->second, transform, slots[index].tint});
-    }
+    ForEachPiece(mirrored, lead, [&](const Piece& piece) { pieces.push_back(piece); });
     return pieces;
 }
 

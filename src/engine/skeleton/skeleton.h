@@ -57,6 +57,22 @@ public:
 
     // What is to be drawn, from back to front, as it will be once the clips have run `lead` seconds more.
     std::vector<Piece> Pieces(bool mirrored, float lead = 0) const;
+    // The same one at a time, for a caller that only reads them.
+    template <class Visit>
+    void ForEachPiece(bool mirrored, float lead, Visit&& visit) const {
+        EnsurePosed(lead);
+        const std::optional<int> orderSwitch = rig->FindSwitch(Rig::kOrderSwitch);
+        if (!orderSwitch) return;
+        for (const int index : rig->orders.find(switches[*orderSwitch])->second) {
+            const Attachment* shown = Shown(index);
+            if (!shown || !shown->second || slots[index].tint.a <= 0) continue;
+            const RigSlot& slot = rig->slots[index];
+            Affine transform = transforms[slot.bone];
+            if (slot.widens) transform.x *= skin->build;
+            if (slot.legible && mirrored) transform.x *= -1;
+            visit(Piece{index, *shown->second, transform, slots[index].tint});
+        }
+    }
 
 private:
     using Attachment = decltype(Skin::attachments)::value_type;

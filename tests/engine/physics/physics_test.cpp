@@ -184,6 +184,24 @@ TEST_F(PhysicsTest, SwitchingOnOrChangingLayerEntersAnewAndReachesTheBodysObject
     EXPECT_THAT(body->Take(), ElementsAre("exit Ball", "enter Ball"));
 }
 
+// Touches at rest are not measured again while nothing moves, so either side placed away must end one.
+TEST_F(PhysicsTest, ATouchAtRestEndsWhenEitherSideIsPlacedAway) {
+    ball->SetKinematic(true);
+    for (const char* placed : {"Ball", "Player"}) {
+        Launch(hand->Position(), {});
+        hand->SetActive(false);
+        hand->SetActive(true);
+        Steps(5);
+        EXPECT_THAT(probe->Take(), ElementsAre("enter Hand")) << placed;
+
+        Object& moved = *court->Find(placed);
+        moved.SetPosition(moved.Position() + Vec2{0, 2});
+        Steps(1);
+        EXPECT_THAT(probe->Take(), ElementsAre("exit Hand")) << placed;
+        player->SetPosition({-5, 0});
+    }
+}
+
 TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
     ball->Owner().SetLayer("Ghost");
     Launch({-1, 2}, {20, 0});
