@@ -219,6 +219,13 @@ void Boards::Choose(Call& call) {
 void Boards::SaveScore(Call& call) {
     const BoardRound where = RoundToWrite(call);
     if (IsLadder(where.board)) throw Refusal{Code::BadRequest};
+    // Most saves bring no better score (the game sends its star count at every login), and then change nothing: a
+    // reading transaction tells so without a lock or a commit to wait for.
+    if (call.isCheapTry) {
+        if (call.request.Has("user_data")) throw NeedsMore{};
+        if (!scores.HasAsGood(where, call.account, call.request.Integer("score", 0, kMaxNumber))) throw NeedsMore{};
+        return;
+    }
     if (call.request.Has("user_data")) SaveUserData(call);
     scores.Post(where, call.account, call.request.Integer("score", 0, kMaxNumber));
 }
