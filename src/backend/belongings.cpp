@@ -30,6 +30,7 @@ void Belongings::Save(Call& call) {
 
 void Belongings::Load(Call& call) {
     const std::string& key = call.request.Text("game_key");
+    db.LastComesNext();
     Rows row = db.Query("SELECT data FROM saves WHERE account = ? AND key = ?", call.account, key);
     call.answer["game_data"][key] = row.Next() ? Json(row.Text(0)) : Json();
 }
