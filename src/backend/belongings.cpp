@@ -15,18 +15,22 @@ constexpr int64_t kMaxAccountBytes = 128 * 1024;
 void Belongings::Save(Call& call) {
     const std::string& key = call.request.Text("game_key");
     const std::string& data = call.request.Text("game_data", kMaxSaveBytes);
-    Rows others = db.Query("SELECT count(*), coalesce(sum(length(data)), 0) FROM saves WHERE account = ? AND key != ?",
-                           call.account, key);
+    // Written and checked in one statement: what the account's other saves held, which a refusal then undoes with the
+    // rest of the transaction. The player's turn keeps their other saves as they were meanwhile.
+    Rows others = db.Query(
+        "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (account, key) DO UPDATE SET data = excluded.data RETURNING "
+        "(SELECT count(*) FROM saves WHERE account = ? AND key != ?), (SELECT coalesce(sum(length(data)), 0) FROM "
+        "saves WHERE account = ? AND key != ?)",
+        call.account, key, data, call.account, key, call.account, key);
     others.Next();
     if (others.Integer(0) >= kMaxSavesPerAccount) throw Refusal{Code::BadRequest};
     if (others.Integer(1) + std::ssize(data) > kMaxAccountBytes) throw Refusal{Code::BadRequest};
     call.storedBytes += data.size();
-    db.Run("INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (account, key) DO UPDATE SET data = excluded.data",
-           call.account, key, data);
 }
 
 void Belongings::Load(Call& call) {
     const std::string& key = call.request.Text("game_key");
+    db.LastComesNext();
     Rows row = db.Query("SELECT data FROM saves WHERE account = ? AND key = ?", call.account, key);
     call.answer["game_data"][key] = row.Next() ? Json(row.Text(0)) : Json();
 }

@@ -169,7 +169,7 @@ struct GameServer::State {
         {"leaderboard/v2/range", Reading(&Parts::boards, &Boards::Range)},
         {"leaderboard/v2/pre_range", Reading(&Parts::boards, &Boards::PreviousRange)},
         {"leaderboard/v2/choose", Reading(&Parts::boards, &Boards::Choose)},
-        {"leaderboard/v2/save", OwnWriting(&Parts::boards, &Boards::SaveScore)},
+        {"leaderboard/v2/save", TryingFirst(Database::Intent::Read, OwnWriting(&Parts::boards, &Boards::SaveScore))},
         {"leaderboard/v2/replace", InTurn(&Parts::boards, &Boards::ClaimRank, &Boards::TurnOf)},
         {"room/connect", To(&Parts::rooms, &Rooms::Connect)},
         {"room/disconnect", To(&Parts::rooms, &Rooms::Disconnect)},

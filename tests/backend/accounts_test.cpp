@@ -99,6 +99,25 @@ TEST_F(AccountsTest, SavesAndRewardsBelongToOnePlayer) {
     EXPECT_EQ(As(ann, "game/reward")["reward_data"].dump(), "[]");
 }
 
+// An account's saves hold at most 128 KB together; a save past it is refused and leaves nothing behind.
+TEST_F(AccountsTest, AnAccountsSavesAreBoundedTogether) {
+    const std::string ann = SignUp("ann");
+    const std::string sixty(60 * 1024, 'x');
+    const auto save = [&](const char* key, const std::string& data) {
+        return Code(As(ann, "game/save", {{"game_key", key}, {"game_data", data}}));
+    };
+    const auto load = [&](const char* key) { return As(ann, "game/get", {{"game_key", key}})["game_data"][key]; };
+    EXPECT_EQ(save("a", sixty), 1);
+    EXPECT_EQ(save("b", sixty), 1);
+    EXPECT_LT(save("c", sixty), 0);
+    EXPECT_TRUE(load("c").is_null());
+    // A save that replaces one counts only the others.
+    EXPECT_EQ(save("a", sixty + "y"), 1);
+    EXPECT_LT(save("b", sixty + std::string(9 * 1024, 'z')), 0);
+    EXPECT_EQ(load("b"), sixty);
+    EXPECT_EQ(save("c", "small"), 1);
+    EXPECT_EQ(load("a"), sixty + "y");
+}
 TEST_F(AccountsTest, ADeletedAccountLeavesNothingAfterItsGracePeriod) {
     const std::string ann = SignUp("ann"), bob = SignUp("bob");
     As(ann, "game/save", {{"game_key", "data"}, {"game_data", "x"}});

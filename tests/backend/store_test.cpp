@@ -325,4 +325,38 @@ TEST_F(StoreTest, ASingleStatementTransactionTakesNoSecond) {
     EXPECT_EQ(As(ann, "user/v2/auth")["user_data"]["user_nation"], IsOnPostgres() ? "fr" : "kr");
 }
 
+// A reading transaction whose last statement takes its end along is over with it; one whose last never came is
+// over at its commit all the same.
+TEST_F(StoreTest, AReadingTransactionEndsWithItsLastStatement) {
+    SignUp("ann");
+    const std::string url = IsOnPostgres() ? database.Url() : folder / "server.db";
+    const std::unique_ptr<Database> db = backend::Store::Connect(url), other = backend::Store::Connect(url);
+    const auto nation = [&] {
+        backend::Rows row = db->Query("SELECT nation FROM accounts WHERE nickname = 'ann'");
+        return row.Next() ? row.Text(0) : "";
+    };
+    struct Case {
+        int before;
+        bool isLastSent;
+        const char* next;
+    };
+    for (const auto& [before, isLastSent, next] : {Case{1, true, "fr"}, Case{0, true, "de"}, Case{1, false, "it"}}) {
+        {
+            backend::Transaction reading(*db, Database::Intent::Read);
+            for (int statement = 0; statement < before; ++statement) nation();
+            db->LastComesNext();
+            if (isLastSent) {
+                nation();
+                if (IsOnPostgres()) {
+                    EXPECT_THROW(nation(), backend::DatabaseError);
+                }
+            }
+            reading.Commit();
+        }
+        // A snapshot still held would not see this.
+        other->Run("UPDATE accounts SET nation = ? WHERE nickname = 'ann'", next);
+        EXPECT_EQ(nation(), next) << before << isLastSent;
+    }
+}
+
 }  // namespace

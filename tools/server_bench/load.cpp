@@ -80,14 +80,15 @@ double ProcessorSeconds(int pid, bool withChildren = false) {
     return seconds / ticks + children;
 }
 
-// What the servers and the database have spent until now.
+// What the servers, the database and these clients have spent until now.
 struct Spent {
     double servers = 0;
     double database = 0;
+    double clients = 0;
 };
 
 Spent SpentBy(const Options& options) {
-    Spent spent;
+    Spent spent{.clients = ProcessorSeconds(getpid())};
     for (const int pid : options.serverPids) spent.servers += ProcessorSeconds(pid);
     if (options.postgresqlPid) spent.database = ProcessorSeconds(options.postgresqlPid, true);
     return spent;
@@ -299,7 +300,7 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
     }
     figures.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     const Spent after = SpentBy(options);
-    figures.spent = {after.servers - before.servers, after.database - before.database};
+    figures.spent = {after.servers - before.servers, after.database - before.database, after.clients - before.clients};
     figures.failures = failures;
     return figures;
 }
@@ -322,7 +323,8 @@ void Print(const Options& options, int clientCount, Figures& figures) {
     if (!options.serverPids.empty()) {
         std::printf("             processor a request (ms): servers %.3f", figures.spent.servers * 1000 / requests);
         if (options.postgresqlPid) std::printf("   PostgreSQL %.3f", figures.spent.database * 1000 / requests);
-        std::printf("\n");
+        // Clients starved of processor on a busy machine bound the rate as surely as a server would.
+        std::printf("   clients %.3f\n", figures.spent.clients * 1000 / requests);
     }
     if (figures.failures) std::printf("             first failure: %s\n", figures.firstFailure.c_str());
     std::fflush(stdout);

@@ -116,6 +116,8 @@ std::unordered_map<AccountId, Boards::Held> Boards::HeldOf(int board, const std:
             values.emplace_back(places[std::min(index, places.size() - 1)].account);
         }
         const Sql sql = isAlone ? Sql(kEntriesSql<1>.data()) : Sql(kEntriesSql<kAccountsAtOnce>.data());
+        // Whoever reads entries has read all else first.
+        if (first + kAccountsAtOnce >= places.size()) db.LastComesNext();
         for (Rows rows = db.QueryList(sql, values); rows.Next();) {
             held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
         }
@@ -219,6 +221,14 @@ void Boards::Choose(Call& call) {
 void Boards::SaveScore(Call& call) {
     const BoardRound where = RoundToWrite(call);
     if (IsLadder(where.board)) throw Refusal{Code::BadRequest};
+    // Most saves bring no better score (the game sends its star count at every login), and then change nothing: a
+    // reading transaction tells so without a lock or a commit to wait for.
+    if (call.isCheapTry) {
+        if (call.request.Has("user_data")) throw NeedsMore{};
+        db.LastComesNext();
+        if (!scores.HasAsGood(where, call.account, call.request.Integer("score", 0, kMaxNumber))) throw NeedsMore{};
+        return;
+    }
     if (call.request.Has("user_data")) SaveUserData(call);
     scores.Post(where, call.account, call.request.Integer("score", 0, kMaxNumber));
 }

@@ -117,6 +117,11 @@ std::optional<Place> ScoreRanking::Of(BoardRound where, AccountId account) {
     return Place{orders.Above(where, *own, [&] { return Read(where); }) + 1, account, own->score};
 }
 
+bool ScoreRanking::HasAsGood(BoardRound where, AccountId account, int64_t score) {
+    const std::optional<Score> best = StoredScore(where, account);
+    return best && best->score >= score;
+}
+
 void ScoreRanking::Post(BoardRound where, AccountId account, int64_t score) {
     const std::optional<Score> best = StoredScore(where, account);
     if (best && best->score >= score) return;

@@ -103,6 +103,8 @@ public:
 
     // Keeps the player's best.
     void Post(BoardRound where, AccountId account, int64_t score);
+    // Whether the player's best is already as good, so that posting `score` would change nothing.
+    bool HasAsGood(BoardRound where, AccountId account, int64_t score);
     // Drops the board's rounds before this one.
     void DropRoundsBefore(BoardRound first);
 

@@ -97,6 +97,7 @@ void Rooms::PollReading(Call& call) {
         seen = call.request.Integer("seen", 0, kMaxSeen);
     } catch (const Refusal&) {
     }
+    db.LastComesNext();
     Rows row = db.Query(
         "SELECT room_connections.id, room_connections.room, last_heard, rooms.properties, max_players, opened_at, "
         "closed, (SELECT count(*) FROM room_players WHERE room_players.room = rooms.id), (SELECT count(*) FROM "

@@ -140,11 +140,19 @@ const std::string& PostgresDatabase::Prepare(Sql sql, std::span<const Value> val
     return statements.emplace(sql.text, std::move(name)).first->second;
 }
 
+const char* PostgresDatabase::Prepared(const char* text) {
+    if (const auto known = statements.find(text); known != statements.end()) return known->second.c_str();
+    std::string name = "s" + std::to_string(statements.size());
+    Checked(connection.get(), PQprepare(connection.get(), name.c_str(), text, 0, nullptr));
+    return statements.emplace(text, std::move(name)).first->second.c_str();
+}
+
 PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> values) {
     if (statementsLeft == 0)
-        throw DatabaseError(DatabaseError::Kind::Failed, "a single statement was followed by more");
+        throw DatabaseError(DatabaseError::Kind::Failed, "a transaction's last statement was followed by more");
     // A statement that is its own transaction may have committed once it has gone out, and so is not sent again;
     // one that never could go out, on a connection already gone, has done nothing.
+    const bool isLast = statementsLeft == 1 && isReading;
     if (statementsLeft == 1) {
         statementsLeft = 0;
         if (PQstatus(connection.get()) != CONNECTION_OK) {
@@ -171,7 +179,11 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
             }
         }
         const int count = static_cast<int>(values.size());
-        if (pendingBegin) return SendAfterBegin(name, count, bytes.data(), lengths.data(), formats.data());
+        // A reading transaction of one statement is that statement alone, which reads one snapshot all the same.
+        const bool isAlone = isLast && pendingBegin;
+        if (isAlone) pendingBegin = nullptr;
+        if (!isAlone && (pendingBegin || isLast))
+            return SendPipelined(name, count, bytes.data(), lengths.data(), formats.data(), isLast);
         return Checked(connection.get(), PQexecPrepared(connection.get(), name.c_str(), count, bytes.data(),
                                                         lengths.data(), formats.data(), kBinary));
     } catch (DatabaseError& error) {
@@ -180,17 +192,23 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
     }
 }
 
-PostgresDatabase::Result PostgresDatabase::SendAfterBegin(const std::string& name, int count, const char* const* bytes,
-                                                          const int* lengths, const int* formats) {
+PostgresDatabase::Result PostgresDatabase::SendPipelined(const std::string& name, int count, const char* const* bytes,
+                                                         const int* lengths, const int* formats, bool isLast) {
     pg_conn* link = connection.get();
+    const bool hasBegin = pendingBegin != nullptr;
+    const char* begin = hasBegin ? Prepared(pendingBegin) : nullptr;
+    const char* commit = isLast ? Prepared("COMMIT") : nullptr;
     if (!PQenterPipelineMode(link)) Fail(link, nullptr);
-    const bool isSent = PQsendQueryParams(link, pendingBegin, 0, nullptr, nullptr, nullptr, nullptr, kBinary) &&
+    const int queries = 1 + (hasBegin ? 1 : 0) + (isLast ? 1 : 0);
+    const int statement = hasBegin ? 1 : 0;
+    const bool isSent = (!hasBegin || PQsendQueryPrepared(link, begin, 0, nullptr, nullptr, nullptr, kBinary)) &&
                         PQsendQueryPrepared(link, name.c_str(), count, bytes, lengths, formats, kBinary) &&
+                        (!isLast || PQsendQueryPrepared(link, commit, 0, nullptr, nullptr, nullptr, kBinary)) &&
                         PQpipelineSync(link);
     // Each statement's result ends with a null, and the pipeline with a result of its own. A connection that is
     // gone answers with nulls alone.
-    Result results[2] = {{nullptr, PQclear}, {nullptr, PQclear}};
-    for (int query = 0; isSent && query < 2;) {
+    Result results[3] = {{nullptr, PQclear}, {nullptr, PQclear}, {nullptr, PQclear}};
+    for (int query = 0; isSent && query < queries;) {
         if (PGresult* raw = PQgetResult(link)) {
             if (results[query]) {
                 PQclear(raw);
@@ -201,18 +219,25 @@ PostgresDatabase::Result PostgresDatabase::SendAfterBegin(const std::string& nam
             break;
         }
     }
-    if (results[1]) {
+    if (results[queries - 1]) {
         for (Result end(PQgetResult(link), PQclear); end && PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC;
              end.reset(PQgetResult(link))) {
         }
     }
     // Fails only where results are left, on a connection that is gone; `IsBroken` tells.
     PQexitPipelineMode(link);
-    if (!results[0]) Fail(link, nullptr);
-    Checked(link, results[0].release());
-    pendingBegin = nullptr;
-    if (!results[1]) Fail(link, nullptr);
-    return Checked(link, results[1].release());
+    if (hasBegin) {
+        if (!results[0]) Fail(link, nullptr);
+        Checked(link, results[0].release());
+        pendingBegin = nullptr;
+    }
+    if (!results[statement]) Fail(link, nullptr);
+    Result answer = Checked(link, results[statement].release());
+    if (isLast) {
+        if (!results[statement + 1]) Fail(link, nullptr);
+        Checked(link, results[statement + 1].release());
+    }
+    return answer;
 }
 
 Rows PostgresDatabase::Execute(Sql sql, std::span<const Value> values) {
@@ -228,12 +253,19 @@ int PostgresDatabase::Change(Sql sql, std::span<const Value> values) {
 // for the first statement, to save a round trip.
 void PostgresDatabase::Begin(Intent intent) {
     switch (intent) {
-        case Intent::Read: pendingBegin = "BEGIN ISOLATION LEVEL REPEATABLE READ"; return;
+        case Intent::Read:
+            pendingBegin = "BEGIN ISOLATION LEVEL REPEATABLE READ";
+            isReading = true;
+            return;
         case Intent::WriteOwn:
         case Intent::WriteInTurn: pendingBegin = "BEGIN ISOLATION LEVEL READ COMMITTED"; return;
         case Intent::Write: pendingBegin = "BEGIN ISOLATION LEVEL SERIALIZABLE"; return;
         case Intent::WriteOne: statementsLeft = 1; return;
     }
+}
+
+void PostgresDatabase::LastComesNext() {
+    if (isReading && statementsLeft < 0) statementsLeft = 1;
 }
 
 // A turn is an advisory lock of the transaction, in a space of its own beside the one that upgrades take.
@@ -244,14 +276,20 @@ void PostgresDatabase::AwaitTurn(int64_t turn) {
 }
 
 void PostgresDatabase::Commit() {
-    // A transaction that sent nothing has nothing to commit.
+    // A transaction that sent nothing has nothing to commit, nor one whose last statement took its COMMIT along.
     hasTurn = false;
-    if (std::exchange(statementsLeft, -1) >= 0) return;
-    if (!std::exchange(pendingBegin, nullptr)) Checked(connection.get(), PQexec(connection.get(), "COMMIT"));
+    const bool wasReading = std::exchange(isReading, false);
+    const int left = std::exchange(statementsLeft, -1);
+    if (left == 0 || (left == 1 && !wasReading)) return;
+    if (!std::exchange(pendingBegin, nullptr)) {
+        Checked(connection.get(),
+                PQexecPrepared(connection.get(), Prepared("COMMIT"), 0, nullptr, nullptr, nullptr, kBinary));
+    }
 }
 
 void PostgresDatabase::Rollback() noexcept {
     pendingBegin = nullptr;
+    isReading = false;
     statementsLeft = -1;
     hasTurn = false;
     if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));

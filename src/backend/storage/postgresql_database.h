@@ -23,6 +23,7 @@ public:
     Store Kind() const override { return Store::PostgreSQL; }
     void AwaitTurn(int64_t turn) override;
     void Begin(Intent intent) override;
+    void LastComesNext() override;
     void Commit() override;
     void Rollback() noexcept override;
     bool IsBroken() const override;
@@ -34,10 +35,12 @@ protected:
 
 private:
     Result Send(Sql sql, std::span<const Value> values);
-    // The transaction's BEGIN and its first statement in one round trip.
-    Result SendAfterBegin(const std::string& name, int count, const char* const* bytes, const int* lengths,
-                          const int* formats);
+    // The statement in one round trip with the BEGIN before it or the COMMIT after it, or both.
+    Result SendPipelined(const std::string& name, int count, const char* const* bytes, const int* lengths,
+                         const int* formats, bool isLast);
     const std::string& Prepare(Sql sql, std::span<const Value> values);
+    // The prepared name of a statement of our own without values, such as a BEGIN, which is then never parsed again.
+    const char* Prepared(const char* text);
     void BeginIfPending();
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> connection;
@@ -45,8 +48,9 @@ private:
     std::unordered_map<const char*, std::string> statements;
     // A BEGIN that goes out with the transaction's first statement, until then.
     const char* pendingBegin = nullptr;
-    // Of a transaction that is a single statement, whether it is still to go; -1 in any other.
+    // Of a transaction whose last statement is known, whether that is still to go; -1 in any other.
     int statementsLeft = -1;
+    bool isReading = false;
     bool hasTurn = false;
 };
 
