@@ -13,11 +13,7 @@ namespace {
 void PlanAtlas(Plan& plan, const std::string& name, const std::vector<Path>& sheets) {
     Job job{.name = "atlas " + name, .settings = SvgRendererVersion()};
     for (const Path& sheet : sheets) std::ranges::move(ExpandedXml::Sources(sheet), std::back_inserter(job.inputs));
-    job.run = [name, sheets] {
-        std::vector<Sprite> sprites;
-        for (const Path& sheet : sheets) std::ranges::move(SvgSheet(sheet).RenderAll(), std::back_inserter(sprites));
-        return PackAtlas(name, std::move(sprites));
-    };
+    job.run = [name, sheets] { return PackAtlas(name, RenderAtlas(sheets)); };
     plan.Add(std::move(job));
 }
 
