@@ -69,12 +69,12 @@ TEST(Atlas, VariantsSpillOntoFurtherPagesAndEqualOnesSharePixels) {
 }
 
 // A match draws a few of a large atlas's sprites, and should not need the rest of their page on the card.
-TEST(Atlas, SpritesOfANamedPageShareOnlyPagesOfTheirOwn) {
-    const Outputs atlas = BakeSheet(R"(
-        <page name="Match" sprites="b c"/>
+TEST(Atlas, SpritesOfANamedPageAreDrawnFromAPageOfTheirOwnAndMoveNoOther) {
+    const std::string plates = R"(
         <table id="plates"><row id="a" paint="${red}"/><row id="b" paint="${red}"/><row id="c" paint="#0000FF"/>
           <row id="d" paint="#00FF00"/></table>
-        <each of="plates"><sprite name="${id}" size="300"><rect width="300" height="300" fill="${paint}"/></sprite></each>)");
+        <each of="plates"><sprite name="${id}" size="300"><rect width="300" height="300" fill="${paint}"/></sprite></each>)";
+    const Outputs atlas = BakeSheet(R"(<page name="Match" sprites="b c"/>)" + plates);
     const Json index = Json::parse(atlas.at("Atlas/A.json"));
     ASSERT_EQ(index["pages"].size(), 2U);
     const Json& sprites = index["sprites"];
@@ -85,6 +85,10 @@ TEST(Atlas, SpritesOfANamedPageShareOnlyPagesOfTheirOwn) {
     EXPECT_LT(named.Width() * named.Height(), 700 * 400) << named.Width() << " x " << named.Height();
     EXPECT_EQ(PixelOf(atlas, "b", 10, 10), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(PixelOf(atlas, "c", 10, 10), (Pixel{0, 0, 255, 255}));
+
+    const Outputs unnamed = BakeSheet(plates);
+    EXPECT_EQ(atlas.at("Atlas/A_0.png"), unnamed.at("Atlas/A_0.png")) << "the common page is as it was";
+    EXPECT_EQ(sprites["d"], Json::parse(unnamed.at("Atlas/A.json"))["sprites"]["d"]);
 }
 
 // A side that is a power of two would be padded on the card, and its smaller levels would then fall short of half.

@@ -167,9 +167,14 @@ Outputs PackAtlas(const std::string& name, std::vector<Sprite> sprites) {
     });
     RequirePackable(sprites);
 
-    // The unnamed page comes first, so that an atlas without named pages keeps its page numbers.
+    // The common pages come first and hold every sprite, those of named pages too, so that naming a page moves no
+    // other sprite and none of them samples differently at its smaller levels. A named page's sprites are drawn
+    // from their own page, which is all that a scene that draws only them loads.
     std::map<std::string_view, std::vector<size_t>> spritesByPage;
-    for (size_t index = 0; index < sprites.size(); ++index) spritesByPage[sprites[index].layout.page].push_back(index);
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        spritesByPage[""].push_back(index);
+        if (!sprites[index].layout.page.empty()) spritesByPage[sprites[index].layout.page].push_back(index);
+    }
 
     std::vector<Picture> pictures;
     std::vector<size_t> pictureOf(sprites.size());
