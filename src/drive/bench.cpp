@@ -41,6 +41,21 @@ double PrivateDirtyMegabytes() {
     return 0;
 }
 
+// The most that has been resident at once since the start, which the end of a tour may no longer show.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kilobytes = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kilobytes;
+            return static_cast<double>(kilobytes) / (1 << 10);
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
 double ProcessMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
@@ -72,10 +87,11 @@ std::string Bench(Session& session, int frames) {
     std::ranges::sort(costs);
     const auto percentile = [&](size_t percent) { return costs[costs.size() * percent / 100]; };
     const Screen& screen = Service<Screen>();
-    return fmt::format(R"({{"size":"{}x{}","frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},)"
-                       R"("process_ms_per_frame":{:.3f},"draw_calls_max":{},"rss_mb":{:.1f},"private_mb":{:.1f}}})",
-                       screen.Width(), screen.Height(), frames, percentile(50), percentile(99), processPerFrame,
-                       mostDrawCalls, ResidentMegabytes(), PrivateDirtyMegabytes());
+    return fmt::format(
+        R"({{"size":"{}x{}","frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},)"
+        R"("process_ms_per_frame":{:.3f},"draw_calls_max":{},"rss_mb":{:.1f},"private_mb":{:.1f},"peak_mb":{:.1f}}})",
+        screen.Width(), screen.Height(), frames, percentile(50), percentile(99), processPerFrame, mostDrawCalls,
+        ResidentMegabytes(), PrivateDirtyMegabytes(), PeakMegabytes());
 }
 
 }  // namespace drive

@@ -16,7 +16,7 @@ Outputs BakeSheet(const std::string& body) {
     WriteFile(folder / "shared.svg",
               R"(<svg><let red="#FF0000"/><defs><rect id="box" width="10" height="4"/></defs></svg>)");
     WriteFile(folder / "sheet.svg", "<svg><include file='shared.svg'/>\n" + body + "</svg>");
-    return PackAtlas("A", SvgSheet(Path(folder / "sheet.svg")).RenderAll());
+    return PackAtlas("A", RenderAtlas({folder / "sheet.svg"}));
 }
 
 Pixel PixelOf(const Outputs& atlas, const std::string& sprite, int x, int y) {
@@ -68,6 +68,29 @@ TEST(Atlas, VariantsSpillOntoFurtherPagesAndEqualOnesSharePixels) {
     EXPECT_EQ(PixelOf(atlas, "b", 1029, 1029), (Pixel{0, 0, 255, 255}));
 }
 
+// A match draws a few of a large atlas's sprites, and should not need the rest of their page on the card.
+TEST(Atlas, SpritesOfANamedPageAreDrawnFromAPageOfTheirOwnAndMoveNoOther) {
+    const std::string plates = R"(
+        <table id="plates"><row id="a" paint="${red}"/><row id="b" paint="${red}"/><row id="c" paint="#0000FF"/>
+          <row id="d" paint="#00FF00"/></table>
+        <each of="plates"><sprite name="${id}" size="300"><rect width="300" height="300" fill="${paint}"/></sprite></each>)";
+    const Outputs atlas = BakeSheet(R"(<page name="Match" sprites="b c"/>)" + plates);
+    const Json index = Json::parse(atlas.at("Atlas/A.json"));
+    ASSERT_EQ(index["pages"].size(), 2U);
+    const Json& sprites = index["sprites"];
+    for (const auto& [sprite, page] : {std::pair{"a", 0}, {"b", 1}, {"c", 1}, {"d", 0}}) {
+        EXPECT_EQ(sprites[sprite]["page"], page) << sprite << " (equal pictures share pixels only within a page)";
+    }
+    const Bitmap named = Bitmap::FromPng(atlas.at(index["pages"][1]));
+    EXPECT_LT(named.Width() * named.Height(), 700 * 400) << named.Width() << " x " << named.Height();
+    EXPECT_EQ(PixelOf(atlas, "b", 10, 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelOf(atlas, "c", 10, 10), (Pixel{0, 0, 255, 255}));
+
+    const Outputs unnamed = BakeSheet(plates);
+    EXPECT_EQ(atlas.at("Atlas/A_0.png"), unnamed.at("Atlas/A_0.png")) << "the common page is as it was";
+    EXPECT_EQ(sprites["d"], Json::parse(unnamed.at("Atlas/A.json"))["sprites"]["d"]);
+}
+
 // A side that is a power of two would be padded on the card, and its smaller levels would then fall short of half.
 TEST(Atlas, PagesAreNoLargerThanTheirSpritesNeedAndNoSideIsAPowerOfTwo) {
     const Outputs atlas = BakeSheet(R"(
@@ -98,6 +121,9 @@ TEST(Atlas, BadSheetsNameTheirLine) {
         {"<sprite name='a' size='3000 1' trim='false'/>", "sheet.svg:2: a does not fit"},
         {"<part id='p'><place part='p'/></part><place part='p'/>", "sheet.svg:2: a part places itself"},
         {"<include file='lost.svg'/>", "sheet.svg:2: there is no file"},
+        {"<page name='p' sprites='a'/>", "sheet.svg:2: there is no sprite a to put on a page"},
+        {"<sprite name='a' size='4'/><page name='p' sprites='a'/><page name='q' sprites='a'/>",
+         "sheet.svg:2: a is put on two pages"},
         {"\n<g>", "sheet.svg:3: "},
     };
     for (const auto& [body, message] : cases) {

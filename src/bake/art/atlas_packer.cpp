@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -165,16 +167,38 @@ Outputs PackAtlas(const std::string& name, std::vector<Sprite> sprites) {
     });
     RequirePackable(sprites);
 
-    std::vector<Picture> pictures;
-    std::vector<size_t> pictureOf;
-    std::map<int, std::unordered_map<std::string_view, size_t>> seenByWidth;
-    for (const Sprite& sprite : sprites) {
-        const auto [seen, isNew] = seenByWidth[sprite.bitmap.Width()].emplace(sprite.bitmap.Bytes(), pictures.size());
-        if (isNew) pictures.push_back({&sprite.bitmap});
-        pictureOf.push_back(seen->second);
+    // The common pages come first and hold every sprite, those of named pages too, so that naming a page moves no
+    // other sprite and none of them samples differently at its smaller levels. A named page's sprites are drawn
+    // from their own page, which is all that a scene that draws only them loads.
+    std::map<std::string_view, std::vector<size_t>> spritesByPage;
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        spritesByPage[""].push_back(index);
+        if (!sprites[index].layout.page.empty()) spritesByPage[sprites[index].layout.page].push_back(index);
     }
 
-    std::vector<Bitmap> pages = LayOutPages(pictures);
+    std::vector<Picture> pictures;
+    std::vector<size_t> pictureOf(sprites.size());
+    std::vector<Bitmap> pages;
+    for (const auto& [page, members] : spritesByPage) {
+        std::vector<Picture> onPage;
+        std::map<int, std::unordered_map<std::string_view, size_t>> seenByWidth;
+        for (const size_t index : members) {
+            const Bitmap& bitmap = sprites[index].bitmap;
+            const auto [seen, isNew] = seenByWidth[bitmap.Width()].emplace(bitmap.Bytes(), pictures.size());
+            if (isNew) {
+                pictures.push_back({&bitmap});
+                onPage.push_back({&bitmap});
+            }
+            pictureOf[index] = seen->second;
+        }
+        const size_t firstPicture = pictures.size() - onPage.size();
+        const int firstPage = static_cast<int>(pages.size());
+        std::ranges::move(LayOutPages(onPage), std::back_inserter(pages));
+        for (size_t index = 0; index < onPage.size(); ++index) {
+            pictures[firstPicture + index] = onPage[index];
+            pictures[firstPicture + index].page += firstPage;
+        }
+    }
     for (const Picture& picture : pictures) pages[picture.page].Paste(*picture.bitmap, picture.x, picture.y, kPadding);
     std::vector<std::string> pngs(pages.size());
     ParallelFor(pages.size(), [&](size_t index) { pngs[index] = pages[index].ToPng(); });

@@ -22,6 +22,8 @@ struct SpriteLayout {
     Edges border{};
     // Whether clear margins are left out of the atlas.
     bool trimmed = true;
+    // Sprites of a named page share pages of their own, so that a scene that draws only them loads only those.
+    std::string page;
 };
 
 struct Drawing {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 #include "bake/art/svg_renderer.h"
@@ -103,6 +104,14 @@ SvgSheet::SvgSheet(const ExpandedXml& xml) {
             for (const pugi::xml_node definition : child) Define(definition, xml);
         } else if (name == "sprite") {
             drawings.push_back(ReadDrawing(child, xml.Where(child)));
+        } else if (name == "page") {
+            const std::string page = child.attribute("name").value();
+            if (page.empty()) throw ContentError(xml.Where(child), "a page needs a name");
+            for (const std::string_view sprite : Words(child.attribute("sprites").value())) {
+                if (!pages.emplace(sprite, PageChoice{page, xml.Where(child)}).second) {
+                    throw ContentError(xml.Where(child), "{} is put on two pages", sprite);
+                }
+            }
         } else if (child.type() == pugi::node_element) {
             throw ContentError(xml.Where(child), "<{}> belongs inside <defs> or a <sprite>", name);
         }
@@ -125,6 +134,30 @@ Sprite SvgSheet::Render(const Drawing& drawing) const try {
     return {drawing.layout, RenderSvg(document, width, height)};
 } catch (const Error& error) {
     throw ContentError(drawing.layout.where, "{}: {}", drawing.layout.name, error.what());
+}
+
+std::vector<Sprite> RenderAtlas(const std::vector<Path>& sheets) {
+    std::vector<Sprite> sprites;
+    std::map<std::string, SvgSheet::PageChoice> pages;
+    for (const Path& sheet : sheets) {
+        const SvgSheet read(sheet);
+        std::ranges::move(read.RenderAll(), std::back_inserter(sprites));
+        for (const auto& [sprite, choice] : read.Pages()) {
+            if (!pages.emplace(sprite, choice).second)
+                throw ContentError(choice.where, "{} is put on two pages", sprite);
+        }
+    }
+    for (Sprite& sprite : sprites) {
+        const auto chosen = pages.find(sprite.layout.name);
+        if (chosen == pages.end()) continue;
+        sprite.layout.page = chosen->second.page;
+        pages.erase(chosen);
+    }
+    if (!pages.empty()) {
+        const auto& [sprite, choice] = *pages.begin();
+        throw ContentError(choice.where, "there is no sprite {} to put on a page", sprite);
+    }
+    return sprites;
 }
 
 std::vector<Sprite> SvgSheet::RenderAll() const {

@@ -16,6 +16,12 @@ public:
     explicit SvgSheet(const ExpandedXml& xml);
 
     const std::vector<Drawing>& Drawings() const { return drawings; }
+    // The named pages that <page name="" sprites=""/> asks for, by sprite.
+    struct PageChoice {
+        std::string page;
+        SourceLine where;
+    };
+    const std::map<std::string, PageChoice>& Pages() const { return pages; }
     bool Defines(const std::string& id) const { return definitionOf.contains(id); }
 
     // Renders one of the sheet's drawings, or one that code has put together from its definitions. Thread-safe.
@@ -30,6 +36,10 @@ private:
     std::vector<std::string> definitions;
     std::map<std::string, size_t, std::less<>> definitionOf;
     std::vector<Drawing> drawings;
+    std::map<std::string, PageChoice> pages;
 };
+
+// Every drawing of an atlas's sheets, each on the page that any of them names for it.
+std::vector<Sprite> RenderAtlas(const std::vector<Path>& sheets);
 
 }  // namespace bake

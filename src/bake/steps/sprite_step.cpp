@@ -6,18 +6,18 @@
 #include "bake/art/atlas_packer.h"
 #include "bake/art/svg_renderer.h"
 #include "bake/art/svg_sheet.h"
+#include "bake/pipeline/code_digest.h"
 
 namespace bake {
 namespace {
 
 void PlanAtlas(Plan& plan, const std::string& name, const std::vector<Path>& sheets) {
-    Job job{.name = "atlas " + name, .settings = SvgRendererVersion()};
+    // How sheets are read and pages packed shapes the pages as much as the sheets do.
+    Job job{.name = "atlas " + name,
+            .settings =
+                SvgRendererVersion() + CodeDigest("bake/art/svg_sheet.cpp") + CodeDigest("bake/art/atlas_packer.cpp")};
     for (const Path& sheet : sheets) std::ranges::move(ExpandedXml::Sources(sheet), std::back_inserter(job.inputs));
-    job.run = [name, sheets] {
-        std::vector<Sprite> sprites;
-        for (const Path& sheet : sheets) std::ranges::move(SvgSheet(sheet).RenderAll(), std::back_inserter(sprites));
-        return PackAtlas(name, std::move(sprites));
-    };
+    job.run = [name, sheets] { return PackAtlas(name, RenderAtlas(sheets)); };
     plan.Add(std::move(job));
 }
 

@@ -6,6 +6,7 @@
 
 class AlphaGroup final : public Component {
 public:
+    bool ShapesDrawing() const override { return true; }
     void Fields(FieldVisitor& field) override;
 
     float alpha = 1;

@@ -7,6 +7,7 @@
 
 class Canvas final : public Component {
 public:
+    bool ShapesDrawing() const override { return true; }
     void Fields(FieldVisitor& field) override;
     void OnEnable() override;
 

@@ -17,6 +17,7 @@ namespace {
 // searched every frame, in one pass, and for these final classes comparing types is far quicker than a cast.
 struct Roles {
     explicit Roles(const Object& object) {
+        if (!object.HasHadDrawingShapers()) return;
         for (const auto& component : object.Components()) {
             const Component& candidate = *component;
             if (!candidate.Enabled()) continue;
@@ -124,6 +125,7 @@ private:
     }
 
     void AddDrawables(const Object& object, const Inherited& inherited, Group& group) {
+        if (!object.HasHadDrawables()) return;
         for (const auto& component : object.Components()) {
             Drawable* drawable = component->Running() ? component->AsDrawable() : nullptr;
             if (!drawable) continue;

@@ -7,6 +7,7 @@
 
 class Mask final : public Component {
 public:
+    bool ShapesDrawing() const override { return true; }
     void Fields(FieldVisitor& field) override;
 
     // What stays visible, in the object's own coordinates.

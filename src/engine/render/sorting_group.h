@@ -6,6 +6,7 @@
 
 class SortingGroup final : public Component {
 public:
+    bool ShapesDrawing() const override { return true; }
     void Fields(FieldVisitor& field) override;
 
     float Depth() const { return depth + (depthFromHeight ? Owner().Position().y : 0); }

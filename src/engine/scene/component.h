@@ -58,6 +58,9 @@ public:
 
     // Every frame asks this of every component that runs, which a cast would answer far more slowly.
     virtual Drawable* AsDrawable() { return nullptr; }
+    // Whether it changes how its object and children are drawn, as a canvas, an alpha group, a sorting group or a
+    // mask does. Drawing lists every object every frame and looks at the components only of those that have one.
+    virtual bool ShapesDrawing() const { return false; }
 
     // True for a component that changes only how things look. Where nobody watches (`Presentation`), it gets no steps
     // and no frames, so no rule may read what it does.

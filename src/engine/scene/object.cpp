@@ -146,6 +146,8 @@ Component& Object::Add(ComponentFactory factory) {
 
 Component& Object::Attach(ComponentFactory factory) {
     Component& component = *components.emplace_back(factory());
+    hasHadDrawables |= component.AsDrawable() != nullptr;
+    hasHadDrawingShapers |= component.ShapesDrawing();
     component.owner = this;
     component.factory = factory;
     return component;

@@ -97,6 +97,10 @@ public:
     Component& Add(ComponentFactory factory);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Whether a component that draws, or one that shapes drawing, was ever added. Drawing lists every object every
+    // frame, and looking at every component of each would cost it more than all else it does.
+    bool HasHadDrawables() const { return hasHadDrawables; }
+    bool HasHadDrawingShapers() const { return hasHadDrawingShapers; }
 
     template <class T>
     Ref<T> Get() const {
@@ -281,4 +285,6 @@ private:
     bool activeInScene = false;
     bool syncedActive = false;
     bool doomed = false;
+    bool hasHadDrawables = false;
+    bool hasHadDrawingShapers = false;
 };

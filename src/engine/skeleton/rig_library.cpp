@@ -25,3 +25,11 @@ const std::vector<Sprite>& RigLibrary::Sprites(const std::string& rigName, const
     }
     return sprites[{rigName, atlas}] = std::move(found);
 }
+
+const std::vector<DrawContext::Prepared>& RigLibrary::Prepared(const std::string& rigName, const std::string& atlas) {
+    if (const auto known = prepared.find({rigName, atlas}); known != prepared.end()) return known->second;
+
+    std::vector<DrawContext::Prepared> found;
+    for (const Sprite& sprite : Sprites(rigName, atlas)) found.push_back(DrawContext::Prepare(sprite));
+    return prepared[{rigName, atlas}] = std::move(found);
+}

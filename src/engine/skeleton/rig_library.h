@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_context.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/system.h"
 #include "engine/skeleton/rig.h"
@@ -17,8 +18,12 @@ public:
 
     // One for each of the rig's pictures.
     const std::vector<Sprite>& Sprites(const std::string& rigName, const std::string& atlas);
+    // The same, looked up for drawing. Figures draw every piece every frame, and reading each sprite's record anew
+    // costs more than drawing it.
+    const std::vector<DrawContext::Prepared>& Prepared(const std::string& rigName, const std::string& atlas);
 
 private:
     std::map<std::string, std::shared_ptr<const Rig>> rigs;
     std::map<std::pair<std::string, std::string>, std::vector<Sprite>> sprites;
+    std::map<std::pair<std::string, std::string>, std::vector<DrawContext::Prepared>> prepared;
 };

@@ -6,22 +6,6 @@
 
 REGISTER_COMPONENT(SkeletonView);
 
-namespace {
-
-struct PreparedPiece {
-    int picture = 0;
-    DrawContext::Prepared sprite;
-    Affine transform;
-    Color color;
-};
-
-void DrawPieces(DrawContext& context, std::span<const PreparedPiece> pieces, const Affine& placement) {
-    for (const PreparedPiece& piece : pieces)
-        context.DrawPrepared(piece.sprite, placement * piece.transform, piece.color);
-}
-
-}  // namespace
-
 void SkeletonView::Fields(FieldVisitor& field) {
     Drawable::Fields(field);
     field("rig", rig);
@@ -56,23 +40,18 @@ void SkeletonView::OnFrame() {
 
 void SkeletonView::Draw(DrawContext& context) {
     const bool mirrored = context.Where().toPixels.Determinant() * context.Where().view.Determinant() < 0;
-    const std::vector<Sprite>& sprites = Service<RigLibrary>().Sprites(rig, atlas);
-    // The rim draws every piece again, so each is looked up once.
-    std::vector<PreparedPiece> pieces;
-    for (const Skeleton::Piece& piece : GetSkeleton().Pieces(mirrored, drawnLead)) {
-        pieces.push_back(
-            {piece.picture, DrawContext::Prepare(sprites[piece.picture]), piece.transform, piece.tint * color});
-    }
-    const Vec2 scale = Vec2{1, 1} / pixelsPerUnit;
+    RigLibrary& library = Service<RigLibrary>();
+    const std::vector<DrawContext::Prepared>& sprites = library.Prepared(rig, atlas);
+    const std::vector<Skeleton::Piece> pieces = GetSkeleton().Pieces(mirrored, drawnLead);
+    const Affine placement = Affine::From({}, 0, Vec2{1, 1} / pixelsPerUnit);
 
     if (!rimAtlas.empty()) {
-        const std::vector<Sprite>& rims = Service<RigLibrary>().Sprites(rig, rimAtlas);
+        const std::vector<DrawContext::Prepared>& rims = library.Prepared(rig, rimAtlas);
         DrawContext white = context;
         white.SetShading({.whiteFill = 1});
-        const Affine placement = Affine::From({}, 0, scale);
-        for (const PreparedPiece& piece : pieces) {
-            white.DrawPrepared(DrawContext::Prepare(rims[piece.picture]), placement * piece.transform, piece.color);
-        }
+        for (const Skeleton::Piece& piece : pieces)
+            white.DrawPrepared(rims[piece.picture], placement * piece.transform, piece.tint * color);
     }
-    DrawPieces(context, pieces, Affine::From({}, 0, scale));
+    for (const Skeleton::Piece& piece : pieces)
+        context.DrawPrepared(sprites[piece.picture], placement * piece.transform, piece.tint * color);
 }
