@@ -309,7 +309,14 @@ private:
 
             const asio::mutable_buffer space = buffer.prepare(kReadBytes);
             const int got = SSL_read(ssl.get(), space.data(), static_cast<int>(space.size()));
-            if (got <= 0) return AwaitTls(got, &Connection::Read);
+            if (got <= 0) {
+                // Still no byte of a request: it waits as an idle connection does, whose buffers may go back.
+                if (!isRequestBegun && SSL_get_error(ssl.get(), got) == SSL_ERROR_WANT_READ) {
+                    isWaiting = true;
+                    return Await(tcp::socket::wait_read, &Connection::StartRequest);
+                }
+                return AwaitTls(got, &Connection::Read);
+            }
             buffer.commit(static_cast<size_t>(got));
             if (!isRequestBegun) {
                 isRequestBegun = true;
@@ -380,10 +387,11 @@ private:
         holdBack = std::make_unique<asio::steady_timer>(loop.context);
         holdBack->expires_after(
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(response.delaySeconds)));
-        holdBack->async_wait([self = shared_from_this(), response = std::move(response)](const ErrorCode& error) {
-            self->holdBack.reset();
-            if (!error && !self->isExpired) self->Reply(std::move(response));
-        });
+        holdBack->async_wait(
+            [self = shared_from_this(), response = std::move(response)](const ErrorCode& error) mutable {
+                self->holdBack.reset();
+                if (!error && !self->isExpired) self->Reply(std::move(response));
+            });
     }
 
     // The answer's head and body go out in one buffer, and so mostly in one record: the head is written into the room
