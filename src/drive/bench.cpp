@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -25,36 +26,27 @@ double ResidentMegabytes() {
     return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-// What the process alone holds and has written: the heap, the pictures and the rasteriser's buffers, without the
-// libraries' code that other programs share.
-double PrivateDirtyMegabytes() {
-    std::ifstream rollup("/proc/self/smaps_rollup");
+// A field in kilobytes of one of the kernel's lists of the process, in megabytes; 0 when it is not there.
+double MegabytesOf(const char* list, std::string_view field) {
+    std::ifstream lines(list);
     std::string key;
     long kilobytes = 0;
-    while (rollup >> key) {
-        if (key == "Private_Dirty:") {
-            rollup >> kilobytes;
+    while (lines >> key) {
+        if (key == field) {
+            lines >> kilobytes;
             return static_cast<double>(kilobytes) / (1 << 10);
         }
-        rollup.ignore(1 << 10, '\n');
+        lines.ignore(1 << 10, '\n');
     }
     return 0;
 }
 
+// What the process alone holds and has written: the heap, the pictures and the rasteriser's buffers, without the
+// libraries' code that other programs share.
+double PrivateDirtyMegabytes() { return MegabytesOf("/proc/self/smaps_rollup", "Private_Dirty:"); }
+
 // The most that has been resident at once since the start, which the end of a tour may no longer show.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kilobytes = 0;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            status >> kilobytes;
-            return static_cast<double>(kilobytes) / (1 << 10);
-        }
-        status.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
+double PeakMegabytes() { return MegabytesOf("/proc/self/status", "VmHWM:"); }
 
 double ProcessMilliseconds() {
     timespec time{};
