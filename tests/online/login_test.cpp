@@ -149,7 +149,9 @@ TEST_P(LoginTest, KeepingTheDevicesProfileOverTheCloudsEndsTheStartOverAfterBoth
     reopen([&] {
         for (const char* name : {"preferences.json", "preferences.json.spare"}) {
             std::string text = ReadFile(saves / name);
-            text[text.find("222")] ^= 1;
+            const size_t gold = text.find("222");
+            ASSERT_NE(gold, std::string::npos) << name;
+            text[gold] ^= 1;
             WriteFile(saves / name, text);
         }
     });
