@@ -4,26 +4,12 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/files.h"
 #include "engine/io/preferences.h"
-#include "support/engine_test.h"
+#include "support/kept_preferences_test.h"
 
 namespace {
 
-class DeviceIdTest : public EngineTest {
-protected:
-    ~DeviceIdTest() override { RestartEngine(); }
-
-    // As a new start of the game finds them.
-    Preferences& Reopen() {
-        RestartEngine();
-        Service<Preferences>().KeepIn(folder);
-        return Service<Preferences>();
-    }
-
-    TemporaryFolder scratch;
-    const std::string folder = scratch / "saves";
-};
+class DeviceIdTest : public KeptPreferencesTest {};
 
 TEST_F(DeviceIdTest, OutlivesPreferencesOfWhichNothingCanBeRead) {
     Reopen();

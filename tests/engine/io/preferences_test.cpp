@@ -10,7 +10,7 @@
 
 #include "engine/core/files.h"
 #include "support/disk_limit.h"
-#include "support/engine_test.h"
+#include "support/kept_preferences_test.h"
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -18,19 +18,8 @@ using testing::HasSubstr;
 
 namespace {
 
-class PreferencesTest : public EngineTest {
+class PreferencesTest : public KeptPreferencesTest {
 protected:
-    ~PreferencesTest() override { RestartEngine(); }
-
-    // As a new start of the game finds them.
-    Preferences& Reopen() {
-        RestartEngine();
-        Service<Preferences>().KeepIn(folder);
-        return Service<Preferences>();
-    }
-
-    TemporaryFolder scratch;
-    const std::string folder = scratch / "saves";
     const std::string file = folder + "/preferences.json";
 };
 
