@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/render/screen.h"
+#include "match/camera/smooth_camera_follow.h"
 #include "match/camera/statable_camera.h"
 #include "support/match_test.h"
 
@@ -46,18 +47,31 @@ TEST_F(MatchCameraTest, ZoomsWithThePhaseOfTheRally) {
     }
 }
 
-TEST_F(MatchCameraTest, AtItsWidestAndFarthestItStaysWithinTheStadiumOnEveryScreen) {
+// However far the ball goes, the net and the end line beyond it stay in sight at every zoom, so the court still
+// reads; at the widest the view stays within the stadium.
+TEST_F(MatchCameraTest, AsFarAsItGoesItKeepsTheCourtInSightAndStaysWithinTheStadiumOnEveryScreen) {
     StartMatch();
     OpenRally(Left(), 3);
+    const auto& follow = *View().Owner().GetInParents<SmoothCameraFollowWithSizeAdjustment>();
     for (const int width : {1440, 1920, 2520}) {
         Service<Screen>().Resize(width, 1080);
-        for (const float side : {-1.0f, 1.0f}) {
-            Settle({45 * side, 30});
-            EXPECT_NEAR(View().Owner().Position().x, 20 * side, 0.01f);
-            EXPECT_NEAR(View().WorldToViewport({}).y, 0.2f, 0.001f);
-            const Rect stadium{{-50, -10}, {50, 44}};
-            EXPECT_TRUE(stadium.Contains(View().ScreenToWorld({})));
-            EXPECT_TRUE(stadium.Contains(View().ScreenToWorld({width, 1080})));
+        // The widest view, then the closest two.
+        for (const auto& [isSpike, isHardBlock] : {std::pair{false, false}, {true, false}, {true, true}}) {
+            Match().isSpike = isSpike;
+            Match().isBlockingLv3 = isHardBlock;
+            for (const float side : {-1.0f, 1.0f}) {
+                Settle({45 * side, 30});
+                EXPECT_NEAR(View().Owner().Position().x, side < 0 ? follow.minXBoundary : follow.maxXBoundary, 0.01f);
+                EXPECT_NEAR(View().WorldToViewport({}).y, 0.2f, 0.001f);
+                for (const float x : {0.0f, Match().courtEndLinePosX * side}) {
+                    const float across = View().WorldToViewport({x, 0}).x;
+                    EXPECT_TRUE(across > 0.05f && across < 0.95f) << x << " is at " << across << " of the screen";
+                }
+                if (isSpike) continue;
+                const Rect stadium{{-50, -10}, {50, 44}};
+                EXPECT_TRUE(stadium.Contains(View().ScreenToWorld({})));
+                EXPECT_TRUE(stadium.Contains(View().ScreenToWorld({width, 1080})));
+            }
         }
     }
 }
