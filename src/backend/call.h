@@ -34,6 +34,9 @@ struct Call {
     // Of a request that first tries a cheaper transaction: whether this is that try, which throws `NeedsMore` for
     // the request to run again in its full one.
     bool isCheapTry = false;
+    // Whether what a request mostly finds may be checked as it goes (`Database::Expect`), in place of being asked
+    // first. A check that fails runs the request again without.
+    bool mayExpect = true;
 };
 
 struct NeedsMore {};

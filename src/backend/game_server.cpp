@@ -198,7 +198,15 @@ void GameServer::State::Transact(Database::Intent intent,
                         {*db, config, scoreOrders, onCommit},
                         {*db, config, computerOpponents},
                         {*db, config.quotas}};
-            work(parts, onCommit);
+            try {
+                work(parts, onCommit);
+            } catch (const DatabaseError&) {
+                throw;
+            } catch (...) {
+                // A refusal of what was asked stands only for a player whose sign-in holds.
+                db->SendExpected();
+                throw;
+            }
             transaction.Commit();
             for (const auto& then : onCommit) then();
             return;
@@ -257,15 +265,18 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
     const size_t writtenAt = room + kAnswerRoom;
     std::string written;
     AccountId heard = 0;
+    bool mayExpect = true;
     const auto attempt = [&](Database::Intent intent, bool isCheapTry) {
         Transact(
             intent,
             [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
                 Call call{request, now};
                 call.isCheapTry = isCheapTry;
+                call.mayExpect = mayExpect;
                 call.written.assign(writtenAt, ' ');
                 if (route.access == Access::Player) {
-                    call.account = parts.accounts.Authenticate(request, intent == Database::Intent::WriteOwn);
+                    call.account =
+                        parts.accounts.Authenticate(request, intent == Database::Intent::WriteOwn, mayExpect);
                 }
                 route.handle(parts, call);
                 parts.quotas.Take(Quotas::UseOf(call));
@@ -276,10 +287,18 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
             },
             route.turn ? route.turn(request) : std::nullopt);
     };
-    try {
-        attempt(route.cheapIntent.value_or(route.intent), route.cheapIntent.has_value());
-    } catch (const NeedsMore&) {
-        attempt(route.intent, false);
+    for (;;) {
+        try {
+            try {
+                attempt(route.cheapIntent.value_or(route.intent), route.cheapIntent.has_value());
+            } catch (const NeedsMore&) {
+                attempt(route.intent, false);
+            }
+            break;
+        } catch (const DatabaseError& error) {
+            if (error.kind != DatabaseError::Kind::Unmet || !mayExpect) throw;
+            mayExpect = false;
+        }
     }
     if (heard) MarkHeard(heard, now);
     if (written.size() == writtenAt) {
