@@ -145,6 +145,7 @@ struct GameServer::State {
     Config config;
     Store store;
     ScoreOrders scoreOrders;
+    KnownRounds knownRounds{};
     ComputerOpponents computerOpponents{config.computerOpponents};
     std::atomic<int64_t> sweptAt{std::numeric_limits<int64_t>::min()};
     std::atomic<int64_t> wholeForgottenAt = 0;
@@ -195,7 +196,7 @@ void GameServer::State::Transact(Database::Intent intent,
             hasBegun = true;
             Parts parts{{*db, config},
                         Belongings(*db),
-                        {*db, config, scoreOrders, onCommit},
+                        {*db, config, scoreOrders, knownRounds, onCommit},
                         {*db, config, computerOpponents},
                         {*db, config.quotas}};
             try {

@@ -77,7 +77,18 @@ BoardRound Boards::Current(int board, int64_t now) {
     return Begin({board, last + 1}, now);
 }
 
-BoardRound Boards::Current(const Call& call) { return Current(BoardOf(call.request), call.now); }
+BoardRound Boards::Current(const Call& call) {
+    const int board = BoardOf(call.request);
+    std::atomic<int64_t>& known = knownRounds.at(board);
+    if (const int64_t round = known.load(std::memory_order_relaxed); round && call.mayExpect) {
+        db.Expect("SELECT round FROM rounds WHERE board = ? AND round = ? AND (end_time = 0 OR end_time > ?)", board,
+                  round, call.now);
+        return {board, round};
+    }
+    const BoardRound current = Current(board, call.now);
+    known.store(current.round, std::memory_order_relaxed);
+    return current;
+}
 
 BoardRound Boards::RoundToWrite(const Call& call) {
     const BoardRound current = Current(call);

@@ -3,6 +3,8 @@
 // A ladder's round has no end.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <unordered_map>
 
 #include "backend/boards/ranking.h"
@@ -10,11 +12,16 @@
 
 namespace backend {
 
+// Of each board, the round that this server last found open (0 until then). A request that may expect it checks it
+// as it goes (`Database::Expect`) rather than asking for it first; a round turned meanwhile fails that check.
+using KnownRounds = std::array<std::atomic<int64_t>, 5>;
+
 class Boards {
 public:
     // `onCommit` gathers what is to happen once the transaction has committed.
-    Boards(Database& db, const Config& config, ScoreOrders& orders, std::vector<std::function<void()>>& onCommit)
-        : db(db), config(config), scores(db, orders, onCommit), ladders(db) {}
+    Boards(Database& db, const Config& config, ScoreOrders& orders, KnownRounds& knownRounds,
+           std::vector<std::function<void()>>& onCommit)
+        : db(db), config(config), knownRounds(knownRounds), scores(db, orders, onCommit), ladders(db) {}
 
     void Info(Call& call);
     void OwnEntry(Call& call);
@@ -53,6 +60,7 @@ private:
 
     Database& db;
     const Config& config;
+    KnownRounds& knownRounds;
     ScoreRanking scores;
     LadderRanking ladders;
 };
