@@ -78,7 +78,7 @@ public:
     // What a transaction does, which decides how it is kept apart from the others. SQLite takes its write lock at the
     // start of any that writes, so that two never wait for each other. PostgreSQL runs them side by side:
     enum class Intent {
-        // Reads one snapshot. What it may write besides (a board's round turned) is
+        // Reads one snapshot. What it may write besides (a board's round turned, a player heard from) is
         // the same whoever writes it, and a second writer of a row fails and runs again.
         Read,
         // Writes only the asker's own rows, by rules of that player alone. Each statement sees what has been
