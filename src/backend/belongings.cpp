@@ -15,6 +15,20 @@ constexpr int64_t kMaxAccountBytes = 128 * 1024;
 void Belongings::Save(Call& call) {
     const std::string& key = call.request.Text("game_key");
     const std::string& data = call.request.Text("game_data", kMaxSaveBytes);
+    if (call.mayExpect) {
+        // Written and checked with the commit, in its round trip; a save past the limits runs again below to be
+        // refused.
+        db.Expect(
+            "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (account, key) DO UPDATE SET data = excluded.data "
+            "RETURNING account",
+            call.account, key, data);
+        db.Expect(
+            "SELECT account FROM saves WHERE account = ? GROUP BY account HAVING count(*) <= ? AND "
+            "sum(length(data)) <= ?",
+            call.account, kMaxSavesPerAccount, kMaxAccountBytes);
+        call.storedBytes += data.size();
+        return;
+    }
     // Written and checked in one statement: what the account's other saves held, which a refusal then undoes with the
     // rest of the transaction. The player's turn keeps their other saves as they were meanwhile.
     Rows others = db.Query(
