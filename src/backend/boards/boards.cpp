@@ -102,15 +102,22 @@ Ranking& Boards::RankingOf(BoardRound where) {
 }
 
 // The names and teams of a page come in one statement rather than one for each entry: a list of a fixed length,
-// filled up with its last account, so that the statement is always the same. It holds a page of 100 and the
-// asker's own entry. An entry alone, as the asker's own mostly is, has a list of its own.
+// filled up with its last account, so that the statement is always the same. The same statement gives the asker's
+// own score or rank, whose account always closes the list. It holds a page of 100 and the asker; the asker alone,
+// as for an own entry, has a list of its own.
 constexpr size_t kAccountsAtOnce = 128;
-constexpr std::string_view kEntriesHead =
-    "SELECT id, nickname, nation, user_data FROM accounts LEFT JOIN teams ON account = id AND board = ? WHERE id IN (";
-template <size_t count>
+constexpr std::string_view kScoreEntriesHead =
+    "SELECT id, nickname, nation, user_data, scores.account, score, arrival FROM accounts LEFT JOIN teams ON "
+    "teams.account = id AND teams.board = ? LEFT JOIN scores ON scores.account = id AND id = ? AND scores.board = ? "
+    "AND scores.round = ? WHERE id IN (";
+constexpr std::string_view kLadderEntriesHead =
+    "SELECT id, nickname, nation, user_data, ladder_ranks.account, rank, 0 FROM accounts LEFT JOIN teams ON "
+    "teams.account = id AND teams.board = ? LEFT JOIN ladder_ranks ON ladder_ranks.account = id AND id = ? AND "
+    "ladder_ranks.board = ? AND ladder_ranks.round = ? WHERE id IN (";
+template <const std::string_view& head, size_t count>
 constexpr auto kEntriesSql = [] {
-    std::array<char, kEntriesHead.size() + 3 * count> text{};
-    auto end = std::ranges::copy(kEntriesHead, text.begin()).out;
+    std::array<char, head.size() + 3 * count> text{};
+    auto end = std::ranges::copy(head, text.begin()).out;
     for (size_t index = 0; index < count; ++index) {
         end = std::ranges::copy(std::string_view(index ? ", ?" : "?"), end).out;
     }
@@ -118,22 +125,34 @@ constexpr auto kEntriesSql = [] {
     return text;
 }();
 
-std::unordered_map<AccountId, Boards::Held> Boards::HeldOf(int board, const std::vector<Place>& places) {
-    std::unordered_map<AccountId, Held> held;
-    for (size_t first = 0; first < places.size(); first += kAccountsAtOnce) {
-        const bool isAlone = places.size() - first == 1;
-        std::vector<Value> values = {board};
+Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
+    Entries entries;
+    std::vector<AccountId> accounts;
+    accounts.reserve(places.size() + 1);
+    for (const Place& place : places) accounts.push_back(place.account);
+    accounts.push_back(asker);
+    const bool isLadder = IsLadder(where.board);
+    for (size_t first = 0; first < accounts.size(); first += kAccountsAtOnce) {
+        const bool isAlone = accounts.size() - first == 1;
+        std::vector<Value> values = {where.board, asker, where.board, where.round};
         for (size_t index = first; index < first + (isAlone ? 1 : kAccountsAtOnce); ++index) {
-            values.emplace_back(places[std::min(index, places.size() - 1)].account);
+            values.emplace_back(accounts[std::min(index, accounts.size() - 1)]);
         }
-        const Sql sql = isAlone ? Sql(kEntriesSql<1>.data()) : Sql(kEntriesSql<kAccountsAtOnce>.data());
+        const Sql sql = isLadder ? (isAlone ? Sql(kEntriesSql<kLadderEntriesHead, 1>.data())
+                                            : Sql(kEntriesSql<kLadderEntriesHead, kAccountsAtOnce>.data()))
+                                 : (isAlone ? Sql(kEntriesSql<kScoreEntriesHead, 1>.data())
+                                            : Sql(kEntriesSql<kScoreEntriesHead, kAccountsAtOnce>.data()));
         // Whoever reads entries has read all else first.
-        if (first + kAccountsAtOnce >= places.size()) db.LastComesNext();
+        if (first + kAccountsAtOnce >= accounts.size()) db.LastComesNext();
         for (Rows rows = db.QueryList(sql, values); rows.Next();) {
-            held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
+            entries.held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
+            if (rows.Integer(4)) {
+                entries.own = isLadder ? Place{rows.Integer(5), asker}
+                                       : scores.Placed(where, {rows.Integer(5), rows.Integer(6), asker});
+            }
         }
     }
-    return held;
+    return entries;
 }
 
 void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) {
@@ -150,14 +169,13 @@ void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) 
     out += '}';
 }
 
-void Boards::WriteOwnEntry(std::string& out, int board, const std::optional<Place>& own) {
-    out += R"("rank_info":)";
-    if (!own) {
+void Boards::WriteOwnEntry(std::string& out, const Entries& entries) {
+    if (!entries.own) {
         out += "{}";
         return;
     }
-    auto held = HeldOf(board, {*own});
-    WriteEntry(out, *own, held[own->account]);
+    const auto held = entries.held.find(entries.own->account);
+    WriteEntry(out, *entries.own, held != entries.held.end() ? held->second : Held{});
 }
 
 // In the order asked for. The asker's own entry is read with the page's. Ranks chosen far apart are read one by
@@ -168,6 +186,8 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
     const auto keep = [&](int64_t first, int64_t last) {
         for (const Place& place : ranking.Range(where, first, last)) found[place.rank] = place;
     };
+    // A score board's order is at hand before its entries are read, after which nothing more is.
+    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
     if (!ranks.empty()) {
         const auto [first, last] = std::ranges::minmax(ranks);
         if (last - first < kMaxRanksInRange) {
@@ -180,25 +200,18 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
     for (const int64_t rank : ranks) {
         if (const auto place = found.find(rank); place != found.end()) places.push_back(place->second);
     }
-    const std::optional<Place> own = ranking.Of(where, call.account);
-    const size_t listed = places.size();
-    if (own) places.push_back(*own);
-    std::unordered_map<AccountId, Held> held = HeldOf(where.board, places);
+    Entries entries = EntriesOf(where, places, call.account);
 
     std::string& out = call.written;
-    out.reserve(listed * 96);
+    out.reserve(places.size() * 96);
     out += R"("lb_data":{"round":)";
     out += std::to_string(where.round);
     out += R"(},"rank_data":{"rank_info":)";
-    if (own) {
-        WriteEntry(out, *own, held[own->account]);
-    } else {
-        out += "{}";
-    }
+    WriteOwnEntry(out, entries);
     out += R"(,"rank_list":[)";
-    for (size_t index = 0; index < listed; ++index) {
+    for (size_t index = 0; index < places.size(); ++index) {
         if (index) out += ',';
-        WriteEntry(out, places[index], held[places[index].account]);
+        WriteEntry(out, places[index], entries.held[places[index].account]);
     }
     out += "]}";
 }
@@ -211,7 +224,9 @@ void Boards::Info(Call& call) {
 
 void Boards::OwnEntry(Call& call) {
     const BoardRound where{BoardOf(call.request), call.request.Integer("round", 0, kMaxNumber)};
-    WriteOwnEntry(call.written, where.board, RankingOf(where).Of(where, call.account));
+    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
+    call.written += R"("rank_info":)";
+    WriteOwnEntry(call.written, EntriesOf(where, {}, call.account));
 }
 
 void Boards::Range(Call& call) { List(call, Current(call), RanksInRange(call.request)); }

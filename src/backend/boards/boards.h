@@ -51,11 +51,17 @@ private:
     struct Held {
         std::string nickname, nation, userData;
     };
-    // Of the accounts that the places name, what the board shows of them.
-    std::unordered_map<AccountId, Held> HeldOf(int board, const std::vector<Place>& places);
+    struct Entries {
+        std::unordered_map<AccountId, Held> held;
+        // The asker's, if the asker has a place.
+        std::optional<Place> own;
+    };
+    // Of the accounts that the places name and of the asker, what the board shows of them, and the asker's place. The
+    // statement that reads them is the transaction's last.
+    Entries EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker);
     static void WriteEntry(std::string& out, const Place& place, const Held& held);
-    // As "rank_info", which is empty for a player with no place.
-    void WriteOwnEntry(std::string& out, int board, const std::optional<Place>& own);
+    // The value of "rank_info", which is empty for a player with no place.
+    static void WriteOwnEntry(std::string& out, const Entries& entries);
     void List(Call& call, BoardRound where, const std::vector<int64_t>& ranks);
 
     Database& db;
