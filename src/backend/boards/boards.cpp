@@ -106,14 +106,15 @@ Ranking& Boards::RankingOf(BoardRound where) {
 // own score or rank, whose account always closes the list. It holds a page of 100 and the asker; the asker alone,
 // as for an own entry, has a list of its own.
 constexpr size_t kAccountsAtOnce = 128;
+// The asker's comes from statements of their own, which run once rather than for each account.
 constexpr std::string_view kScoreEntriesHead =
-    "SELECT id, nickname, nation, user_data, scores.account, score, arrival FROM accounts LEFT JOIN teams ON "
-    "teams.account = id AND teams.board = ? LEFT JOIN scores ON scores.account = id AND id = ? AND scores.board = ? "
-    "AND scores.round = ? WHERE id IN (";
+    "SELECT id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = "
+    "?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN teams ON "
+    "account = id AND board = ? WHERE id IN (";
 constexpr std::string_view kLadderEntriesHead =
-    "SELECT id, nickname, nation, user_data, ladder_ranks.account, rank, 0 FROM accounts LEFT JOIN teams ON "
-    "teams.account = id AND teams.board = ? LEFT JOIN ladder_ranks ON ladder_ranks.account = id AND id = ? AND "
-    "ladder_ranks.board = ? AND ladder_ranks.round = ? WHERE id IN (";
+    "SELECT id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round "
+    "= ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN "
+    "teams ON account = id AND board = ? WHERE id IN (";
 template <const std::string_view& head, size_t count>
 constexpr auto kEntriesSql = [] {
     std::array<char, head.size() + 3 * count> text{};
@@ -134,7 +135,7 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
     const bool isLadder = IsLadder(where.board);
     for (size_t first = 0; first < accounts.size(); first += kAccountsAtOnce) {
         const bool isAlone = accounts.size() - first == 1;
-        std::vector<Value> values = {where.board, asker, where.board, where.round};
+        std::vector<Value> values = {asker, where.board, where.round, asker, where.board, where.round, where.board};
         for (size_t index = first; index < first + (isAlone ? 1 : kAccountsAtOnce); ++index) {
             values.emplace_back(accounts[std::min(index, accounts.size() - 1)]);
         }
@@ -146,9 +147,10 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
         if (first + kAccountsAtOnce >= accounts.size()) db.LastComesNext();
         for (Rows rows = db.QueryList(sql, values); rows.Next();) {
             entries.held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
+            // Ranks and arrivals count from 1.
             if (rows.Integer(4)) {
                 entries.own = isLadder ? Place{rows.Integer(5), asker}
-                                       : scores.Placed(where, {rows.Integer(5), rows.Integer(6), asker});
+                                       : scores.Placed(where, {rows.Integer(5), rows.Integer(4), asker});
             }
         }
     }
