@@ -114,14 +114,20 @@ Response PlainText(std::string_view text, size_t room, int status = kHttpOk) {
     return {.status = status, .body = std::move(body), .bodyAt = room, .contentType = "text/plain"};
 }
 
-std::string HttpDate(std::time_t time) {
+// Made once a second on each thread rather than for every answer.
+const std::string& HttpDate(std::time_t time) {
     constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    thread_local std::time_t madeAt = -1;
+    thread_local std::string date;
+    if (time == madeAt) return date;
     std::tm utc{};
     gmtime_r(&time, &utc);
-    return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", kDays[utc.tm_wday], utc.tm_mday, kMonths[utc.tm_mon],
+    date = fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", kDays[utc.tm_wday], utc.tm_mday, kMonths[utc.tm_mon],
                        utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    madeAt = time;
+    return date;
 }
 
 }  // namespace
