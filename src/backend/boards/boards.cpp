@@ -115,6 +115,16 @@ constexpr std::string_view kLadderEntriesHead =
     "SELECT id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round "
     "= ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN "
     "teams ON account = id AND board = ? WHERE id IN (";
+// On PostgreSQL the accounts come as one array instead, whose statement is planned once: with a value for each,
+// it planned afresh at every read, at more cost than the reading.
+constexpr const char* kScoreEntriesSqlOfArray =
+    "SELECT id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = "
+    "?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN teams ON "
+    "account = id AND board = ? WHERE id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[]))";
+constexpr const char* kLadderEntriesSqlOfArray =
+    "SELECT id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round "
+    "= ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN "
+    "teams ON account = id AND board = ? WHERE id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[]))";
 template <const std::string_view& head, size_t count>
 constexpr auto kEntriesSql = [] {
     std::array<char, head.size() + 3 * count> text{};
@@ -133,6 +143,28 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
     for (const Place& place : places) accounts.push_back(place.account);
     accounts.push_back(asker);
     const bool isLadder = IsLadder(where.board);
+    const auto read = [&](Rows rows) {
+        while (rows.Next()) {
+            entries.held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
+            // Ranks and arrivals count from 1.
+            if (rows.Integer(4)) {
+                entries.own = isLadder ? Place{rows.Integer(5), asker}
+                                       : scores.Placed(where, {rows.Integer(5), rows.Integer(4), asker});
+            }
+        }
+    };
+    if (db.Kind() == Database::Store::PostgreSQL) {
+        std::string list = "{";
+        for (const AccountId account : accounts) {
+            if (list.size() > 1) list += ',';
+            list += std::to_string(account);
+        }
+        list += '}';
+        db.LastComesNext();
+        read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker, where.board,
+                      where.round, asker, where.board, where.round, where.board, list));
+        return entries;
+    }
     for (size_t first = 0; first < accounts.size(); first += kAccountsAtOnce) {
         const bool isAlone = accounts.size() - first == 1;
         std::vector<Value> values = {asker, where.board, where.round, asker, where.board, where.round, where.board};
@@ -145,14 +177,7 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
                                             : Sql(kEntriesSql<kScoreEntriesHead, kAccountsAtOnce>.data()));
         // Whoever reads entries has read all else first.
         if (first + kAccountsAtOnce >= accounts.size()) db.LastComesNext();
-        for (Rows rows = db.QueryList(sql, values); rows.Next();) {
-            entries.held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
-            // Ranks and arrivals count from 1.
-            if (rows.Integer(4)) {
-                entries.own = isLadder ? Place{rows.Integer(5), asker}
-                                       : scores.Placed(where, {rows.Integer(5), rows.Integer(4), asker});
-            }
-        }
+        read(db.QueryList(sql, values));
     }
     return entries;
 }
