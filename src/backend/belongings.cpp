@@ -16,16 +16,15 @@ void Belongings::Save(Call& call) {
     const std::string& key = call.request.Text("game_key");
     const std::string& data = call.request.Text("game_data", kMaxSaveBytes);
     if (call.mayExpect) {
-        // Written and checked with the commit, in its round trip; a save past the limits runs again below to be
-        // refused.
+        // Written with the commit, in its round trip, unless the account's other saves leave no room; then nothing is
+        // written and the save runs again below to be refused.
         db.Expect(
-            "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (account, key) DO UPDATE SET data = excluded.data "
-            "RETURNING account",
-            call.account, key, data);
-        db.Expect(
-            "SELECT account FROM saves WHERE account = ? GROUP BY account HAVING count(*) <= ? AND "
-            "sum(length(data)) <= ?",
-            call.account, kMaxSavesPerAccount, kMaxAccountBytes);
+            "INSERT INTO saves SELECT ?, ?, ? WHERE (SELECT count(*) FROM saves WHERE account = ? AND key != ?) < ? "
+            "AND "
+            "(SELECT coalesce(sum(length(data)), 0) FROM saves WHERE account = ? AND key != ?) <= ? ON CONFLICT "
+            "(account, key) DO UPDATE SET data = excluded.data RETURNING account",
+            call.account, key, data, call.account, key, kMaxSavesPerAccount, call.account, key,
+            kMaxAccountBytes - std::ssize(data));
         call.storedBytes += data.size();
         return;
     }
