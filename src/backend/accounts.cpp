@@ -49,16 +49,59 @@ bool IsFreshProof(const std::string& proof, const Config& config, int64_t now) {
     return time >= now - kProofLifeSeconds && time <= now + kProofLifeSeconds;
 }
 
+// A token names its account before its secret, so that the check of it needs no statement of its own: it goes
+// out with the request's first (`Database::Expect`). Tokens made before they named one are their secret whole.
+struct Token {
+    std::optional<AccountId> account;
+    std::string_view secret;
+};
+
+Token Parse(std::string_view token) {
+    AccountId account = 0;
+    const auto [end, fault] = std::from_chars(token.data(), token.data() + token.size(), account);
+    if (fault != std::errc() || end == token.data() || end == token.data() + token.size() || *end != '-')
+        return {std::nullopt, token};
+    return {account, token.substr(end + 1 - token.data())};
+}
+
+// The token given to a player, and the secret whose hash is kept.
+std::pair<std::string, std::string> NewToken(AccountId account, const std::string& secret) {
+    return {fmt::format("{}-{}", account, secret), Hash(secret)};
+}
+
 }  // namespace
 
 // A turn is the account's row lock. Whoever waited for it reads the row as the one before left it, so that a token
 // that a sign-in replaced meanwhile no longer names the account.
-AccountId Accounts::Authenticate(const Request& request, bool takesTurn) {
-    const std::string hash = Hash(request.Text("user_token"));
+AccountId Accounts::Authenticate(const Request& request, bool takesTurn, bool mayExpect) {
+    const Token token = Parse(request.Text("user_token"));
+    const std::string hash = Hash(token.secret);
+    const bool locks = takesTurn && db.Kind() == Database::Store::PostgreSQL;
+    if (token.account && mayExpect) {
+        // Where it does not hold, the request runs again without it and is told why.
+        if (locks) {
+            db.Expect(
+                "SELECT id FROM accounts WHERE id = ? AND token_hash = ? AND banned = 0 AND out_time IS NULL FOR "
+                "UPDATE",
+                *token.account, hash);
+        } else {
+            db.Expect("SELECT id FROM accounts WHERE id = ? AND token_hash = ? AND banned = 0 AND out_time IS NULL",
+                      *token.account, hash);
+        }
+        return *token.account;
+    }
     Rows row =
-        takesTurn && db.Kind() == Database::Store::PostgreSQL
-            ? db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ? FOR UPDATE", hash)
-            : db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ?", hash);
+        !token.account
+            ? (locks ? db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ? FOR "
+                                "UPDATE",
+                                hash)
+                     : db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ?", hash))
+        : locks ? db.Query(
+                      "SELECT id, banned, request_time, out_time FROM accounts WHERE id = ? AND token_hash = ? FOR "
+                      "UPDATE",
+                      *token.account, hash)
+                : db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE id = ? AND token_hash = ?",
+                           *token.account, hash);
     if (!row.Next()) throw Refusal{Code::BadToken};
     RequireGoodStanding(row);
     return row.Integer(0);
@@ -93,17 +136,17 @@ AccountId Accounts::Create(const std::string& platform, const std::string& userI
 
 void Accounts::SignUp(Call& call) {
     const std::string& nation = LettersAndDigits(call.request, "user_nation", kMaxNationLength);
-    const std::string token = EncodeHex(SecureRandomBytes(kTokenBytes));
+    const std::string secret = EncodeHex(SecureRandomBytes(kTokenBytes));
     if (call.isCheapTry) {
         // Most sign-ins are of an account in good standing, which one statement finds and gives its new token.
         if (!IsFreshProof(call.request.Text("auth_code"), config, call.now)) throw Refusal{Code::BadProof};
         Rows row = db.Query(
             "UPDATE accounts SET token_hash = ?, nation = ? WHERE platform = ? AND user_hash = ? AND banned = 0 AND "
-            "out_time IS NULL RETURNING platform, nickname, nation, uuid",
-            Hash(token), nation, call.request.Text("platform"), Hash(call.request.Text("user_id")));
+            "out_time IS NULL RETURNING platform, nickname, nation, uuid, id",
+            Hash(secret), nation, call.request.Text("platform"), Hash(call.request.Text("user_id")));
         if (!row.Next()) throw NeedsMore{};
         Describe(call, row, true);
-        call.answer["user_data"]["user_token"] = token;
+        call.answer["user_data"]["user_token"] = NewToken(row.Integer(4), secret).first;
         return;
     }
     if (const std::optional<AccountId> known = FindByProof(call, true)) {
@@ -113,9 +156,10 @@ void Accounts::SignUp(Call& call) {
         call.answer["result_code"] = Code::NewAccount;
     }
 
+    const auto [token, hash] = NewToken(call.account, secret);
     Rows row = db.Query(
-        "UPDATE accounts SET token_hash = ?, nation = ? WHERE id = ? RETURNING platform, nickname, nation, uuid",
-        Hash(token), nation, call.account);
+        "UPDATE accounts SET token_hash = ?, nation = ? WHERE id = ? RETURNING platform, nickname, nation, uuid", hash,
+        nation, call.account);
     Describe(call, row);
     call.answer["user_data"]["user_token"] = token;
 }

@@ -17,8 +17,9 @@ public:
 
     // Refuses an unknown token, and the token of an account that is banned or waits for its deletion. With
     // `takesTurn` it waits for the player's other writing requests to end, and keeps the next ones waiting until this
-    // one's transaction ends. SQLite lets only one transaction write at a time in any case.
-    AccountId Authenticate(const Request& request, bool takesTurn);
+    // one's transaction ends. SQLite lets only one transaction write at a time in any case. With `mayExpect` the
+    // check goes out with the next statement, which then fails as `Database::Expect` says where the check fails.
+    AccountId Authenticate(const Request& request, bool takesTurn, bool mayExpect);
 
     void SignUp(Call& call);
     void Describe(Call& call);

@@ -15,6 +15,19 @@ constexpr int64_t kMaxAccountBytes = 128 * 1024;
 void Belongings::Save(Call& call) {
     const std::string& key = call.request.Text("game_key");
     const std::string& data = call.request.Text("game_data", kMaxSaveBytes);
+    if (call.mayExpect) {
+        // Written with the commit, in its round trip, unless the account's other saves leave no room; then nothing is
+        // written and the save runs again below to be refused.
+        db.Expect(
+            "INSERT INTO saves SELECT ?, ?, ? WHERE (SELECT count(*) FROM saves WHERE account = ? AND key != ?) < ? "
+            "AND "
+            "(SELECT coalesce(sum(length(data)), 0) FROM saves WHERE account = ? AND key != ?) <= ? ON CONFLICT "
+            "(account, key) DO UPDATE SET data = excluded.data RETURNING account",
+            call.account, key, data, call.account, key, kMaxSavesPerAccount, call.account, key,
+            kMaxAccountBytes - std::ssize(data));
+        call.storedBytes += data.size();
+        return;
+    }
     // Written and checked in one statement: what the account's other saves held, which a refusal then undoes with the
     // rest of the transaction. The player's turn keeps their other saves as they were meanwhile.
     Rows others = db.Query(

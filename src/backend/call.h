@@ -29,11 +29,15 @@ struct Call {
     // What is to happen once the transaction has committed, and never if it does not.
     std::vector<std::function<void()>> onCommit;
     // The player's room connection is to be marked as heard from, in a transaction of its own after this one: a
-    // serializable one that wrote it would fail its neighbours, who read rows beside it.
+    // serializable one that wrote it would fail its neighbours, who read rows beside it. A reading one may mark it
+    // itself.
     bool isHeard = false;
     // Of a request that first tries a cheaper transaction: whether this is that try, which throws `NeedsMore` for
     // the request to run again in its full one.
     bool isCheapTry = false;
+    // Whether what a request mostly finds may be checked as it goes (`Database::Expect`), in place of being asked
+    // first. A check that fails runs the request again without.
+    bool mayExpect = true;
 };
 
 struct NeedsMore {};

@@ -114,14 +114,20 @@ Response PlainText(std::string_view text, size_t room, int status = kHttpOk) {
     return {.status = status, .body = std::move(body), .bodyAt = room, .contentType = "text/plain"};
 }
 
-std::string HttpDate(std::time_t time) {
+// Made once a second on each thread rather than for every answer.
+const std::string& HttpDate(std::time_t time) {
     constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    thread_local std::time_t madeAt = -1;
+    thread_local std::string date;
+    if (time == madeAt) return date;
     std::tm utc{};
     gmtime_r(&time, &utc);
-    return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", kDays[utc.tm_wday], utc.tm_mday, kMonths[utc.tm_mon],
+    date = fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", kDays[utc.tm_wday], utc.tm_mday, kMonths[utc.tm_mon],
                        utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    madeAt = time;
+    return date;
 }
 
 }  // namespace
@@ -145,6 +151,7 @@ struct GameServer::State {
     Config config;
     Store store;
     ScoreOrders scoreOrders;
+    KnownRounds knownRounds{};
     ComputerOpponents computerOpponents{config.computerOpponents};
     std::atomic<int64_t> sweptAt{std::numeric_limits<int64_t>::min()};
     std::atomic<int64_t> wholeForgottenAt = 0;
@@ -195,10 +202,18 @@ void GameServer::State::Transact(Database::Intent intent,
             hasBegun = true;
             Parts parts{{*db, config},
                         Belongings(*db),
-                        {*db, config, scoreOrders, onCommit},
+                        {*db, config, scoreOrders, knownRounds, onCommit},
                         {*db, config, computerOpponents},
                         {*db, config.quotas}};
-            work(parts, onCommit);
+            try {
+                work(parts, onCommit);
+            } catch (const DatabaseError&) {
+                throw;
+            } catch (...) {
+                // A refusal of what was asked stands only for a player whose sign-in holds.
+                db->SendExpected();
+                throw;
+            }
             transaction.Commit();
             for (const auto& then : onCommit) then();
             return;
@@ -257,15 +272,18 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
     const size_t writtenAt = room + kAnswerRoom;
     std::string written;
     AccountId heard = 0;
+    bool mayExpect = true;
     const auto attempt = [&](Database::Intent intent, bool isCheapTry) {
         Transact(
             intent,
             [&](Parts& parts, std::vector<std::function<void()>>& onCommit) {
                 Call call{request, now};
                 call.isCheapTry = isCheapTry;
+                call.mayExpect = mayExpect;
                 call.written.assign(writtenAt, ' ');
                 if (route.access == Access::Player) {
-                    call.account = parts.accounts.Authenticate(request, intent == Database::Intent::WriteOwn);
+                    call.account =
+                        parts.accounts.Authenticate(request, intent == Database::Intent::WriteOwn, mayExpect);
                 }
                 route.handle(parts, call);
                 parts.quotas.Take(Quotas::UseOf(call));
@@ -276,10 +294,18 @@ Response GameServer::State::Run(const Route& route, const Request& request, int6
             },
             route.turn ? route.turn(request) : std::nullopt);
     };
-    try {
-        attempt(route.cheapIntent.value_or(route.intent), route.cheapIntent.has_value());
-    } catch (const NeedsMore&) {
-        attempt(route.intent, false);
+    for (;;) {
+        try {
+            try {
+                attempt(route.cheapIntent.value_or(route.intent), route.cheapIntent.has_value());
+            } catch (const NeedsMore&) {
+                attempt(route.intent, false);
+            }
+            break;
+        } catch (const DatabaseError& error) {
+            if (error.kind != DatabaseError::Kind::Unmet || !mayExpect) throw;
+            mayExpect = false;
+        }
     }
     if (heard) MarkHeard(heard, now);
     if (written.size() == writtenAt) {

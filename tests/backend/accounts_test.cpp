@@ -17,21 +17,29 @@ const Fields kEveryField = {
 
 TEST_F(AccountsTest, EveryPathWithATokenRefusesUnknownRevokedAndBannedOnes) {
     const std::string revoked = SignUp("ann");
-    SignUp("ann");
+    const std::string ann = SignUp("ann");
     const std::string banned = SignUp("bob");
     server->Ban(As(banned, "user/v2/auth")["user_data"]["user_uuid"]);
+    // A token names its account before its secret: another's name with one's own secret opens nothing.
+    const std::string cat = SignUp("cat");
+    const std::string forged = cat.substr(0, cat.find('-')) + ann.substr(ann.find('-'));
+    ASSERT_NE(forged, cat);
 
     for (const char* path :
          {"user/v2/auth", "user/nick", "user/out", "game/save", "game/get", "game/reward", "game/receive",
           "leaderboard/info", "leaderboard/user_data", "leaderboard/v2/get", "leaderboard/v2/range",
           "leaderboard/v2/pre_range", "leaderboard/v2/choose", "leaderboard/v2/save", "leaderboard/v2/replace"}) {
-        for (const std::string& token : {revoked, std::string("AutoLogin"), std::string("' OR '1'='1")}) {
+        for (const std::string& token : {revoked, forged, std::string("AutoLogin"), std::string("' OR '1'='1")}) {
             EXPECT_EQ(Code(As(token, path, kEveryField)), -21) << path;
         }
         EXPECT_EQ(Code(As(banned, path, kEveryField)), -11) << path;
         EXPECT_EQ(Code(Post(path, kEveryField)), -9) << path;
     }
     EXPECT_EQ(Code(Post("user/v2/info", SignUpForm("bob", now))), -11);
+    EXPECT_TRUE(As(cat, "game/get", {{"game_key", "data"}})["game_data"]["data"].is_null());
+    const Json described = As(cat, "user/v2/auth");
+    EXPECT_EQ(Code(described), 1);
+    EXPECT_NE(described["user_data"]["nickname"], "Ann");
 }
 
 TEST_F(AccountsTest, SignUpNeedsAFreshProof) {

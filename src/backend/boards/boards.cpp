@@ -77,7 +77,18 @@ BoardRound Boards::Current(int board, int64_t now) {
     return Begin({board, last + 1}, now);
 }
 
-BoardRound Boards::Current(const Call& call) { return Current(BoardOf(call.request), call.now); }
+BoardRound Boards::Current(const Call& call) {
+    const int board = BoardOf(call.request);
+    std::atomic<int64_t>& known = knownRounds.at(board);
+    if (const int64_t round = known.load(std::memory_order_relaxed); round && call.mayExpect) {
+        db.Expect("SELECT round FROM rounds WHERE board = ? AND round = ? AND (end_time = 0 OR end_time > ?)", board,
+                  round, call.now);
+        return {board, round};
+    }
+    const BoardRound current = Current(board, call.now);
+    known.store(current.round, std::memory_order_relaxed);
+    return current;
+}
 
 BoardRound Boards::RoundToWrite(const Call& call) {
     const BoardRound current = Current(call);
@@ -91,15 +102,33 @@ Ranking& Boards::RankingOf(BoardRound where) {
 }
 
 // The names and teams of a page come in one statement rather than one for each entry: a list of a fixed length,
-// filled up with its last account, so that the statement is always the same. It holds a page of 100 and the
-// asker's own entry. An entry alone, as the asker's own mostly is, has a list of its own.
+// filled up with its last account, so that the statement is always the same. The same statement gives the asker's
+// own score or rank, whose account always closes the list. It holds a page of 100 and the asker; the asker alone,
+// as for an own entry, has a list of its own.
 constexpr size_t kAccountsAtOnce = 128;
-constexpr std::string_view kEntriesHead =
-    "SELECT id, nickname, nation, user_data FROM accounts LEFT JOIN teams ON account = id AND board = ? WHERE id IN (";
-template <size_t count>
+// The asker's comes from statements of their own, which run once rather than for each account.
+constexpr std::string_view kScoreEntriesHead =
+    "SELECT id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = "
+    "?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN teams ON "
+    "account = id AND board = ? WHERE id IN (";
+constexpr std::string_view kLadderEntriesHead =
+    "SELECT id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round "
+    "= ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN "
+    "teams ON account = id AND board = ? WHERE id IN (";
+// On PostgreSQL the accounts come as one array instead, whose statement is planned once: with a value for each,
+// it planned afresh at every read, at more cost than the reading.
+constexpr const char* kScoreEntriesSqlOfArray =
+    "SELECT id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = "
+    "?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN teams ON "
+    "account = id AND board = ? WHERE id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[]))";
+constexpr const char* kLadderEntriesSqlOfArray =
+    "SELECT id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round "
+    "= ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN "
+    "teams ON account = id AND board = ? WHERE id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[]))";
+template <const std::string_view& head, size_t count>
 constexpr auto kEntriesSql = [] {
-    std::array<char, kEntriesHead.size() + 3 * count> text{};
-    auto end = std::ranges::copy(kEntriesHead, text.begin()).out;
+    std::array<char, head.size() + 3 * count> text{};
+    auto end = std::ranges::copy(head, text.begin()).out;
     for (size_t index = 0; index < count; ++index) {
         end = std::ranges::copy(std::string_view(index ? ", ?" : "?"), end).out;
     }
@@ -107,22 +136,50 @@ constexpr auto kEntriesSql = [] {
     return text;
 }();
 
-std::unordered_map<AccountId, Boards::Held> Boards::HeldOf(int board, const std::vector<Place>& places) {
-    std::unordered_map<AccountId, Held> held;
-    for (size_t first = 0; first < places.size(); first += kAccountsAtOnce) {
-        const bool isAlone = places.size() - first == 1;
-        std::vector<Value> values = {board};
-        for (size_t index = first; index < first + (isAlone ? 1 : kAccountsAtOnce); ++index) {
-            values.emplace_back(places[std::min(index, places.size() - 1)].account);
+Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
+    Entries entries;
+    std::vector<AccountId> accounts;
+    accounts.reserve(places.size() + 1);
+    for (const Place& place : places) accounts.push_back(place.account);
+    accounts.push_back(asker);
+    const bool isLadder = IsLadder(where.board);
+    const auto read = [&](Rows rows) {
+        while (rows.Next()) {
+            entries.held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
+            // Ranks and arrivals count from 1.
+            if (rows.Integer(4)) {
+                entries.own = isLadder ? Place{rows.Integer(5), asker}
+                                       : scores.Placed(where, {rows.Integer(5), rows.Integer(4), asker});
+            }
         }
-        const Sql sql = isAlone ? Sql(kEntriesSql<1>.data()) : Sql(kEntriesSql<kAccountsAtOnce>.data());
-        // Whoever reads entries has read all else first.
-        if (first + kAccountsAtOnce >= places.size()) db.LastComesNext();
-        for (Rows rows = db.QueryList(sql, values); rows.Next();) {
-            held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
+    };
+    if (db.Kind() == Database::Store::PostgreSQL) {
+        std::string list = "{";
+        for (const AccountId account : accounts) {
+            if (list.size() > 1) list += ',';
+            list += std::to_string(account);
         }
+        list += '}';
+        db.LastComesNext();
+        read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker, where.board,
+                      where.round, asker, where.board, where.round, where.board, list));
+        return entries;
     }
-    return held;
+    for (size_t first = 0; first < accounts.size(); first += kAccountsAtOnce) {
+        const bool isAlone = accounts.size() - first == 1;
+        std::vector<Value> values = {asker, where.board, where.round, asker, where.board, where.round, where.board};
+        for (size_t index = first; index < first + (isAlone ? 1 : kAccountsAtOnce); ++index) {
+            values.emplace_back(accounts[std::min(index, accounts.size() - 1)]);
+        }
+        const Sql sql = isLadder ? (isAlone ? Sql(kEntriesSql<kLadderEntriesHead, 1>.data())
+                                            : Sql(kEntriesSql<kLadderEntriesHead, kAccountsAtOnce>.data()))
+                                 : (isAlone ? Sql(kEntriesSql<kScoreEntriesHead, 1>.data())
+                                            : Sql(kEntriesSql<kScoreEntriesHead, kAccountsAtOnce>.data()));
+        // Whoever reads entries has read all else first.
+        if (first + kAccountsAtOnce >= accounts.size()) db.LastComesNext();
+        read(db.QueryList(sql, values));
+    }
+    return entries;
 }
 
 void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) {
@@ -139,14 +196,13 @@ void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) 
     out += '}';
 }
 
-void Boards::WriteOwnEntry(std::string& out, int board, const std::optional<Place>& own) {
-    out += R"("rank_info":)";
-    if (!own) {
+void Boards::WriteOwnEntry(std::string& out, const Entries& entries) {
+    if (!entries.own) {
         out += "{}";
         return;
     }
-    auto held = HeldOf(board, {*own});
-    WriteEntry(out, *own, held[own->account]);
+    const auto held = entries.held.find(entries.own->account);
+    WriteEntry(out, *entries.own, held != entries.held.end() ? held->second : Held{});
 }
 
 // In the order asked for. The asker's own entry is read with the page's. Ranks chosen far apart are read one by
@@ -157,6 +213,8 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
     const auto keep = [&](int64_t first, int64_t last) {
         for (const Place& place : ranking.Range(where, first, last)) found[place.rank] = place;
     };
+    // A score board's order is at hand before its entries are read, after which nothing more is.
+    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
     if (!ranks.empty()) {
         const auto [first, last] = std::ranges::minmax(ranks);
         if (last - first < kMaxRanksInRange) {
@@ -169,25 +227,18 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
     for (const int64_t rank : ranks) {
         if (const auto place = found.find(rank); place != found.end()) places.push_back(place->second);
     }
-    const std::optional<Place> own = ranking.Of(where, call.account);
-    const size_t listed = places.size();
-    if (own) places.push_back(*own);
-    std::unordered_map<AccountId, Held> held = HeldOf(where.board, places);
+    Entries entries = EntriesOf(where, places, call.account);
 
     std::string& out = call.written;
-    out.reserve(listed * 96);
+    out.reserve(places.size() * 96);
     out += R"("lb_data":{"round":)";
     out += std::to_string(where.round);
     out += R"(},"rank_data":{"rank_info":)";
-    if (own) {
-        WriteEntry(out, *own, held[own->account]);
-    } else {
-        out += "{}";
-    }
+    WriteOwnEntry(out, entries);
     out += R"(,"rank_list":[)";
-    for (size_t index = 0; index < listed; ++index) {
+    for (size_t index = 0; index < places.size(); ++index) {
         if (index) out += ',';
-        WriteEntry(out, places[index], held[places[index].account]);
+        WriteEntry(out, places[index], entries.held[places[index].account]);
     }
     out += "]}";
 }
@@ -200,7 +251,9 @@ void Boards::Info(Call& call) {
 
 void Boards::OwnEntry(Call& call) {
     const BoardRound where{BoardOf(call.request), call.request.Integer("round", 0, kMaxNumber)};
-    WriteOwnEntry(call.written, where.board, RankingOf(where).Of(where, call.account));
+    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
+    call.written += R"("rank_info":)";
+    WriteOwnEntry(call.written, EntriesOf(where, {}, call.account));
 }
 
 void Boards::Range(Call& call) { List(call, Current(call), RanksInRange(call.request)); }

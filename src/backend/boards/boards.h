@@ -3,6 +3,8 @@
 // A ladder's round has no end.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <unordered_map>
 
 #include "backend/boards/ranking.h"
@@ -10,11 +12,16 @@
 
 namespace backend {
 
+// Of each board, the round that this server last found open (0 until then). A request that may expect it checks it
+// as it goes (`Database::Expect`) rather than asking for it first; a round turned meanwhile fails that check.
+using KnownRounds = std::array<std::atomic<int64_t>, 5>;
+
 class Boards {
 public:
     // `onCommit` gathers what is to happen once the transaction has committed.
-    Boards(Database& db, const Config& config, ScoreOrders& orders, std::vector<std::function<void()>>& onCommit)
-        : db(db), config(config), scores(db, orders, onCommit), ladders(db) {}
+    Boards(Database& db, const Config& config, ScoreOrders& orders, KnownRounds& knownRounds,
+           std::vector<std::function<void()>>& onCommit)
+        : db(db), config(config), knownRounds(knownRounds), scores(db, orders, onCommit), ladders(db) {}
 
     void Info(Call& call);
     void OwnEntry(Call& call);
@@ -44,15 +51,22 @@ private:
     struct Held {
         std::string nickname, nation, userData;
     };
-    // Of the accounts that the places name, what the board shows of them.
-    std::unordered_map<AccountId, Held> HeldOf(int board, const std::vector<Place>& places);
+    struct Entries {
+        std::unordered_map<AccountId, Held> held;
+        // The asker's, if the asker has a place.
+        std::optional<Place> own;
+    };
+    // Of the accounts that the places name and of the asker, what the board shows of them, and the asker's place. The
+    // statement that reads them is the transaction's last.
+    Entries EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker);
     static void WriteEntry(std::string& out, const Place& place, const Held& held);
-    // As "rank_info", which is empty for a player with no place.
-    void WriteOwnEntry(std::string& out, int board, const std::optional<Place>& own);
+    // The value of "rank_info", which is empty for a player with no place.
+    static void WriteOwnEntry(std::string& out, const Entries& entries);
     void List(Call& call, BoardRound where, const std::vector<int64_t>& ranks);
 
     Database& db;
     const Config& config;
+    KnownRounds& knownRounds;
     ScoreRanking scores;
     LadderRanking ladders;
 };

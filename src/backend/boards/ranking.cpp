@@ -65,6 +65,12 @@ int64_t ScoreOrders::Above(BoardRound where, const Score& score, const Reader& r
     return std::lower_bound(scores.begin(), scores.end(), score) - scores.begin();
 }
 
+int64_t ScoreOrders::AboveInCopy(BoardRound where, const Score& score) {
+    const std::lock_guard lock(mutex);
+    const std::vector<Score>& scores = orders[where].scores;
+    return std::lower_bound(scores.begin(), scores.end(), score) - scores.begin();
+}
+
 void ScoreOrders::Posted(BoardRound where, const Score& score) {
     const std::lock_guard lock(mutex);
     const auto order = orders.find(where);
@@ -115,6 +121,10 @@ std::optional<Place> ScoreRanking::Of(BoardRound where, AccountId account) {
     const std::optional<Score> own = StoredScore(where, account);
     if (!own) return std::nullopt;
     return Place{orders.Above(where, *own, [&] { return Read(where); }) + 1, account, own->score};
+}
+
+Place ScoreRanking::Placed(BoardRound where, const Score& score) {
+    return {orders.AboveInCopy(where, score) + 1, score.account, score.score};
 }
 
 bool ScoreRanking::HasAsGood(BoardRound where, AccountId account, int64_t score) {

@@ -69,6 +69,8 @@ public:
     std::vector<Score> Ranks(BoardRound where, int64_t first, int64_t count, const Reader& read);
     // How many scores rank above this one.
     int64_t Above(BoardRound where, const Score& score, const Reader& read);
+    // The same in the copy at hand, which a call of `Ranks` has made or found.
+    int64_t AboveInCopy(BoardRound where, const Score& score);
 
     // A player's new best, once its transaction has committed.
     void Posted(BoardRound where, const Score& score);
@@ -95,6 +97,8 @@ private:
 
 class ScoreRanking final : public Ranking {
 public:
+    using Score = ScoreOrders::Score;
+
     ScoreRanking(Database& db, ScoreOrders& orders, std::vector<std::function<void()>>& onCommit)
         : db(db), orders(orders), onCommit(onCommit) {}
 
@@ -103,14 +107,14 @@ public:
 
     // Keeps the player's best.
     void Post(BoardRound where, AccountId account, int64_t score);
+    // The place of a score read from the store, in the order that `Range` has made ready.
+    Place Placed(BoardRound where, const Score& score);
     // Whether the player's best is already as good, so that posting `score` would change nothing.
     bool HasAsGood(BoardRound where, AccountId account, int64_t score);
     // Drops the board's rounds before this one.
     void DropRoundsBefore(BoardRound first);
 
 private:
-    using Score = ScoreOrders::Score;
-
     std::optional<Score> StoredScore(BoardRound where, AccountId account);
     std::vector<Score> Read(BoardRound where);
 

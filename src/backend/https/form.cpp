@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 bool IsSameText(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    // Names of headers and parameters are ASCII, which needs no locale.
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
 }
 

@@ -37,6 +37,12 @@
 namespace backend {
 namespace {
 
+template <class Number>
+void AppendNumber(std::string& out, Number number) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using tcp = asio::ip::tcp;
@@ -398,19 +404,30 @@ private:
     // before the body.
     void Reply(Response response, bool isLast = false) {
         isLast = isLast || !isKeptAlive;
-        fmt::memory_buffer head;
-        fmt::format_to(std::back_inserter(head), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n",
-                       response.status, http::obsolete_reason(static_cast<http::status>(response.status)),
-                       response.contentType, response.Body().size());
-        if (!response.date.empty()) fmt::format_to(std::back_inserter(head), "Date: {}\r\n", response.date);
-        if (isLast) {
-            fmt::format_to(std::back_inserter(head), "Connection: close\r\n\r\n");
-        } else if (isOldHttp) {
-            fmt::format_to(std::back_inserter(head), "Connection: keep-alive\r\n\r\n");
-        } else {
-            fmt::format_to(std::back_inserter(head), "\r\n");
+        // Written by hand: a formatting library's parsing of the pattern costs more than the rest of the head.
+        std::string head;
+        head.reserve(160);
+        head += "HTTP/1.1 ";
+        AppendNumber(head, response.status);
+        head += ' ';
+        head += http::obsolete_reason(static_cast<http::status>(response.status));
+        head += "\r\nContent-Type: ";
+        head += response.contentType;
+        head += "\r\nContent-Length: ";
+        AppendNumber(head, response.Body().size());
+        head += "\r\n";
+        if (!response.date.empty()) {
+            head += "Date: ";
+            head += response.date;
+            head += "\r\n";
         }
-        const std::string_view headText(head.data(), head.size());
+        if (isLast) {
+            head += "Connection: close\r\n";
+        } else if (isOldHttp) {
+            head += "Connection: keep-alive\r\n";
+        }
+        head += "\r\n";
+        const std::string_view headText(head);
         if (headText.size() <= response.bodyAt) {
             written = response.bodyAt - headText.size();
             out = std::move(response.body);

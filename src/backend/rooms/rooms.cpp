@@ -98,14 +98,35 @@ void Rooms::PollReading(Call& call) {
     } catch (const Refusal&) {
     }
     db.LastComesNext();
-    Rows row = db.Query(
-        "SELECT room_connections.id, room_connections.room, last_heard, rooms.properties, max_players, opened_at, "
-        "closed, (SELECT count(*) FROM room_players WHERE room_players.room = rooms.id), (SELECT count(*) FROM "
-        "room_changes WHERE room_changes.room = rooms.id), number, room_changes.id, room_changes.nickname, "
-        "room_changes.properties FROM room_connections LEFT JOIN rooms ON rooms.id = room_connections.room LEFT JOIN "
-        "room_changes ON room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY number",
-        seen, call.account);
+    // On PostgreSQL the mark goes with the reading, which sees the row as it was before: a transaction of its own
+    // would cost a round trip more.
+    const bool marksHere = db.Kind() == Database::Store::PostgreSQL;
+    int64_t named = 0;
+    try {
+        named = call.request.Integer("connection", 1, std::numeric_limits<int64_t>::max());
+    } catch (const Refusal&) {
+    }
+    Rows row =
+        marksHere
+            ? db.Query(
+                  "WITH heard AS (UPDATE room_connections SET last_heard = ? WHERE account = ? AND id = ? AND "
+                  "last_heard < ? RETURNING id) SELECT room_connections.id, room_connections.room, last_heard, "
+                  "rooms.properties, max_players, opened_at, closed, (SELECT count(*) FROM room_players WHERE "
+                  "room_players.room = rooms.id), (SELECT count(*) FROM room_changes WHERE room_changes.room = "
+                  "rooms.id), number, room_changes.id, room_changes.nickname, room_changes.properties FROM "
+                  "room_connections LEFT JOIN rooms ON rooms.id = room_connections.room LEFT JOIN room_changes ON "
+                  "room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY number",
+                  call.now, call.account, named, call.now, seen, call.account)
+            : db.Query(
+                  "SELECT room_connections.id, room_connections.room, last_heard, rooms.properties, "
+                  "max_players, opened_at, closed, (SELECT count(*) FROM room_players WHERE room_players.room "
+                  "= rooms.id), (SELECT count(*) FROM room_changes WHERE room_changes.room = rooms.id), "
+                  "number, room_changes.id, room_changes.nickname, room_changes.properties FROM "
+                  "room_connections LEFT JOIN rooms ON rooms.id = room_connections.room LEFT JOIN room_changes "
+                  "ON room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY number",
+                  seen, call.account);
     const Connection connection = Heard(call, row);
+    if (marksHere) call.isHeard = false;
     if (!connection.room) throw Refusal{Code::NotFound};
     call.request.Integer("seen", 0, kMaxSeen);
     const Room room = {connection.room,     ParseJson(row.Text(3)), row.Integer(4), row.Integer(5),

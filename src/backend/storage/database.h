@@ -27,6 +27,8 @@ struct DatabaseError : Error {
         Conflict,
         // The connection is gone; a new one may do.
         Lost,
+        // What a statement given to `Expect` checks did not hold, and the transaction has done nothing since.
+        Unmet,
     };
 
     DatabaseError(Kind kind, const std::string& message) : Error("{}", message), kind(kind) {}
@@ -76,7 +78,7 @@ public:
     // What a transaction does, which decides how it is kept apart from the others. SQLite takes its write lock at the
     // start of any that writes, so that two never wait for each other. PostgreSQL runs them side by side:
     enum class Intent {
-        // Reads one snapshot. What it may write besides (a board's round turned) is
+        // Reads one snapshot. What it may write besides (a board's round turned, a player heard from) is
         // the same whoever writes it, and a second writer of a row fails and runs again.
         Read,
         // Writes only the asker's own rows, by rules of that player alone. Each statement sees what has been
@@ -105,6 +107,19 @@ public:
 
     // For a statement whose values are counted only as it runs.
     Rows QueryList(Sql sql, std::span<const Value> values) { return Execute(sql, values); }
+
+    // A statement that answers at least one row where what it checks holds, or one that writes and answers a row of
+    // what it wrote. It goes out with the next statement or the commit, in the same round trip, and where it answers
+    // no row that next one does not run and throws a `DatabaseError` of kind `Unmet`. Its values are copied.
+    template <class... Values>
+    void Expect(Sql sql, const Values&... values) {
+        const Value bound[] = {Value(values)..., Value(0)};
+        Expected(sql, std::span(bound, sizeof...(values)));
+    }
+
+    // Sends what is expected and not yet sent, if anything, on its own: for a transaction that ends some other way
+    // than by its next statement or its commit, where a check that fails tells more than what it was to guard.
+    virtual void SendExpected() {}
 
     // Answers how many rows it changed.
     template <class... Values>
@@ -141,6 +156,7 @@ public:
 protected:
     virtual Rows Execute(Sql sql, std::span<const Value> values) = 0;
     virtual int Change(Sql sql, std::span<const Value> values) = 0;
+    virtual void Expected(Sql sql, std::span<const Value> values) = 0;
 };
 
 // Undoes what was written since it began, unless it is committed.

@@ -178,37 +178,93 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
                 lengths.push_back(sizeof(uint64_t));
             }
         }
-        const int count = static_cast<int>(values.size());
+        const Query statement{name.c_str(), static_cast<int>(values.size()), bytes.data(), lengths.data(),
+                              formats.data()};
         // A reading transaction of one statement is that statement alone, which reads one snapshot all the same.
-        const bool isAlone = isLast && pendingBegin;
+        const bool isAlone = isLast && pendingBegin && expected.empty();
         if (isAlone) pendingBegin = nullptr;
-        if (!isAlone && (pendingBegin || isLast))
-            return SendPipelined(name, count, bytes.data(), lengths.data(), formats.data(), isLast);
-        return Checked(connection.get(), PQexecPrepared(connection.get(), name.c_str(), count, bytes.data(),
-                                                        lengths.data(), formats.data(), kBinary));
+        if (!isAlone && (pendingBegin || isLast || !expected.empty())) return SendPipelined(&statement, isLast);
+        return Checked(connection.get(),
+                       PQexecPrepared(connection.get(), statement.name, statement.count, statement.bytes,
+                                      statement.lengths, statement.formats, kBinary));
     } catch (DatabaseError& error) {
         if (pendingBegin) error.hasBegun = false;
         throw;
     }
 }
 
-PostgresDatabase::Result PostgresDatabase::SendPipelined(const std::string& name, int count, const char* const* bytes,
-                                                         const int* lengths, const int* formats, bool isLast) {
+void PostgresDatabase::Expected(Sql sql, std::span<const Value> values) {
+    if (statementsLeft == 0)
+        throw DatabaseError(DatabaseError::Kind::Failed, "a transaction's last statement was followed by more");
+    auto known = expectations.find(sql.text);
+    if (known == expectations.end()) {
+        std::vector<Oid> types;
+        for (const Value& value : values) types.push_back(value.isText ? 0 : kInt8);
+        // No row divides by zero, which fails the statement and so all that follows it in the round trip.
+        const std::string text = "WITH expected AS (" + Numbered(sql.text) + ") SELECT 1 / count(*) FROM expected";
+        std::string name = "e" + std::to_string(expectations.size());
+        Checked(connection.get(),
+                PQprepare(connection.get(), name.c_str(), text.c_str(), static_cast<int>(types.size()), types.data()));
+        known = expectations.emplace(sql.text, std::move(name)).first;
+    }
+    Expectation expectation{known->second, {}};
+    for (const Value& value : values) {
+        if (value.isText) {
+            expectation.values.emplace_back(value.text);
+        } else {
+            const uint64_t number = htobe64(static_cast<uint64_t>(value.number));
+            expectation.values.emplace_back(reinterpret_cast<const char*>(&number), sizeof number);
+        }
+    }
+    expected.push_back(std::move(expectation));
+}
+
+void PostgresDatabase::SendExpected() {
+    if (expected.empty()) return;
+    try {
+        SendPipelined(nullptr, false);
+    } catch (DatabaseError& error) {
+        if (pendingBegin) error.hasBegun = false;
+        throw;
+    }
+}
+
+PostgresDatabase::Result PostgresDatabase::SendPipelined(const Query* statement, bool withCommit) {
     pg_conn* link = connection.get();
+    std::vector<Expectation> checks = std::exchange(expected, {});
     const bool hasBegin = pendingBegin != nullptr;
-    const char* begin = hasBegin ? Prepared(pendingBegin) : nullptr;
-    const char* commit = isLast ? Prepared("COMMIT") : nullptr;
+    std::vector<Query> queries;
+    if (hasBegin) queries.push_back({Prepared(pendingBegin), 0, nullptr, nullptr, nullptr});
+    std::vector<std::vector<const char*>> checkBytes;
+    std::vector<std::vector<int>> checkLengths;
+    std::vector<std::vector<int>> checkFormats;
+    for (const Expectation& check : checks) {
+        std::vector<const char*>& bytes = checkBytes.emplace_back();
+        std::vector<int>& lengths = checkLengths.emplace_back();
+        for (const std::string& value : check.values) {
+            bytes.push_back(value.data());
+            lengths.push_back(static_cast<int>(value.size()));
+        }
+        const std::vector<int>& formats = checkFormats.emplace_back(check.values.size(), kBinary);
+        queries.push_back(
+            {check.name.c_str(), static_cast<int>(bytes.size()), bytes.data(), lengths.data(), formats.data()});
+    }
+    const size_t statementAt = queries.size();
+    if (statement) queries.push_back(*statement);
+    if (withCommit) queries.push_back({Prepared("COMMIT"), 0, nullptr, nullptr, nullptr});
+
     if (!PQenterPipelineMode(link)) Fail(link, nullptr);
-    const int queries = 1 + (hasBegin ? 1 : 0) + (isLast ? 1 : 0);
-    const int statement = hasBegin ? 1 : 0;
-    const bool isSent = (!hasBegin || PQsendQueryPrepared(link, begin, 0, nullptr, nullptr, nullptr, kBinary)) &&
-                        PQsendQueryPrepared(link, name.c_str(), count, bytes, lengths, formats, kBinary) &&
-                        (!isLast || PQsendQueryPrepared(link, commit, 0, nullptr, nullptr, nullptr, kBinary)) &&
-                        PQpipelineSync(link);
+    bool isSent = true;
+    for (const Query& query : queries) {
+        isSent = isSent &&
+                 PQsendQueryPrepared(link, query.name, query.count, query.bytes, query.lengths, query.formats, kBinary);
+    }
+    isSent = isSent && PQpipelineSync(link);
     // Each statement's result ends with a null, and the pipeline with a result of its own. A connection that is
     // gone answers with nulls alone.
-    Result results[3] = {{nullptr, PQclear}, {nullptr, PQclear}, {nullptr, PQclear}};
-    for (int query = 0; isSent && query < queries;) {
+    std::vector<Result> results;
+    for (size_t query = 0; query < queries.size(); ++query) results.emplace_back(nullptr, PQclear);
+    for (size_t query = 0; isSent && query < queries.size();) {
         if (PGresult* raw = PQgetResult(link)) {
             if (results[query]) {
                 PQclear(raw);
@@ -219,23 +275,35 @@ PostgresDatabase::Result PostgresDatabase::SendPipelined(const std::string& name
             break;
         }
     }
-    if (results[queries - 1]) {
+    if (results.back()) {
         for (Result end(PQgetResult(link), PQclear); end && PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC;
              end.reset(PQgetResult(link))) {
         }
     }
     // Fails only where results are left, on a connection that is gone; `IsBroken` tells.
     PQexitPipelineMode(link);
+    size_t query = 0;
     if (hasBegin) {
         if (!results[0]) Fail(link, nullptr);
         Checked(link, results[0].release());
         pendingBegin = nullptr;
+        ++query;
     }
-    if (!results[statement]) Fail(link, nullptr);
-    Result answer = Checked(link, results[statement].release());
-    if (isLast) {
-        if (!results[statement + 1]) Fail(link, nullptr);
-        Checked(link, results[statement + 1].release());
+    for (; query < statementAt; ++query) {
+        if (!results[query]) Fail(link, nullptr);
+        const char* state = PQresultErrorField(results[query].get(), PG_DIAG_SQLSTATE);
+        if (PQresultStatus(results[query].get()) == PGRES_FATAL_ERROR && state && std::string_view(state) == "22012")
+            throw DatabaseError(DatabaseError::Kind::Unmet, "an expected row was not there");
+        Checked(link, results[query].release());
+    }
+    Result answer(nullptr, PQclear);
+    if (statement) {
+        if (!results[query]) Fail(link, nullptr);
+        answer = Checked(link, results[query++].release());
+    }
+    if (withCommit) {
+        if (!results[query]) Fail(link, nullptr);
+        Checked(link, results[query].release());
     }
     return answer;
 }
@@ -281,6 +349,11 @@ void PostgresDatabase::Commit() {
     const bool wasReading = std::exchange(isReading, false);
     const int left = std::exchange(statementsLeft, -1);
     if (left == 0 || (left == 1 && !wasReading)) return;
+    // What is still expected goes out with the commit, which then fails with it.
+    if (!expected.empty()) {
+        SendPipelined(nullptr, true);
+        return;
+    }
     if (!std::exchange(pendingBegin, nullptr)) {
         Checked(connection.get(),
                 PQexecPrepared(connection.get(), Prepared("COMMIT"), 0, nullptr, nullptr, nullptr, kBinary));
@@ -289,6 +362,7 @@ void PostgresDatabase::Commit() {
 
 void PostgresDatabase::Rollback() noexcept {
     pendingBegin = nullptr;
+    expected.clear();
     isReading = false;
     statementsLeft = -1;
     hasTurn = false;

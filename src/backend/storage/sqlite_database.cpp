@@ -57,10 +57,18 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
 };
 
+// SQLite counts every allocation under a lock of the whole process unless told before its first use not to: its
+// counts are never read here, and every statement of every connection would meet there.
+void ConfigureOnce() {
+    static const bool isConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)isConfigured;
+}
+
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers, bool syncsEachCommit)
     : connection(nullptr, sqlite3_close), writers(std::move(writers)) {
+    ConfigureOnce();
     if (!file.empty()) CreatePrivately(file);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
@@ -101,12 +109,20 @@ int SqliteDatabase::Change(Sql sql, std::span<const Value> values) {
     return sqlite3_changes(connection.get());
 }
 
+// Here a statement costs no round trip, so what it checks is told at once.
+void SqliteDatabase::Expected(Sql sql, std::span<const Value> values) {
+    if (!Execute(sql, values).Next()) throw DatabaseError(DatabaseError::Kind::Unmet, "an expected row was not there");
+}
+
+// Prepared once rather than parsed at every transaction.
+void SqliteDatabase::RunPrepared(Sql sql) { Execute(sql, {}).Next(); }
+
 void SqliteDatabase::Begin(Intent intent) {
-    if (intent == Intent::Read) return RunScript("BEGIN");
+    if (intent == Intent::Read) return RunPrepared("BEGIN");
     // One statement or several: a writer takes the lock first all the same.
     if (writers) writing = std::unique_lock(*writers);
     try {
-        RunScript("BEGIN IMMEDIATE");
+        RunPrepared("BEGIN IMMEDIATE");
     } catch (...) {
         if (writing) writing.unlock();
         throw;
@@ -114,13 +130,17 @@ void SqliteDatabase::Begin(Intent intent) {
 }
 
 void SqliteDatabase::Commit() {
-    RunScript("COMMIT");
+    RunPrepared("COMMIT");
     if (writing) writing.unlock();
 }
 
 void SqliteDatabase::Rollback() noexcept {
-    sqlite3* opened = connection.get();
-    if (!sqlite3_get_autocommit(opened)) sqlite3_exec(opened, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection.get())) {
+        try {
+            RunPrepared("ROLLBACK");
+        } catch (const DatabaseError&) {
+        }
+    }
     if (writing) writing.unlock();
 }
 

@@ -35,11 +35,13 @@ public:
 protected:
     Rows Execute(Sql sql, std::span<const Value> values) override;
     int Change(Sql sql, std::span<const Value> values) override;
+    void Expected(Sql sql, std::span<const Value> values) override;
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     sqlite3_stmt* Prepare(Sql sql);
+    void RunPrepared(Sql sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::unordered_map<const char*, Statement> statements;
