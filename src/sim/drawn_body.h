@@ -42,7 +42,16 @@ public:
     };
 
 private:
+    // Where a figure is drawn along the court, found before its height, which a look seldom needs.
+    struct Span {
+        float min = 0;
+        float max = 0;
+    };
+
+    Figure& Found(const InGame::Human& human, Figure& figure);
     Rect BoundsOf(const InGame::Human& human, Figure& figure);
+    Span SpanOf(const InGame::Human& human, Figure& figure);
+    static bool MayOverlap(const Span& a, const Span& b);
 
     const InGame::GameTemplate* game;
     std::array<std::vector<Figure>, 2> figures;

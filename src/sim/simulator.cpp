@@ -4,6 +4,7 @@
 
 #include "app/game_manager.h"
 #include "data/data_manager_qd.h"
+#include "engine/markup/templates.h"
 #include "engine/render/presentation.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
@@ -79,6 +80,7 @@ void PlayMatches(const Options& options, std::optional<int> stage, Tally& tally)
     for (int played = 0; played < options.matches;) {
         Engine engine(seeds.Next());
         Service<Presentation>().SetSeen(options.presented);
+        Service<Templates>().KeepScenes();
         StartUp();
         if (stage && !DataManagerQD::GetTable<StageData>().Has(*stage)) throw Error("there is no stage {}", *stage);
         for (const int last = std::min(played + kMatchesPerEngine, options.matches); played < last; ++played) {

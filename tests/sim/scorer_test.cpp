@@ -217,6 +217,7 @@ TEST_F(ScorerTest, OverlapCountsTeamMatesWhoseFiguresCoverEachOther) {
     // A figure in the air does not cover one on the floor, however near along the court.
     middle.Owner().SetLocalPosition({-14.1f, alone.Size().y + 1});
     EXPECT_FALSE(sim::AreDrawnOverlapping(sim::DrawnBounds(spiker), sim::DrawnBounds(middle)));
+    EXPECT_FALSE(sim::IsAnyTeamOverlapping(Match())) << "met along the court, but not in height";
 }
 
 TEST_F(ScorerTest, NetClumpLeavesOutAttacksUntilTheBallIsOver) {

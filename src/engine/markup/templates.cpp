@@ -64,5 +64,9 @@ std::vector<std::string> Templates::List(std::string_view folder) {
 }
 
 void Templates::BuildScene(std::string_view name, Object& parent) {
-    BuildTree(expander->Expand(fmt::format("Scenes/{}{}", name, kExtension)), parent);
+    const std::string resource = fmt::format("Scenes/{}{}", name, kExtension);
+    if (!keepsScenes) return BuildTree(expander->Expand(resource), parent);
+    auto kept = keptScenes.find(name);
+    if (kept == keptScenes.end()) kept = keptScenes.emplace(name, expander->Expand(resource)).first;
+    BuildTree(kept->second, parent);
 }

@@ -36,9 +36,13 @@ public:
 
     // Builds a scene's objects under an inactive parent.
     void BuildScene(std::string_view name, Object& parent);
+    // For a run that loads the same scenes again and again: each keeps its markup expanded, at the cost of memory.
+    void KeepScenes() { keepsScenes = true; }
 
 private:
     std::unique_ptr<Expander> expander;
     std::map<std::string, Ref<Object>, std::less<>> built;
     std::map<std::string, std::vector<MarkupNode>, std::less<>> prepared;
+    bool keepsScenes = false;
+    std::map<std::string, std::vector<MarkupNode>, std::less<>> keptScenes;
 };

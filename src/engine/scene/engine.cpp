@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/async/scheduler.h"
 #include "engine/core/fields.h"
@@ -85,6 +86,8 @@ void Engine::Install(size_t slot, std::unique_ptr<System> service) {
     const System* replaced = std::exchange(slots[slot], service.get());
     std::erase_if(systems, [replaced](const auto& system) { return system.get() == replaced; });
     systems.push_back(std::move(service));
+    ++installs;
+    for (PhaseList& list : phaseLists) list.isStale = true;
 }
 
 void Engine::RunPhase(System::Phase phase) {
@@ -98,8 +101,29 @@ void Engine::RunPhase(System::Phase phase) {
         return &System::OnInput;
     };
     const auto method = kMethod(phase);
+    PhaseList& list = phaseLists[std::countr_zero(static_cast<unsigned>(phase))];
+    if (list.isStale) {
+        list.systems.clear();
+        for (const auto& system : systems) {
+            if (!(system->skippedPhases & phase)) list.systems.push_back(system.get());
+        }
+        list.isStale = false;
+    }
+    const int installsBefore = installs;
+    for (System* system : list.systems) {
+        Guarded("engine service", [&] { (system->*method)(); });
+        if (installs != installsBefore) {
+            // A service used for the first time takes part at once, so the rest of the phase goes by index.
+            const auto at = std::ranges::find(systems, system, &std::unique_ptr<System>::get);
+            return RunPhaseFrom(phase, method, at == systems.end() ? systems.size() : at - systems.begin() + 1);
+        }
+        if (system->skippedPhases & phase) list.isStale = true;
+    }
+}
+
+void Engine::RunPhaseFrom(System::Phase phase, void (System::*method)(), size_t first) {
     // By index: a phase may use a service for the first time.
-    for (size_t i = 0; i < systems.size(); ++i) {
+    for (size_t i = first; i < systems.size(); ++i) {
         System& system = *systems[i];
         if (system.skippedPhases & phase) continue;
         Guarded("engine service", [&] { (system.*method)(); });

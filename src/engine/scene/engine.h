@@ -2,6 +2,7 @@
 // a test) provides the services that reach outside, calls `RunFrame` and draws if it wants to.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -72,6 +73,7 @@ private:
     [[noreturn]] static void ThrowMissing(const std::type_info& service);
     void Install(size_t slot, std::unique_ptr<System> service);
     void RunPhase(System::Phase phase);
+    void RunPhaseFrom(System::Phase phase, void (System::*method)(), size_t first);
     void RunStep();
 
     static inline Engine* instance = nullptr;
@@ -79,6 +81,14 @@ private:
 
     std::vector<std::unique_ptr<System>> systems;  // in order of creation
     std::vector<System*> slots;
+    // For each phase, the services that may take part in it, in order of creation. A step would otherwise pass over
+    // every service that skips it.
+    struct PhaseList {
+        std::vector<System*> systems;
+        bool isStale = true;
+    };
+    std::array<PhaseList, System::kPhaseCount> phaseLists;
+    int installs = 0;
     Random random;
     bool isPaused = false;
     bool hasQuit = false;

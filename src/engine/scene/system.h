@@ -16,6 +16,7 @@ private:
     friend class Engine;
 
     enum Phase : uint8_t { Input = 1, Simulate = 2, Animate = 4, FrameEnd = 8 };
+    static constexpr int kPhaseCount = 4;
 
     // Reaching one of these marks the phase as one that this service skips; most services have no part in most
     // phases, and a step would otherwise call them all.

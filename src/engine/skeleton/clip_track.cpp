@@ -50,11 +50,16 @@ void ClipTrack::Advance(float seconds) {
 
 void ClipTrack::Pose(std::vector<BonePose>& bones) const {
     if (playing.empty()) return;
-    const std::vector<BonePose> beneath = bones;
+    if (playing.size() == 1) return playing.front().clip->Pose(playing.front().time, playing.front().loop, bones);
+
+    // Figures are posed many times a second, mostly with one clip, so a fade's buffers are kept for the next.
+    static thread_local std::vector<BonePose> beneath;
+    static thread_local std::vector<BonePose> next;
+    beneath = bones;
     playing.front().clip->Pose(playing.front().time, playing.front().loop, bones);
 
     for (const Entry& entry : std::span(playing).subspan(1)) {
-        std::vector<BonePose> next = beneath;
+        next = beneath;
         entry.clip->Pose(entry.time, entry.loop, next);
         for (size_t i = 0; i < bones.size(); ++i) bones[i].BlendTowards(next[i], Weight(entry));
     }

@@ -43,6 +43,7 @@ void Skeleton::SetSkin(std::string_view name) {
     if (found == rig->skins.end()) throw Error("the rig has no skin \"{}\"", name);
     skin = &found->second;
     for (SlotState& slot : slots) slot.variant.reset();
+    areDrawnSlotsStale = true;
 }
 
 bool Skeleton::HasAttachment(std::string_view slot, std::string_view attachment) const {
@@ -57,9 +58,13 @@ void Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
     if (!HasAttachment(slot, attachment)) throw Error("the rig has no attachment \"{}\" for \"{}\"", attachment, slot);
     state.attachment = attachment;
     state.variant.reset();
+    areDrawnSlotsStale = true;
 }
 
-void Skeleton::ClearSlot(std::string_view slot) { slots[SlotNamed(slot)].attachment.clear(); }
+void Skeleton::ClearSlot(std::string_view slot) {
+    slots[SlotNamed(slot)].attachment.clear();
+    areDrawnSlotsStale = true;
+}
 
 std::string_view Skeleton::ShownAttachment(std::string_view slot) const {
     EnsurePosed();
@@ -67,7 +72,10 @@ std::string_view Skeleton::ShownAttachment(std::string_view slot) const {
     return shown ? std::string_view(shown->first) : std::string_view();
 }
 
-void Skeleton::SetSlotTint(std::string_view slot, Color tint) { slots[SlotNamed(slot)].tint = tint; }
+void Skeleton::SetSlotTint(std::string_view slot, Color tint) {
+    slots[SlotNamed(slot)].tint = tint;
+    areDrawnSlotsStale = true;
+}
 
 const Affine& Skeleton::BoneTransform(int bone) const {
     EnsurePosed();
@@ -145,10 +153,16 @@ void Skeleton::EnsurePosed(float lead) const {
     pose = rig->restPose;
     switches.clear();
     for (const RigSwitch& choice : rig->switches) switches.emplace_back(choice.initial);
-    for (ClipTrack track : tracks) {
-        if (lead > 0) track.Advance(lead);
-        track.Pose(pose);
-        track.Choose(switches);
+    for (const ClipTrack& track : tracks) {
+        // Running ahead plays a copy forward; the copy keeps its memory from one pose to the next.
+        const ClipTrack* posed = &track;
+        if (lead > 0) {
+            ahead = track;
+            ahead.Advance(lead);
+            posed = &ahead;
+        }
+        posed->Pose(pose);
+        posed->Choose(switches);
     }
 
     transforms.resize(pose.size());
@@ -164,6 +178,22 @@ void Skeleton::EnsurePosed(float lead) const {
         }
         transforms[i] = parent * pose[i].Transform();
     }
+}
+
+const std::vector<Skeleton::DrawnSlot>& Skeleton::DrawnSlots() const {
+    if (!areDrawnSlotsStale && switches == drawnSwitches) return drawnSlots;
+    areDrawnSlotsStale = false;
+    drawnSwitches = switches;
+    drawnSlots.clear();
+    const std::optional<int> orderSwitch = rig->FindSwitch(Rig::kOrderSwitch);
+    if (!orderSwitch) return drawnSlots;
+    for (const int index : rig->orders.find(switches[*orderSwitch])->second) {
+        const Attachment* shown = Shown(index);
+        if (!shown || !shown->second || slots[index].tint.a <= 0) continue;
+        const RigSlot& slot = rig->slots[index];
+        drawnSlots.push_back({index, *shown->second, slot.bone, slot.widens, slot.legible});
+    }
+    return drawnSlots;
 }
 
 // The joint bends forwards, like a knee. A target out of reach leaves the limb straight and pointing at it.

@@ -61,16 +61,11 @@ public:
     template <class Visit>
     void ForEachPiece(bool mirrored, float lead, Visit&& visit) const {
         EnsurePosed(lead);
-        const std::optional<int> orderSwitch = rig->FindSwitch(Rig::kOrderSwitch);
-        if (!orderSwitch) return;
-        for (const int index : rig->orders.find(switches[*orderSwitch])->second) {
-            const Attachment* shown = Shown(index);
-            if (!shown || !shown->second || slots[index].tint.a <= 0) continue;
-            const RigSlot& slot = rig->slots[index];
-            Affine transform = transforms[slot.bone];
-            if (slot.widens) transform.x *= skin->build;
-            if (slot.legible && mirrored) transform.x *= -1;
-            visit(Piece{index, *shown->second, transform, slots[index].tint});
+        for (const DrawnSlot& drawn : DrawnSlots()) {
+            Affine transform = transforms[drawn.bone];
+            if (drawn.widens) transform.x *= skin->build;
+            if (drawn.legible && mirrored) transform.x *= -1;
+            visit(Piece{drawn.slot, drawn.picture, transform, slots[drawn.slot].tint});
         }
     }
 
@@ -88,6 +83,14 @@ private:
         std::optional<float> angle;
         std::optional<Vec2> scale;
     };
+    // A slot that shows a picture, in the order of drawing.
+    struct DrawnSlot {
+        int slot = 0;
+        int picture = 0;
+        int bone = 0;
+        bool widens = false;
+        bool legible = false;
+    };
 
     const RigClip& ClipNamed(std::string_view name) const;
     int SlotNamed(std::string_view name) const;
@@ -95,6 +98,8 @@ private:
     const Attachment* FindVariant(std::string_view name, std::string_view variant) const;
     const Attachment* Shown(int slot) const;
     void EnsurePosed(float lead = 0) const;
+    // For the switches of the last pose.
+    const std::vector<DrawnSlot>& DrawnSlots() const;
     void SolveReach(int upper, const Bone::Reach& reach, const Affine& parent) const;
 
     std::shared_ptr<const Rig> rig;
@@ -108,4 +113,9 @@ private:
     mutable std::vector<BonePose> pose;
     mutable std::vector<Affine> transforms;
     mutable std::vector<std::string_view> switches;
+    mutable ClipTrack ahead;
+    // What a pose draws changes only with the switches, the skin and the slots, far less often than the pose.
+    mutable std::vector<DrawnSlot> drawnSlots;
+    mutable std::vector<std::string_view> drawnSwitches;
+    mutable bool areDrawnSlotsStale = true;
 };
