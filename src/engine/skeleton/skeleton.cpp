@@ -145,10 +145,16 @@ void Skeleton::EnsurePosed(float lead) const {
     pose = rig->restPose;
     switches.clear();
     for (const RigSwitch& choice : rig->switches) switches.emplace_back(choice.initial);
-    for (ClipTrack track : tracks) {
-        if (lead > 0) track.Advance(lead);
-        track.Pose(pose);
-        track.Choose(switches);
+    for (const ClipTrack& track : tracks) {
+        const ClipTrack* posed = &track;
+        // The copy keeps the room of its lists from one pose to the next.
+        if (lead > 0) {
+            ahead = track;
+            ahead.Advance(lead);
+            posed = &ahead;
+        }
+        posed->Pose(pose);
+        posed->Choose(switches);
     }
 
     transforms.resize(pose.size());

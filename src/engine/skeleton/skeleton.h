@@ -108,4 +108,5 @@ private:
     mutable std::vector<BonePose> pose;
     mutable std::vector<Affine> transforms;
     mutable std::vector<std::string_view> switches;
+    mutable ClipTrack ahead;  // A track run on by the lead.
 };
