@@ -1,6 +1,7 @@
 #include "engine/render/batch.h"
 
 #include <bit>
+#include <limits>
 #include <utility>
 
 #include "engine/render/texture.h"
@@ -95,6 +96,7 @@ uint8_t ToByte(float value) {
 void Batch::Begin(Vec2 screenSize) {
     screen = {{}, screenSize};
     vertices.clear();
+    indices.clear();
     calls.clear();
 }
 
@@ -122,14 +124,16 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
 void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const Rect& visible, const Shading& shading,
                    bool isOpaque) {
     // The corners of a polygon mostly share one colour, and always the shading.
-    const uint8_t slot = SlotFor(texture, visible.Size().x * visible.Size().y);
+    const uint8_t slot = SlotFor(texture, visible.Size().x * visible.Size().y, polygon.size());
     const uint8_t whiteFill = ToByte(shading.whiteFill);
     const uint8_t grey = ToByte(shading.grey);
     const uint8_t additive = ToByte(shading.additive ? 1 : 0);
     const Color* packedColor = nullptr;
     uint32_t color = 0;
+    const size_t first = vertices.size();
+    vertices.resize(first + polygon.size());
     // Fields go straight to the buffer: whole vertices copied through the stack stall the processor.
-    const auto put = [&, slot, whiteFill, grey, additive](Vertex& out, const MeshVertex& corner) {
+    for (Vertex* out = &vertices[first]; const MeshVertex& corner : polygon) {
         if (!packedColor || corner.color != *packedColor) {
             packedColor = &corner.color;
             const Color& c = corner.color;
@@ -137,33 +141,39 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
             color = std::bit_cast<uint32_t>(
                 std::array<uint8_t, 4>{ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)});
         }
-        out.position = corner.position;
-        out.texel = corner.uv;
-        out.color = std::bit_cast<std::array<uint8_t, 4>>(color);
-        out.slot = slot;
-        out.whiteFill = whiteFill;
-        out.grey = grey;
-        out.additive = additive;
-    };
-    // A fan round the first corner.
-    const size_t first = vertices.size();
-    vertices.resize(first + 3 * (polygon.size() - 2));
-    Vertex* triangle = &vertices[first];
-    for (size_t next = 2; next < polygon.size(); ++next) {
-        put(*triangle++, polygon[0]);
-        put(*triangle++, polygon[next - 1]);
-        put(*triangle++, polygon[next]);
+        out->position = corner.position;
+        out->texel = corner.uv;
+        out->color = std::bit_cast<std::array<uint8_t, 4>>(color);
+        out->slot = slot;
+        out->whiteFill = whiteFill;
+        out->grey = grey;
+        out->additive = additive;
+        ++out;
     }
 
     Call& call = calls.back();
+    // A fan round the first corner.
+    const auto base = static_cast<Index>(first - call.firstVertex);
+    const size_t firstIndex = indices.size();
+    indices.resize(firstIndex + 3 * (polygon.size() - 2));
+    Index* triangle = &indices[firstIndex];
+    for (size_t next = 2; next < polygon.size(); ++next) {
+        *triangle++ = base;
+        *triangle++ = static_cast<Index>(base + next - 1);
+        *triangle++ = static_cast<Index>(base + next);
+    }
     call.vertexCount = static_cast<int>(vertices.size()) - call.firstVertex;
+    call.indexCount = static_cast<int>(indices.size()) - call.firstIndex;
     call.needsBlending |= !isOpaque;
     call.needsMipmaps |= texture && IsMinified(polygon);
 }
 
-uint8_t Batch::SlotFor(Texture* texture, float pixels) {
-    if (calls.empty() || !Suits(calls.back(), texture, pixels)) {
-        calls.push_back({.firstVertex = static_cast<int>(vertices.size())});
+uint8_t Batch::SlotFor(Texture* texture, float pixels, size_t corners) {
+    constexpr size_t kMostVertices = size_t{std::numeric_limits<Index>::max()} + 1;
+    if (calls.empty() || !Suits(calls.back(), texture, pixels) ||
+        static_cast<size_t>(calls.back().vertexCount) + corners > kMostVertices) {
+        calls.push_back(
+            {.firstVertex = static_cast<int>(vertices.size()), .firstIndex = static_cast<int>(indices.size())});
     }
     Call& call = calls.back();
     call.pixels += pixels;

@@ -23,6 +23,9 @@ public:
         uint8_t additive;
     };
 
+    // Counted from the call's first vertex, so that a call can hold as many vertices as an index reaches.
+    using Index = uint16_t;
+
     struct Call {
         // `textureCount` for a texture that the call does not have.
         int IndexOf(const Texture* texture) const;
@@ -31,6 +34,8 @@ public:
         int textureCount = 0;
         int firstVertex = 0;
         int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
         float pixels = 0;
         // Large backdrops mostly need neither, which halves their cost without a graphics card.
         bool needsBlending = false;
@@ -46,16 +51,19 @@ public:
              const Rect* texels = nullptr);
 
     Vec2 ScreenSize() const { return screen.max; }
+    // A polygon's corners are its vertices, and its triangles are three indices each.
     const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Index>& Indices() const { return indices; }
     const std::vector<Call>& Calls() const { return calls; }
 
 private:
     void Append(Texture* texture, std::span<const MeshVertex> polygon, const Rect& visible, const Shading& shading,
                 bool isOpaque);
-    uint8_t SlotFor(Texture* texture, float pixels);
+    uint8_t SlotFor(Texture* texture, float pixels, size_t corners);
     bool Suits(const Call& call, const Texture* texture, float pixels) const;
 
     Rect screen;
     std::vector<Vertex> vertices;
+    std::vector<Index> indices;
     std::vector<Call> calls;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/render/alpha_group.h"
@@ -82,15 +83,21 @@ Inherited InheritedBy(const Object& object) {
     return inherited;
 }
 
-class Sorter {
+}  // namespace
+
+class DrawList::Sorter {
 public:
-    std::vector<DrawItem> Run() && {
+    const std::vector<DrawItem>& Run() {
+        world.clear();
+        screen.clear();
+        usedGroups = 0;
+        items.clear();
+        sorted.clear();
         const Inherited top = Inherited::AtTopLevel();
         for (const Object* object : Service<Scenes>().TopLevel()) Visit(*object, top, &world, &world);
-        sorted.reserve(items.size());
         Flatten(world);
         Flatten(screen);
-        return std::move(sorted);
+        return sorted;
     }
 
 private:
@@ -120,8 +127,12 @@ private:
         for (const auto& child : object.Children()) Visit(*child, inherited, group, canvases);
     }
 
+    // Groups keep their room from frame to frame; a deque's elements stay where they are as it grows.
     Group* AddGroup(Group& outer, int order, float depth) {
-        return outer.emplace_back(Member{.order = order, .depth = depth, .group = &groups.emplace_back()}).group;
+        if (usedGroups == groups.size()) groups.emplace_back();
+        Group& inner = groups[usedGroups++];
+        inner.clear();
+        return outer.emplace_back(Member{.order = order, .depth = depth, .group = &inner}).group;
     }
 
     void AddDrawables(const Object& object, const Inherited& inherited, Group& group) {
@@ -137,22 +148,28 @@ private:
     }
 
     void Flatten(Group& group) {
-        std::stable_sort(group.begin(), group.end(), [](const Member& a, const Member& b) {
+        const auto before = [](const Member& a, const Member& b) {
             return a.order != b.order ? a.order < b.order : a.depth > b.depth;
-        });
+        };
+        // Most groups are in order already, and a stable sort takes a buffer from the heap.
+        if (!std::is_sorted(group.begin(), group.end(), before)) std::stable_sort(group.begin(), group.end(), before);
         for (const Member& member : group) member.group ? Flatten(*member.group) : sorted.push_back(items[member.item]);
     }
 
     Group world;
     Group screen;
     std::deque<Group> groups;
+    size_t usedGroups = 0;
     std::vector<DrawItem> items;
     std::vector<DrawItem> sorted;
 };
 
-}  // namespace
+DrawList::DrawList() : sorter(std::make_unique<Sorter>()) {}
+DrawList::~DrawList() = default;
 
-std::vector<DrawItem> ListDrawables() { return Sorter().Run(); }
+const std::vector<DrawItem>& DrawList::Refresh() { return sorter->Run(); }
+
+std::vector<DrawItem> ListDrawables() { return DrawList().Refresh(); }
 
 Placement PlacementOf(const Object& object) {
     Inherited inherited = InheritedBy(object);

@@ -17,9 +17,9 @@ bool CanShow(const Placement& placement) {
     return placement.alpha > 0 && !placement.clip.Empty() && placement.toPixels.Determinant() != 0;
 }
 
-void Fill(Batch& batch) {
+void Fill(Batch& batch, DrawList& list) {
     batch.Begin(Service<Screen>().Size());
-    for (const DrawItem& item : ListDrawables()) {
+    for (const DrawItem& item : list.Refresh()) {
         if (!CanShow(item.placement)) continue;
         DrawContext context(batch, item.placement);
         context.SetShading(item.drawable->material.Values());
@@ -30,13 +30,15 @@ void Fill(Batch& batch) {
 }  // namespace
 
 Renderer::Renderer(size_t textureBudgetBytes, LoaderContext loader)
-    : batch(std::make_unique<Batch>()), device(std::make_unique<GlDevice>(textureBudgetBytes, std::move(loader))) {}
+    : list(std::make_unique<DrawList>()),
+      batch(std::make_unique<Batch>()),
+      device(std::make_unique<GlDevice>(textureBudgetBytes, std::move(loader))) {}
 
 Renderer::~Renderer() = default;
 
 FrameStats Renderer::Draw() {
     const double start = ThreadMilliseconds();
-    Fill(*batch);
+    Fill(*batch, *list);
     const double batching = ThreadMilliseconds() - start;
 
     if (Service<WarmUp>().Take()) device->StartWarmUp();
@@ -47,7 +49,7 @@ FrameStats Renderer::Draw() {
     const Camera* camera = Camera::Main();
     device->Draw(*batch, camera ? camera->background : Camera::kDefaultBackground);
     return {.drawCalls = static_cast<int>(batch->Calls().size()),
-            .triangles = static_cast<int>(batch->Vertices().size() / 3),
+            .triangles = static_cast<int>(batch->Indices().size() / 3),
             .cpuMilliseconds = batching,
             .textureBytes = device->TextureBytes()};
 }

@@ -8,6 +8,7 @@
 #include "engine/render/loader_context.h"
 
 class Batch;
+class DrawList;
 class GlDevice;
 
 struct FrameStats {
@@ -32,6 +33,7 @@ public:
     bool IsWarmingUp() const;
 
 private:
+    std::unique_ptr<DrawList> list;
     std::unique_ptr<Batch> batch;
     std::unique_ptr<GlDevice> device;
     int sceneUnloads = 0;

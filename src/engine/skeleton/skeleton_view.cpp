@@ -42,7 +42,8 @@ void SkeletonView::Draw(DrawContext& context) {
     const bool mirrored = context.Where().toPixels.Determinant() * context.Where().view.Determinant() < 0;
     RigLibrary& library = Service<RigLibrary>();
     const std::vector<DrawContext::Prepared>& sprites = library.Prepared(rig, atlas);
-    const std::vector<Skeleton::Piece> pieces = GetSkeleton().Pieces(mirrored, drawnLead);
+    pieces.clear();
+    GetSkeleton().ForEachPiece(mirrored, drawnLead, [&](const Skeleton::Piece& piece) { pieces.push_back(piece); });
     const Affine placement = Affine::From({}, 0, Vec2{1, 1} / pixelsPerUnit);
 
     if (!rimAtlas.empty()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/drawable.h"
 #include "engine/skeleton/skeleton.h"
@@ -44,4 +45,5 @@ private:
     void OnFrame() override;
 
     std::optional<Skeleton> skeleton;
+    std::vector<Skeleton::Piece> pieces;  // Kept from frame to frame for its room.
 };

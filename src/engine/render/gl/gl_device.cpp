@@ -13,9 +13,17 @@
 namespace {
 
 void DescribeAttribute(SpriteShader::Attribute attribute, GLint count, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Batch::Vertex),
                           reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+// A call's indices count from its first vertex.
+void DescribeVerticesFrom(int firstVertex) {
+    const size_t start = static_cast<size_t>(firstVertex) * sizeof(Batch::Vertex);
+    DescribeAttribute(SpriteShader::kPosition, 2, GL_FLOAT, start + offsetof(Batch::Vertex, position));
+    DescribeAttribute(SpriteShader::kTexel, 2, GL_FLOAT, start + offsetof(Batch::Vertex, texel));
+    DescribeAttribute(SpriteShader::kColor, 4, GL_UNSIGNED_BYTE, start + offsetof(Batch::Vertex, color));
+    DescribeAttribute(SpriteShader::kEffects, 4, GL_UNSIGNED_BYTE, start + offsetof(Batch::Vertex, slot));
 }
 
 // A software rasteriser compiles the shader anew, and stalls the game, for every sequence of kinds of texture that
@@ -64,16 +72,19 @@ constexpr int kSettledFrames = 5 * 60;
 GlDevice::GlDevice(size_t textureBudgetBytes, LoaderContext loader) : textures(textureBudgetBytes, std::move(loader)) {
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    DescribeAttribute(SpriteShader::kPosition, 2, GL_FLOAT, offsetof(Batch::Vertex, position));
-    DescribeAttribute(SpriteShader::kTexel, 2, GL_FLOAT, offsetof(Batch::Vertex, texel));
-    DescribeAttribute(SpriteShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, color));
-    DescribeAttribute(SpriteShader::kEffects, 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, slot));
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    for (const SpriteShader::Attribute attribute :
+         {SpriteShader::kPosition, SpriteShader::kTexel, SpriteShader::kColor, SpriteShader::kEffects}) {
+        glEnableVertexAttribArray(attribute);
+    }
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 GlDevice::~GlDevice() {
     glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
     for (const TextureStore::Resident& texture : warmUpTextures) glDeleteTextures(1, &texture.name);
 }
 
@@ -91,9 +102,8 @@ void GlDevice::Draw(const Batch& batch, Color background) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    const std::span vertices(batch.Vertices());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    std::vector<Texture*> frameTextures;
+    Send(batch.Vertices(), batch.Indices());
+    frameTextures.clear();
     for (const Batch::Call& call : batch.Calls()) {
         for (int slot = 0; slot < call.textureCount; ++slot) frameTextures.push_back(call.textures[slot].get());
     }
@@ -104,24 +114,31 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 }
 
 void GlDevice::Draw(const Batch::Call& call) {
-    std::vector<TextureStore::Resident> units;
-    units.reserve(call.textureCount);
-    for (int slot = 0; slot < call.textureCount; ++slot) units.push_back(textures.Use(*call.textures[slot]));
-    Draw(units, call.needsBlending, call.needsMipmaps, call.firstVertex, call.vertexCount);
+    std::array<TextureStore::Resident, Batch::kMaxTextures> units;
+    for (int slot = 0; slot < call.textureCount; ++slot) units[slot] = textures.Use(*call.textures[slot]);
+    Draw(std::span(units).first(call.textureCount), call.needsBlending, call.needsMipmaps, call.firstVertex,
+         call.firstIndex, call.indexCount);
+}
+
+void GlDevice::Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
-                    int firstVertex, int vertexCount) {
-    std::vector<std::pair<TextureStore::Resident, int>> units;
-    units.reserve(callTextures.size());
-    for (int slot = 0; const TextureStore::Resident& texture : callTextures) units.emplace_back(texture, slot++);
+                    int firstVertex, int firstIndex, int indexCount) {
+    const int textureCount = static_cast<int>(callTextures.size());
+    std::array<std::pair<TextureStore::Resident, int>, Batch::kMaxTextures> sortedUnits;
+    const std::span units = std::span(sortedUnits).first(textureCount);
+    for (int slot = 0; slot < textureCount; ++slot) units[slot] = {callTextures[slot], slot};
     std::sort(units.begin(), units.end(),
               [](const auto& a, const auto& b) { return KindOf(a.first) < KindOf(b.first); });
 
     // Only calls with one texture take the short cuts, again to keep the compiled variants few.
-    const int textureCount = static_cast<int>(units.size());
     const bool isMixed = textureCount > 1;
-    std::vector<SpriteShader::Slot> slots(units.size());
+    std::array<SpriteShader::Slot, Batch::kMaxTextures> slotArray;
+    const std::span slots = std::span(slotArray).first(textureCount);
     for (int unit = 0; const auto& [texture, slot] : units) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, texture.name);
@@ -133,7 +150,11 @@ void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool n
 
     const SpriteShader& shader = shadersByTextureCount.try_emplace(textureCount, textureCount).first->second;
     shader.Use(screenSize, slots);
-    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+    DescribeVerticesFrom(firstVertex);
+    static_assert(sizeof(Batch::Index) == sizeof(GLushort));
+    glDrawElements(
+        GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
+        reinterpret_cast<const void*>(firstIndex * sizeof(Batch::Index)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 // The pixel that a mix leaves is cleared with the rest of the frame.
@@ -149,8 +170,9 @@ void GlDevice::WarmUp() {
         std::array<Batch::Vertex, 3> pixel{corner, corner, corner};
         pixel[1].position = {2, 0};
         pixel[2].position = {0, 2};
-        glBufferData(GL_ARRAY_BUFFER, sizeof(pixel), pixel.data(), GL_STREAM_DRAW);
-        Draw(units, mix.blends, mix.filtersLevels, 0, 3);
+        constexpr std::array<Batch::Index, 3> kTriangle{0, 1, 2};
+        Send(pixel, kTriangle);
+        Draw(units, mix.blends, mix.filtersLevels, 0, 0, 3);
     }
     if (mixesToWarm.empty()) {
         for (const TextureStore::Resident& texture : warmUpTextures) glDeleteTextures(1, &texture.name);

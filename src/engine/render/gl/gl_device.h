@@ -40,7 +40,8 @@ public:
 private:
     void Draw(const Batch::Call& call);
     void Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
-              int firstVertex, int vertexCount);
+              int firstVertex, int firstIndex, int indexCount);
+    static void Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices);
     void WarmUp();
 
     TextureStore textures;
@@ -49,6 +50,8 @@ private:
     bool hasWarmedUp = false;
     int framesInScene = 0;                                 // Drawn since the scene began, after the warm-up.
     std::array<TextureStore::Resident, 2> warmUpTextures;  // Without mipmaps, then with.
+    std::vector<Texture*> frameTextures;                   // Kept for its room.
     unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
     Vec2 screenSize{};
 };
