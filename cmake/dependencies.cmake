@@ -19,7 +19,9 @@ find_package(PostgreSQL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 glesv2)
+# Only its declarations: the game loads it when it opens the sound card, after its first frame.
+pkg_check_modules(mixer REQUIRED SDL2_mixer)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

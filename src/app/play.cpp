@@ -4,6 +4,7 @@
 
 #include "app/launch.h"
 #include "engine/core/log.h"
+#include "engine/io/configuration.h"
 #include "engine/io/resources.h"
 #include "engine/platform/window.h"
 
@@ -22,7 +23,10 @@ void Play(const LaunchOptions& options) {
         const Clock::time_point now = Clock::now();
         engine.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         window.Present();
-        if (!std::exchange(hasDrawn, true)) Log::Debug("the first frame is drawn");
+        if (!std::exchange(hasDrawn, true)) {
+            Log::Debug("the first frame is drawn");
+            ConnectToSoundCard();
+        }
         if (Log::HasResourceError()) throw Error("the game's files are damaged: build or install it again");
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <chrono>
+
 #include "engine/core/error.h"
 #include "engine/io/resources.h"
 
@@ -39,6 +41,17 @@ bool Audio::HasClip(std::string_view path) { return Service<Resources>().Exists(
 void Audio::SetDevice(std::unique_ptr<AudioDevice> newDevice) {
     device = std::move(newDevice);
     for (const auto& [path, clip] : clips) device->Prepare(clip);
+}
+
+void Audio::OpenInBackground(std::function<std::unique_ptr<AudioDevice>()> open) {
+    opening = std::async(std::launch::async, std::move(open));
+}
+
+void Audio::OnFrameEnd() {
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        SetDevice(opening.get());
+    }
+    device->Poll();
 }
 
 AudioDevice::Channel Audio::TakeChannel() {

@@ -2,6 +2,8 @@
 // Sounds are played through `AudioSource` components.
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,11 +24,14 @@ public:
 
     // Whatever was playing is not carried over.
     void SetDevice(std::unique_ptr<AudioDevice> newDevice);
+    // Opening a sound card can wait a tenth of a second on a sound server, so it is done on a thread of its own; the
+    // device comes in at the end of the first frame after it is open, and the silent one plays until then.
+    void OpenInBackground(std::function<std::unique_ptr<AudioDevice>()> open);
 
 private:
     friend class AudioSource;
 
-    void OnFrameEnd() override { device->Poll(); }
+    void OnFrameEnd() override;
     void OnAppPause(bool paused) override { device->SetSuspended(paused); }
 
     AudioDevice::Channel TakeChannel();
@@ -34,6 +39,7 @@ private:
 
     std::map<std::string, AudioClip, std::less<>> clips;
     std::unique_ptr<AudioDevice> device = std::make_unique<AudioDevice>();
+    std::future<std::unique_ptr<AudioDevice>> opening;
     std::vector<AudioDevice::Channel> freeChannels;
     int channelCount = 0;
 };

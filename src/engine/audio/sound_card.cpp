@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
@@ -19,18 +20,71 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 512;  // 12 ms: a hit is heard on the frame that shows it.
 constexpr double kStreamedFromSeconds = 20;
 
+// The mixer's library is loaded when a card opens rather than with the game: with what it links, it cost a launch some
+// 20 ms before the first frame, most of them in tables that one of its decoders computes as it loads. It stays loaded.
+struct Mixer {
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_LoadWAV) LoadWAV;
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+    decltype(&Mix_Pause) Pause;
+    decltype(&Mix_PauseMusic) PauseMusic;
+    decltype(&Mix_PlayChannel) PlayChannel;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_Quit) Quit;
+    decltype(&Mix_Resume) Resume;
+    decltype(&Mix_ResumeMusic) ResumeMusic;
+    decltype(&Mix_SetPanning) SetPanning;
+    decltype(&Mix_Volume) Volume;
+    decltype(&Mix_VolumeMusic) VolumeMusic;
+};
+
+template <class Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    return function != nullptr;
+}
+
+// Null, with the reason in SDL's error, when the library or one of its functions is missing.
+const Mixer* LoadMixer() {
+    static const std::optional<Mixer> loaded = []() -> std::optional<Mixer> {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+        Mixer mixer{};
+        if (library && Find(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+            Find(library, "Mix_CloseAudio", mixer.CloseAudio) && Find(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+            Find(library, "Mix_FreeMusic", mixer.FreeMusic) && Find(library, "Mix_HaltChannel", mixer.HaltChannel) &&
+            Find(library, "Mix_LoadMUS", mixer.LoadMUS) && Find(library, "Mix_LoadWAV", mixer.LoadWAV) &&
+            Find(library, "Mix_OpenAudioDevice", mixer.OpenAudioDevice) && Find(library, "Mix_Pause", mixer.Pause) &&
+            Find(library, "Mix_PauseMusic", mixer.PauseMusic) && Find(library, "Mix_PlayChannel", mixer.PlayChannel) &&
+            Find(library, "Mix_PlayMusic", mixer.PlayMusic) && Find(library, "Mix_Quit", mixer.Quit) &&
+            Find(library, "Mix_Resume", mixer.Resume) && Find(library, "Mix_ResumeMusic", mixer.ResumeMusic) &&
+            Find(library, "Mix_SetPanning", mixer.SetPanning) && Find(library, "Mix_Volume", mixer.Volume) &&
+            Find(library, "Mix_VolumeMusic", mixer.VolumeMusic)) {
+            return mixer;
+        }
+        SDL_SetError("%s", dlerror());
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 int Scaled(float fraction, int full) { return static_cast<int>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * full)); }
 
 // SDL_mixer. Effects are decoded ahead, one a frame so that start-up does not wait for them. Music is streamed,
 // which the mixer can do for one clip at a time and without panning.
 class SoundCard final : public AudioDevice {
 public:
+    explicit SoundCard(const Mixer& mixer) : mix(mixer) {}
     ~SoundCard() override {
         StopStream();
-        Mix_HaltChannel(-1);
-        for (const auto& [clip, chunk] : chunks) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.HaltChannel(-1);
+        for (const auto& [clip, chunk] : chunks) mix.FreeChunk(chunk);
+        mix.CloseAudio();
+        mix.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -39,20 +93,20 @@ public:
     }
 
     void Play(Channel channel, const AudioClip& clip, Level level, bool loops) override {
-        if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+        if (channel >= mix.AllocateChannels(-1)) mix.AllocateChannels(channel + 1);
         Stop(channel);
         if (IsStreamed(clip)) {
             StartStream(channel, clip, level, loops);
         } else if (Mix_Chunk* chunk = Decoded(clip)) {
             SetLevel(channel, level);
-            Mix_PlayChannel(channel, chunk, loops ? -1 : 0);
+            mix.PlayChannel(channel, chunk, loops ? -1 : 0);
         }
         ApplyPause(channel);
     }
 
     void Stop(Channel channel) override {
         if (channel == streamChannel) StopStream();
-        Mix_HaltChannel(channel);
+        mix.HaltChannel(channel);
         paused.erase(channel);
     }
 
@@ -66,16 +120,16 @@ public:
 
     void SetLevel(Channel channel, Level level) override {
         if (channel == streamChannel) {
-            Mix_VolumeMusic(Scaled(level.volume, MIX_MAX_VOLUME));
+            mix.VolumeMusic(Scaled(level.volume, MIX_MAX_VOLUME));
             return;
         }
-        Mix_Volume(channel, Scaled(level.volume, MIX_MAX_VOLUME));
-        Mix_SetPanning(channel, Scaled(1 - level.pan, UINT8_MAX), Scaled(1 + level.pan, UINT8_MAX));
+        mix.Volume(channel, Scaled(level.volume, MIX_MAX_VOLUME));
+        mix.SetPanning(channel, Scaled(1 - level.pan, UINT8_MAX), Scaled(1 + level.pan, UINT8_MAX));
     }
 
     void SetSuspended(bool suspends) override {
         isSuspended = suspends;
-        for (Channel channel = 0; channel < Mix_AllocateChannels(-1); ++channel) ApplyPause(channel);
+        for (Channel channel = 0; channel < mix.AllocateChannels(-1); ++channel) ApplyPause(channel);
     }
 
     void Poll() override {
@@ -87,25 +141,25 @@ public:
 private:
     static bool IsStreamed(const AudioClip& clip) { return clip.seconds >= kStreamedFromSeconds; }
 
-    static void ReportUnreadable(const AudioClip& clip) { Log::Warning("{}: {}", clip.file, Mix_GetError()); }
+    static void ReportUnreadable(const AudioClip& clip) { Log::Warning("{}: {}", clip.file, SDL_GetError()); }
 
     Mix_Chunk* Decoded(const AudioClip& clip) {
         const auto [entry, isNew] = chunks.try_emplace(&clip);
-        if (isNew && !(entry->second = Mix_LoadWAV(clip.file.c_str()))) ReportUnreadable(clip);
+        if (isNew && !(entry->second = mix.LoadWAV(clip.file.c_str()))) ReportUnreadable(clip);
         return entry->second;
     }
 
     void StartStream(Channel channel, const AudioClip& clip, Level level, bool loops) {
         StopStream();
-        stream = Mix_LoadMUS(clip.file.c_str());
+        stream = mix.LoadMUS(clip.file.c_str());
         if (!stream) return ReportUnreadable(clip);
         streamChannel = channel;
         SetLevel(channel, level);
-        Mix_PlayMusic(stream, loops ? -1 : 0);
+        mix.PlayMusic(stream, loops ? -1 : 0);
     }
 
     void StopStream() {
-        Mix_FreeMusic(stream);
+        mix.FreeMusic(stream);
         stream = nullptr;
         streamChannel.reset();
     }
@@ -113,11 +167,12 @@ private:
     void ApplyPause(Channel channel) const {
         const bool isHeld = isSuspended || paused.contains(channel);
         if (channel == streamChannel)
-            isHeld ? Mix_PauseMusic() : Mix_ResumeMusic();
+            isHeld ? mix.PauseMusic() : mix.ResumeMusic();
         else
-            isHeld ? Mix_Pause(channel) : Mix_Resume(channel);
+            isHeld ? mix.Pause(channel) : mix.Resume(channel);
     }
 
+    const Mixer& mix;
     std::map<const AudioClip*, Mix_Chunk*> chunks;
     std::vector<const AudioClip*> undecoded;
     Mix_Music* stream = nullptr;
@@ -130,10 +185,11 @@ private:
 
 std::unique_ptr<AudioDevice> OpenSoundCard() {
     std::optional<MutedStderr> muted(std::in_place);
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const Mixer* mixer = LoadMixer();
+    const bool hasDriver = mixer && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // The clips' own rate is kept, and SDL converts the final mix: resampling a stream would click at its loop.
-    if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0)
-        return std::make_unique<SoundCard>();
+    if (hasDriver && mixer->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0)
+        return std::make_unique<SoundCard>(*mixer);
 
     muted.reset();
     Log::Info("Playing without sound: {}", SDL_GetError());

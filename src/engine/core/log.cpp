@@ -1,10 +1,12 @@
 #include "engine/core/log.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <utility>
+
+#include <unistd.h>
 
 #include "engine/core/error.h"
 
@@ -13,6 +15,7 @@ namespace {
 std::recursive_mutex sinkLock;
 std::atomic<int> errorCount = 0;
 std::atomic<bool> hasResourceError = false;
+std::atomic<int> printDescriptor = STDERR_FILENO;
 
 Log::Sink& CurrentSink() {
     static Log::Sink sink = Log::Print;
@@ -31,8 +34,15 @@ void Log::Print(LogLevel level, std::string_view message) {
     static const bool showDebug = std::getenv("THIRDTOUCH_DEBUG") != nullptr;
     if (level == LogLevel::Debug && !showDebug) return;
     static constexpr const char* kLabels[] = {"debug", "info", "warning", "error"};
-    std::fputs(fmt::format("{}: {}\n", kLabels[static_cast<int>(level)], message).c_str(), stderr);
+    const std::string line = fmt::format("{}: {}\n", kLabels[static_cast<int>(level)], message);
+    for (std::string_view left = line; !left.empty();) {
+        const ssize_t written = write(printDescriptor, left.data(), left.size());
+        if (written <= 0) break;
+        left.remove_prefix(static_cast<size_t>(written));
+    }
 }
+
+void Log::PrintTo(int descriptor) { printDescriptor = descriptor; }
 
 Log::Sink Log::Redirect(Sink sink) {
     const std::lock_guard lock(sinkLock);

@@ -37,6 +37,9 @@ public:
     // The default sink: standard error, leaving out debug lines unless THIRDTOUCH_DEBUG is set.
     static void Print(LogLevel level, std::string_view message);
 
+    // Where `Print` writes: standard error, or a copy of it while standard error itself is silenced.
+    static void PrintTo(int descriptor);
+
     // Sends the log elsewhere and returns the sink that was in use.
     static Sink Redirect(Sink sink);
 

@@ -41,10 +41,11 @@ void ConnectToNetwork() {
 void ConnectToSystem() {
     ConnectToNetwork();
     Service<WallClock>().FollowSystem();
-    Service<Audio>().SetDevice(OpenSoundCard());
 
     Device& device = Service<Device>();
     device.addressOpener = Device::OpenInBrowser;
     const bool isLocaleGiven = !Service<Configuration>().Text("device.locale").empty();
     if (!isLocaleGiven && !device.SetLocale(Device::SystemLocale())) device.SetLocale("en");
 }
+
+void ConnectToSoundCard() { Service<Audio>().OpenInBackground(OpenSoundCard); }

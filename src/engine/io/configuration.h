@@ -1,5 +1,6 @@
 // The run's settings, and the one place where a program swaps the harmless default services for real ones.
-// The game calls `Configure` and `ConnectToSystem`; the driver keeps its virtual clock and stays silent.
+// The game calls `Configure`, `ConnectToSystem` and `ConnectToSoundCard`; the driver keeps its virtual clock and stays
+// silent.
 #pragma once
 
 #include <string>
@@ -17,5 +18,9 @@ void Configure(const std::string& settingsFile);
 // Real HTTP in place of no network.
 void ConnectToNetwork();
 
-// The network, and the system's clock, locale, browser and sound output. Settings that were given still hold.
+// The network, and the system's clock, locale and browser. Settings that were given still hold.
 void ConnectToSystem();
+
+// The sound output, opened on a thread of its own. The game asks for it once its first frame is out, because opening a
+// sound card loads the mixer and can wait on a sound server, each for some tens of milliseconds.
+void ConnectToSoundCard();

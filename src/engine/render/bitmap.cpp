@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include "engine/core/error.h"
-
-namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-}  // namespace
 
 // Straight into the bitmap: a copy of an atlas page costs as much as a frame.
 Bitmap Bitmap::DecodePng(std::string_view file) {
@@ -27,11 +20,13 @@ Bitmap Bitmap::DecodePng(std::string_view file) {
 }
 
 void Bitmap::SavePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes.data()), width, height,
-                                                             8 * kChannels, width * kChannels, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw Error("cannot write {}: {}", path, IMG_GetError());
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+    const std::unique_ptr<png_image, void (*)(png_image*)> writing(&png, png_image_free);
+    if (!png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), 0, nullptr)) {
+        throw Error("cannot write {}: {}", path, png.message);
     }
 }
 
