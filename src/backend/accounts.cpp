@@ -50,23 +50,21 @@ bool IsFreshProof(const std::string& proof, const Config& config, int64_t now) {
 }
 
 // A token names its account before its secret, so that the check of it needs no statement of its own: it goes
-// out with the request's first (`Database::Expect`). Tokens made before they named one are their secret whole.
-struct Token {
-    std::optional<AccountId> account;
-    std::string_view secret;
-};
-
-Token Parse(std::string_view token) {
+// out with the request's first (`Database::Expect`). Tokens made before named none.
+std::optional<AccountId> AccountNamedBy(std::string_view token) {
     AccountId account = 0;
     const auto [end, fault] = std::from_chars(token.data(), token.data() + token.size(), account);
     if (fault != std::errc() || end == token.data() || end == token.data() + token.size() || *end != '-')
-        return {std::nullopt, token};
-    return {account, token.substr(end + 1 - token.data())};
+        return std::nullopt;
+    return account;
 }
 
-// The token given to a player, and the secret whose hash is kept.
+// The token given to a player, and its hash, which is kept: of the whole token, as servers before knew it, so that
+// those that still run beside newer ones on one database accept it.
 std::pair<std::string, std::string> NewToken(AccountId account, const std::string& secret) {
-    return {fmt::format("{}-{}", account, secret), Hash(secret)};
+    std::string token = fmt::format("{}-{}", account, secret);
+    std::string hash = Hash(token);
+    return {std::move(token), std::move(hash)};
 }
 
 }  // namespace
@@ -74,34 +72,26 @@ std::pair<std::string, std::string> NewToken(AccountId account, const std::strin
 // A turn is the account's row lock. Whoever waited for it reads the row as the one before left it, so that a token
 // that a sign-in replaced meanwhile no longer names the account.
 AccountId Accounts::Authenticate(const Request& request, bool takesTurn, bool mayExpect) {
-    const Token token = Parse(request.Text("user_token"));
-    const std::string hash = Hash(token.secret);
+    const std::optional<AccountId> named = AccountNamedBy(request.Text("user_token"));
+    const std::string hash = Hash(request.Text("user_token"));
     const bool locks = takesTurn && db.Kind() == Database::Store::PostgreSQL;
-    if (token.account && mayExpect) {
+    if (named && mayExpect) {
         // Where it does not hold, the request runs again without it and is told why.
         if (locks) {
             db.Expect(
                 "SELECT id FROM accounts WHERE id = ? AND token_hash = ? AND banned = 0 AND out_time IS NULL FOR "
                 "UPDATE",
-                *token.account, hash);
+                *named, hash);
         } else {
             db.Expect("SELECT id FROM accounts WHERE id = ? AND token_hash = ? AND banned = 0 AND out_time IS NULL",
-                      *token.account, hash);
+                      *named, hash);
         }
-        return *token.account;
+        return *named;
     }
     Rows row =
-        !token.account
-            ? (locks ? db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ? FOR "
-                                "UPDATE",
-                                hash)
-                     : db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ?", hash))
-        : locks ? db.Query(
-                      "SELECT id, banned, request_time, out_time FROM accounts WHERE id = ? AND token_hash = ? FOR "
-                      "UPDATE",
-                      *token.account, hash)
-                : db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE id = ? AND token_hash = ?",
-                           *token.account, hash);
+        locks
+            ? db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ? FOR UPDATE", hash)
+            : db.Query("SELECT id, banned, request_time, out_time FROM accounts WHERE token_hash = ?", hash);
     if (!row.Next()) throw Refusal{Code::BadToken};
     RequireGoodStanding(row);
     return row.Integer(0);
@@ -138,15 +128,26 @@ void Accounts::SignUp(Call& call) {
     const std::string& nation = LettersAndDigits(call.request, "user_nation", kMaxNationLength);
     const std::string secret = EncodeHex(SecureRandomBytes(kTokenBytes));
     if (call.isCheapTry) {
-        // Most sign-ins are of an account in good standing, which one statement finds and gives its new token.
+        // Most sign-ins are of an account in good standing, which one statement finds and gives its new token. The
+        // token names the account, so PostgreSQL hashes it as it finds it; SQLite, which has no hash, is told after.
         if (!IsFreshProof(call.request.Text("auth_code"), config, call.now)) throw Refusal{Code::BadProof};
-        Rows row = db.Query(
-            "UPDATE accounts SET token_hash = ?, nation = ? WHERE platform = ? AND user_hash = ? AND banned = 0 AND "
-            "out_time IS NULL RETURNING platform, nickname, nation, uuid, id",
-            Hash(secret), nation, call.request.Text("platform"), Hash(call.request.Text("user_id")));
+        const bool hashesHere = db.Kind() == Database::Store::PostgreSQL;
+        Rows row =
+            hashesHere
+                ? db.Query(
+                      "UPDATE accounts SET token_hash = encode(sha256(convert_to(CAST(id AS TEXT) || '-' || ?, "
+                      "'UTF8')), 'hex'), nation = ? WHERE platform = ? AND user_hash = ? AND banned = 0 AND "
+                      "out_time IS NULL RETURNING platform, nickname, nation, uuid, id",
+                      secret, nation, call.request.Text("platform"), Hash(call.request.Text("user_id")))
+                : db.Query(
+                      "UPDATE accounts SET token_hash = NULL, nation = ? WHERE platform = ? AND user_hash = ? AND "
+                      "banned = 0 AND out_time IS NULL RETURNING platform, nickname, nation, uuid, id",
+                      nation, call.request.Text("platform"), Hash(call.request.Text("user_id")));
         if (!row.Next()) throw NeedsMore{};
         Describe(call, row, true);
-        call.answer["user_data"]["user_token"] = NewToken(row.Integer(4), secret).first;
+        const auto [token, hash] = NewToken(row.Integer(4), secret);
+        if (!hashesHere) db.Run("UPDATE accounts SET token_hash = ? WHERE id = ?", hash, row.Integer(4));
+        call.answer["user_data"]["user_token"] = token;
         return;
     }
     if (const std::optional<AccountId> known = FindByProof(call, true)) {

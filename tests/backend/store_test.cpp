@@ -88,6 +88,19 @@ TEST_F(StoreTest, AnOlderSchemaIsUpgradedAndKeepsItsData) {
     EXPECT_THROW(Open(config), Error);
 }
 
+// A server of the build before, which may share the store for a while, knows a token by the hash of all of it.
+TEST_F(StoreTest, ATokenIsKeptAsServersBeforeKnewIt) {
+    const std::string made = Post("user/v2/info", SignUpForm("ann", now))["user_data"]["user_token"];
+    const std::string signedIn = Post("user/v2/info", SignUpForm("ann", now))["user_data"]["user_token"];
+    const std::unique_ptr<Database> db = backend::Store::Connect(OnTestStore(TestConfig(folder.Path())).database);
+    const auto kept = [&](const std::string& token) {
+        return db->Integer("SELECT count(*) FROM accounts WHERE token_hash = ?", EncodeHex(Sha256(token)));
+    };
+    EXPECT_EQ(kept(made), 0);
+    EXPECT_EQ(kept(signedIn), 1);
+    EXPECT_EQ(Code(As(signedIn, "user/v2/auth")), 1);
+}
+
 TEST_F(StoreTest, ServersThatStartTogetherOnAnEmptyStoreMakeItsTablesOnce) {
     if (!IsOnPostgres()) GTEST_SKIP() << "a SQLite file has one server, which locks its folder";
     const TestDatabase empty;

@@ -69,8 +69,13 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
 }
 
 std::string EncodeHex(std::string_view bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
     std::string text;
-    for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
+    text.reserve(2 * bytes.size());
+    for (const unsigned char byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xf];
+    }
     return text;
 }
 
