@@ -24,7 +24,14 @@ public:
         const std::string command = "echo $$; exec '" THIRDTOUCH_SERVER "' --listen 127.0.0.1:0 --data-dir '" + folder +
                                     "' --database '" + database + "'";
         output = popen(command.c_str(), "r");
-        if (std::fscanf(output, "%d Listening on 127.0.0.1:%d", &pid, &port) != 2) throw Error("no server started");
+        if (!output) throw Error("no server started");
+        pid = 0;
+        if (std::fscanf(output, "%d Listening on 127.0.0.1:%d", &pid, &port) != 2) {
+            // One that started but said something else would otherwise outlive the test, which waits for it here.
+            if (pid > 0) kill(pid, SIGKILL);
+            pclose(std::exchange(output, nullptr));
+            throw Error("no server started");
+        }
     }
 
     void Kill() {

@@ -101,22 +101,12 @@ Ranking& Boards::RankingOf(BoardRound where) {
     return scores;
 }
 
-// The names and teams of a page come in one statement rather than one for each entry: a list of a fixed length,
-// filled up with its last account, so that the statement is always the same. The same statement gives the asker's
-// own score or rank, whose account always closes the list. It holds a page of 100 and the asker; the asker alone,
-// as for an own entry, has a list of its own.
-constexpr size_t kAccountsAtOnce = 128;
-// The asker's comes from statements of their own, which run once rather than for each account.
-constexpr std::string_view kScoreEntriesHead =
-    "SELECT id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = "
-    "?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN teams ON "
-    "account = id AND board = ? WHERE id IN (";
-constexpr std::string_view kLadderEntriesHead =
-    "SELECT id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round "
-    "= ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN "
-    "teams ON account = id AND board = ? WHERE id IN (";
-// On PostgreSQL the accounts come as one array instead, whose statement is planned once: with a value for each,
-// it planned afresh at every read, at more cost than the reading.
+// The names and teams of a page come in one statement rather than one for each entry, its accounts as one list, so
+// that the statement is the same for every page. The same statement gives the asker's own score or rank, whose
+// account always closes the list; the asker's come from statements of their own, which run once rather than for each
+// account. On PostgreSQL the list is an array: with a value for each account it planned afresh at every read, at more
+// cost than the reading. On SQLite it is a JSON array, walked in a loop of lookups, where a list of values was copied
+// into a temporary index first at every read.
 constexpr const char* kScoreEntriesSqlOfArray =
     "SELECT id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = "
     "?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN teams ON "
@@ -125,19 +115,19 @@ constexpr const char* kLadderEntriesSqlOfArray =
     "SELECT id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round "
     "= ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN "
     "teams ON account = id AND board = ? WHERE id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[]))";
-template <const std::string_view& head, size_t count>
-constexpr auto kEntriesSql = [] {
-    std::array<char, head.size() + 3 * count> text{};
-    auto end = std::ranges::copy(head, text.begin()).out;
-    for (size_t index = 0; index < count; ++index) {
-        end = std::ranges::copy(std::string_view(index ? ", ?" : "?"), end).out;
-    }
-    *end = ')';
-    return text;
-}();
+constexpr const char* kScoreEntriesSqlOfJson =
+    "SELECT accounts.id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND "
+    "round = ?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM json_each(?) AS list "
+    "JOIN accounts ON accounts.id = list.value LEFT JOIN teams ON teams.account = accounts.id AND teams.board = ?";
+constexpr const char* kLadderEntriesSqlOfJson =
+    "SELECT accounts.id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? "
+    "AND round = ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM json_each(?) "
+    "AS list JOIN accounts ON accounts.id = list.value LEFT JOIN teams ON teams.account = accounts.id AND teams.board "
+    "= ?";
 
 Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
     Entries entries;
+    entries.held.reserve(places.size() + 1);
     std::vector<AccountId> accounts;
     accounts.reserve(places.size() + 1);
     for (const Place& place : places) accounts.push_back(place.account);
@@ -146,38 +136,28 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
     const auto read = [&](Rows rows) {
         while (rows.Next()) {
             entries.held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
-            // Ranks and arrivals count from 1.
-            if (rows.Integer(4)) {
+            // Ranks and arrivals count from 1. An asker on the page comes twice.
+            if (rows.Integer(4) && !entries.own) {
                 entries.own = isLadder ? Place{rows.Integer(5), asker}
                                        : scores.Placed(where, {rows.Integer(5), rows.Integer(4), asker});
             }
         }
     };
-    if (db.Kind() == Database::Store::PostgreSQL) {
-        std::string list = "{";
-        for (const AccountId account : accounts) {
-            if (list.size() > 1) list += ',';
-            list += std::to_string(account);
-        }
-        list += '}';
-        db.LastComesNext();
+    const bool isPostgres = db.Kind() == Database::Store::PostgreSQL;
+    std::string list(1, isPostgres ? '{' : '[');
+    for (const AccountId account : accounts) {
+        if (list.size() > 1) list += ',';
+        list += std::to_string(account);
+    }
+    list += isPostgres ? '}' : ']';
+    // Whoever reads entries has read all else first.
+    db.LastComesNext();
+    if (isPostgres) {
         read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker, where.board,
                       where.round, asker, where.board, where.round, where.board, list));
-        return entries;
-    }
-    for (size_t first = 0; first < accounts.size(); first += kAccountsAtOnce) {
-        const bool isAlone = accounts.size() - first == 1;
-        std::vector<Value> values = {asker, where.board, where.round, asker, where.board, where.round, where.board};
-        for (size_t index = first; index < first + (isAlone ? 1 : kAccountsAtOnce); ++index) {
-            values.emplace_back(accounts[std::min(index, accounts.size() - 1)]);
-        }
-        const Sql sql = isLadder ? (isAlone ? Sql(kEntriesSql<kLadderEntriesHead, 1>.data())
-                                            : Sql(kEntriesSql<kLadderEntriesHead, kAccountsAtOnce>.data()))
-                                 : (isAlone ? Sql(kEntriesSql<kScoreEntriesHead, 1>.data())
-                                            : Sql(kEntriesSql<kScoreEntriesHead, kAccountsAtOnce>.data()));
-        // Whoever reads entries has read all else first.
-        if (first + kAccountsAtOnce >= accounts.size()) db.LastComesNext();
-        read(db.QueryList(sql, values));
+    } else {
+        read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfJson) : Sql(kScoreEntriesSqlOfJson), asker, where.board,
+                      where.round, asker, where.board, where.round, list, where.board));
     }
     return entries;
 }

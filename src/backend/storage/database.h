@@ -105,9 +105,6 @@ public:
         return Execute(sql, std::span(bound, sizeof...(values)));
     }
 
-    // For a statement whose values are counted only as it runs.
-    Rows QueryList(Sql sql, std::span<const Value> values) { return Execute(sql, values); }
-
     // A statement that answers at least one row where what it checks holds, or one that writes and answers a row of
     // what it wrote. It goes out with the next statement or the commit, in the same round trip, and where it answers
     // no row that next one does not run and throws a `DatabaseError` of kind `Unmet`. Its values are copied.

@@ -71,7 +71,10 @@ SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mut
     ConfigureOnce();
     if (!file.empty()) CreatePrivately(file);
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
+    // A connection serves one request at a time, so the lock that SQLite would take around each call, every column
+    // read included, guards nothing.
+    const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection.reset(opened);
     if (result != SQLITE_OK) throw Error("{}: {}", file, sqlite3_errmsg(opened));
 
