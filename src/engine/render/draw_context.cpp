@@ -59,6 +59,10 @@ void DrawContext::DrawPrepared(const Prepared& sprite, const Affine& transform, 
     if (sprite.shows) DrawQuad(sprite.texture, sprite.texels, placement.toPixels * transform, sprite.area, color);
 }
 
+void DrawContext::DrawPreparedInPixels(const Prepared& sprite, const Affine& toPixels, Color color) {
+    if (sprite.shows) DrawQuad(sprite.texture, sprite.texels, toPixels, sprite.area, color);
+}
+
 void DrawContext::DrawPart(const Sprite& sprite, const Rect& area, const Rect& part, Color color) {
     if (shading.scroll == Vec2{}) return DrawWindow(sprite, placement.toPixels, PartOf(area, part), part, color);
     DrawRepeating(sprite, PartOf(area, part), part, color);

@@ -51,6 +51,8 @@ public:
     static Prepared Prepare(const Sprite& sprite);
     // Draws exactly what `DrawSprite` with a transform would.
     void DrawPrepared(const Prepared& sprite, const Affine& transform, Color color);
+    // The same with `toPixels` times the transform, for a caller that draws several sprites in one place.
+    void DrawPreparedInPixels(const Prepared& sprite, const Affine& toPixels, Color color);
     // Only `part` (0..1, y up) of what `DrawSprite` would draw over the area.
     void DrawPart(const Sprite& sprite, const Rect& area, const Rect& part, Color color);
     // Stretches the middle and keeps the sprite's border, `borderScale` units per design pixel.

@@ -124,6 +124,7 @@ private:
         }
         AddDrawables(object, inherited, *group);
         inherited.ApplyMask(object, roles.mask);
+        object.PrefetchChildren();
         for (const auto& child : object.Children()) Visit(*child, inherited, group, canvases);
     }
 

@@ -72,6 +72,13 @@ public:
     Ref<Object> Child(int index) const;
     // Do not add, move or reorder children while looping over this.
     const std::vector<std::unique_ptr<Object>>& Children() const { return children; }
+    // Asks the processor to fetch what a walk of the tree reads of each child, all at once rather than one by one.
+    void PrefetchChildren() const {
+        for (const auto& child : children) {
+            __builtin_prefetch(child.get());
+            __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + 64);  // NOLINT
+        }
+    }
 
     // Later siblings are drawn over earlier ones.
     int SiblingIndex() const;
@@ -272,19 +279,20 @@ private:
     bool MovesWithSteps() const { return motion.interpolated || (parent && parent->MovesWithSteps()); }
     Vec3 Pose() const { return {place.position, place.rotation}; }
 
-    std::string name;
-    std::string tag;
-    std::string layer;
-    Object* parent = nullptr;  // a scene's top level hangs under a hidden root
-    std::vector<std::unique_ptr<Object>> children;
-    std::vector<std::unique_ptr<Component>> components;
-    Placement place;
-    mutable Cache cache;
-    StepMotion motion;
+    // What a walk of the tree reads of every object comes first, so that it mostly finds it in one cache line.
     bool active = true;
     bool activeInScene = false;
     bool syncedActive = false;
     bool doomed = false;
     bool hasHadDrawables = false;
     bool hasHadDrawingShapers = false;
+    Object* parent = nullptr;  // a scene's top level hangs under a hidden root
+    std::vector<std::unique_ptr<Object>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::string name;
+    std::string tag;
+    std::string layer;
+    Placement place;
+    mutable Cache cache;
+    StepMotion motion;
 };

@@ -42,17 +42,19 @@ void SkeletonView::Draw(DrawContext& context) {
     const bool mirrored = context.Where().toPixels.Determinant() * context.Where().view.Determinant() < 0;
     RigLibrary& library = Service<RigLibrary>();
     const std::vector<DrawContext::Prepared>& sprites = library.Prepared(rig, atlas);
-    pieces.clear();
-    GetSkeleton().ForEachPiece(mirrored, drawnLead, [&](const Skeleton::Piece& piece) { pieces.push_back(piece); });
     const Affine placement = Affine::From({}, 0, Vec2{1, 1} / pixelsPerUnit);
+    // A piece and its rim stand in one place, worked out once for both.
+    pieces.clear();
+    GetSkeleton().ForEachPiece(mirrored, drawnLead, [&](const Skeleton::Piece& piece) {
+        pieces.push_back({piece.picture, context.Where().toPixels * (placement * piece.transform), piece.tint * color});
+    });
 
     if (!rimAtlas.empty()) {
         const std::vector<DrawContext::Prepared>& rims = library.Prepared(rig, rimAtlas);
         DrawContext white = context;
         white.SetShading({.whiteFill = 1});
-        for (const Skeleton::Piece& piece : pieces)
-            white.DrawPrepared(rims[piece.picture], placement * piece.transform, piece.tint * color);
+        for (const Placed& piece : pieces) white.DrawPreparedInPixels(rims[piece.picture], piece.toPixels, piece.color);
     }
-    for (const Skeleton::Piece& piece : pieces)
-        context.DrawPrepared(sprites[piece.picture], placement * piece.transform, piece.tint * color);
+    for (const Placed& piece : pieces)
+        context.DrawPreparedInPixels(sprites[piece.picture], piece.toPixels, piece.color);
 }

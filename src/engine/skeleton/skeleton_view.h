@@ -44,6 +44,12 @@ protected:
 private:
     void OnFrame() override;
 
+    struct Placed {
+        int picture = 0;
+        Affine toPixels;
+        Color color;
+    };
+
     std::optional<Skeleton> skeleton;
-    std::vector<Skeleton::Piece> pieces;  // Kept from frame to frame for its room.
+    std::vector<Placed> pieces;  // Kept from frame to frame for its room.
 };
