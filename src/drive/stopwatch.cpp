@@ -8,6 +8,7 @@
 #include "drive/sight.h"
 #include "engine/core/processor_time.h"
 #include "engine/platform/offscreen.h"
+#include "engine/render/read_ahead.h"
 #include "engine/scene/scenes.h"
 
 namespace drive {
@@ -28,9 +29,10 @@ void Stopwatch::Watch(Session& session, double updateMilliseconds) {
     if (isSceneArriving) windows = OpenWindowClasses();
     Notice("window", kWindowFrames, windows, OpenWindowClasses());
     Offscreen& painter = session.Painter();
-    // The game draws every frame, and compiles its shaders' variants in those that follow the request. Skipped, they
-    // would fall to whatever arrives next.
-    if (arrivals.empty() && !painter.IsWarmingUp() && ++idleFrames % kFramesPerIdleDraw != 0) return;
+    // The game draws every frame, and compiles its shaders' variants and starts reading pictures ahead in those that
+    // follow the request. Skipped, they would fall to whatever arrives next.
+    const bool isAsked = painter.IsWarmingUp() || Service<ReadAhead>().HasRequests();
+    if (arrivals.empty() && !isAsked && ++idleFrames % kFramesPerIdleDraw != 0) return;
 
     const double start = ThreadMilliseconds();
     painter.Draw();

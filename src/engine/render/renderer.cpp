@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/gl_device.h"
+#include "engine/render/read_ahead.h"
 #include "engine/render/screen.h"
 #include "engine/render/warm_up.h"
 #include "engine/scene/engine.h"
@@ -42,6 +43,7 @@ FrameStats Renderer::Draw() {
     const double batching = ThreadMilliseconds() - start;
 
     if (Service<WarmUp>().Take()) device->StartWarmUp();
+    for (const std::shared_ptr<Texture>& texture : Service<ReadAhead>().Take()) device->ReadAhead(*texture);
     if (const int unloads = Service<Scenes>().Unloads(); unloads != sceneUnloads) {
         sceneUnloads = unloads;
         device->NewScene();

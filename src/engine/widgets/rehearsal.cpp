@@ -4,9 +4,12 @@
 
 #include "engine/core/processor_time.h"
 #include "engine/markup/templates.h"
+#include "engine/render/read_ahead.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_view.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 
@@ -21,6 +24,12 @@ void CollectShown(Object& object, std::vector<Ref<Label>>& labels) {
 }
 
 }  // namespace
+
+void ReadPicturesAhead(const Object& object) {
+    if (const Ref<Image> image = object.Get<Image>()) Service<ReadAhead>().Request(image->sprite);
+    if (const Ref<SpriteView> view = object.Get<SpriteView>()) Service<ReadAhead>().Request(view->sprite);
+    for (const auto& child : object.Children()) ReadPicturesAhead(*child);
+}
 
 float RestingPixelScale(const Object& object) {
     const Affine toPixels = Service<Screen>().CanvasView() * object.DrawnTransform();

@@ -47,5 +47,9 @@ private:
     size_t traced = 0;
 };
 
+// Asks for what an object and all its parts draw to be read ahead (`ReadAhead`), those hidden too: a window's code
+// often picks when it opens which of them to show.
+void ReadPicturesAhead(const Object& object);
+
 // The screen pixels per unit at which a label on a screen canvas is drawn at rest (`DrawContext::PixelScale`).
 float RestingPixelScale(const Object& object);

@@ -5,6 +5,7 @@
 #include "engine/markup/templates.h"
 #include "engine/render/canvas.h"
 #include "engine/render/drawing_test.h"
+#include "engine/render/read_ahead.h"
 #include "engine/render/screen.h"
 #include "engine/text/text_block.h"
 #include "engine/widgets/label.h"
@@ -118,6 +119,32 @@ TEST_F(RehearsalTest, ATextStopsAtItsDeadlineAfterOneNewMask) {
     }
     EXPECT_GT(calls, 10);
     EXPECT_TRUE(block.Rehearse({600, 100}, 1, 0));
+}
+
+// A window's code picks as it opens which of its faces to show, so the hidden ones are read too; a page that two
+// sprites share is read once, and a drawn frame starts every load that was asked for.
+TEST_F(RehearsalTest, ReadsAheadThePicturesOfEveryPartHiddenOrShown) {
+    Service<Resources>().Override("Templates/Test/Faces.xml", R"(<template>
+  <object name="Faces">
+    <object name="Won" active="false"><Image sprite="UI_Common/Glow"/><object><Image sprite="UI_Common/Rays"/></object></object>
+    <object name="Lost"><SpriteView sprite="Texture/Result/Defeat"/></object>
+  </object>
+</template>)");
+    const Ref<Object> faces = Service<Templates>().Find("Test/Faces");
+    ASSERT_TRUE(faces);
+    ReadPicturesAhead(*faces);
+
+    ReadAhead& ahead = Service<ReadAhead>();
+    ASSERT_TRUE(ahead.HasRequests());
+    DrawFrame();
+    EXPECT_FALSE(ahead.HasRequests());
+
+    ReadPicturesAhead(*faces);
+    const std::vector<std::shared_ptr<Texture>> asked = ahead.Take();
+    const std::vector<std::shared_ptr<Texture>> expected = {Sprite::Load("UI_Common/Glow").Record().texture,
+                                                            Sprite::Load("Texture/Result/Defeat").Record().texture};
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(Sprite::Load("UI_Common/Rays").Record().texture, expected[0]);
 }
 
 }  // namespace

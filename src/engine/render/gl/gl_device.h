@@ -24,6 +24,7 @@ public:
     Bitmap ReadPixels() const;
 
     size_t TextureBytes() const { return textures.ResidentBytes(); }
+    void ReadAhead(Texture& texture) { textures.ReadAhead(texture); }
     void NewScene() {
         textures.NewScene();
         framesInScene = 0;

@@ -31,6 +31,8 @@ public:
     // Starts loading the pictures of a frame that are not on the card yet, so that they load together, and first
     // makes room for them among those that the frame does not draw.
     void Prepare(std::span<Texture* const> frameTextures);
+    // Starts loading a picture that a later frame will draw.
+    void ReadAhead(Texture& texture) { StartLoading(texture); }
     // Loads the texture or brings it up to date. It may change what is bound to the active unit.
     Resident Use(Texture& texture);
     void EndFrame();
