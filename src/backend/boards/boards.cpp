@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
 
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
@@ -135,7 +134,7 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
     const bool isLadder = IsLadder(where.board);
     const auto read = [&](Rows rows) {
         while (rows.Next()) {
-            entries.held[rows.Integer(0)] = {rows.Text(1), rows.Text(2), rows.Text(3)};
+            entries.held.emplace_back(rows.Integer(0), Held{rows.Text(1), rows.Text(2), rows.Text(3)});
             // Ranks and arrivals count from 1. An asker on the page comes twice.
             if (rows.Integer(4) && !entries.own) {
                 entries.own = isLadder ? Place{rows.Integer(5), asker}
@@ -159,7 +158,14 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
         read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfJson) : Sql(kScoreEntriesSqlOfJson), asker, where.board,
                       where.round, asker, where.board, where.round, list, where.board));
     }
+    std::ranges::sort(entries.held, {}, &std::pair<AccountId, Held>::first);
     return entries;
+}
+
+const Boards::Held& Boards::Entries::Of(AccountId account) const {
+    static const Held kNone;
+    const auto found = std::ranges::lower_bound(held, account, {}, &std::pair<AccountId, Held>::first);
+    return found != held.end() && found->first == account ? found->second : kNone;
 }
 
 void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) {
@@ -181,17 +187,21 @@ void Boards::WriteOwnEntry(std::string& out, const Entries& entries) {
         out += "{}";
         return;
     }
-    const auto held = entries.held.find(entries.own->account);
-    WriteEntry(out, *entries.own, held != entries.held.end() ? held->second : Held{});
+    WriteEntry(out, *entries.own, entries.Of(entries.own->account));
 }
 
 // In the order asked for. The asker's own entry is read with the page's. Ranks chosen far apart are read one by
 // one: a range from the first to the last could be the whole board, for a request of a few bytes.
 void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
     Ranking& ranking = RankingOf(where);
-    std::unordered_map<int64_t, Place> found;
+    std::vector<Place> found;
     const auto keep = [&](int64_t first, int64_t last) {
-        for (const Place& place : ranking.Range(where, first, last)) found[place.rank] = place;
+        std::vector<Place> range = ranking.Range(where, first, last);
+        if (found.empty()) {
+            found = std::move(range);
+        } else {
+            found.insert(found.end(), range.begin(), range.end());
+        }
     };
     // A score board's order is at hand before its entries are read, after which nothing more is.
     if (!IsLadder(where.board)) scores.Range(where, 1, 0);
@@ -203,9 +213,12 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
             for (const int64_t rank : ranks) keep(rank, rank);
         }
     }
+    std::ranges::sort(found, {}, &Place::rank);
     std::vector<Place> places;
+    places.reserve(ranks.size());
     for (const int64_t rank : ranks) {
-        if (const auto place = found.find(rank); place != found.end()) places.push_back(place->second);
+        const auto place = std::ranges::lower_bound(found, rank, {}, &Place::rank);
+        if (place != found.end() && place->rank == rank) places.push_back(*place);
     }
     Entries entries = EntriesOf(where, places, call.account);
 
@@ -218,7 +231,7 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
     out += R"(,"rank_list":[)";
     for (size_t index = 0; index < places.size(); ++index) {
         if (index) out += ',';
-        WriteEntry(out, places[index], entries.held[places[index].account]);
+        WriteEntry(out, places[index], entries.Of(places[index].account));
     }
     out += "]}";
 }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <atomic>
-#include <unordered_map>
 
 #include "backend/boards/ranking.h"
 #include "backend/config.h"
@@ -52,9 +51,13 @@ private:
         std::string nickname, nation, userData;
     };
     struct Entries {
-        std::unordered_map<AccountId, Held> held;
+        // By account, in one block rather than a node for each of a page's hundred.
+        std::vector<std::pair<AccountId, Held>> held;
         // The asker's, if the asker has a place.
         std::optional<Place> own;
+
+        // Nothing for an account that has gone.
+        const Held& Of(AccountId account) const;
     };
     // Of the accounts that the places name and of the asker, what the board shows of them, and the asker's place. The
     // statement that reads them is the transaction's last.
