@@ -401,6 +401,8 @@ void GameServer::TurnRound(int board) {
                     [&](Parts& parts, auto&) { parts.boards.TurnRound(board, state->config.now()); });
 }
 
+size_t GameServer::RoundsKept(int board) { return state->scoreOrders.RoundsHeld(board); }
+
 void GameServer::TakeRank(int board, const std::string& uuid, const std::string& rivalNickname) {
     state->Transact(
         Database::Intent::WriteInTurn,
