@@ -203,8 +203,14 @@ void PostgresDatabase::Expected(Sql sql, std::span<const Value> values) {
         // No row divides by zero, which fails the statement and so all that follows it in the round trip.
         const std::string text = "WITH expected AS (" + Numbered(sql.text) + ") SELECT 1 / count(*) FROM expected";
         std::string name = "e" + std::to_string(expectations.size());
-        Checked(connection.get(),
-                PQprepare(connection.get(), name.c_str(), text.c_str(), static_cast<int>(types.size()), types.data()));
+        try {
+            Checked(connection.get(), PQprepare(connection.get(), name.c_str(), text.c_str(),
+                                                static_cast<int>(types.size()), types.data()));
+        } catch (DatabaseError& error) {
+            // Before the first statement nothing has begun, and a lost connection may be tried again.
+            if (pendingBegin) error.hasBegun = false;
+            throw;
+        }
         known = expectations.emplace(sql.text, std::move(name)).first;
     }
     Expectation expectation{known->second, {}};
