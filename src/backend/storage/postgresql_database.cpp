@@ -354,12 +354,14 @@ void PostgresDatabase::Commit() {
     hasTurn = false;
     const bool wasReading = std::exchange(isReading, false);
     const int left = std::exchange(statementsLeft, -1);
-    if (left == 0 || (left == 1 && !wasReading)) return;
-    // What is still expected goes out with the commit, which then fails with it.
-    if (!expected.empty()) {
-        SendPipelined(nullptr, true);
+    // What is still expected goes out with the commit, which then fails with it; a single statement that never came
+    // has no transaction to commit, but its checks are told all the same.
+    const bool isUnsentSingle = left == 1 && !wasReading;
+    if (left != 0 && !expected.empty()) {
+        SendPipelined(nullptr, !isUnsentSingle);
         return;
     }
+    if (left == 0 || isUnsentSingle) return;
     if (!std::exchange(pendingBegin, nullptr)) {
         Checked(connection.get(),
                 PQexecPrepared(connection.get(), Prepared("COMMIT"), 0, nullptr, nullptr, nullptr, kBinary));
