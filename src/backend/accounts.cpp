@@ -128,25 +128,18 @@ void Accounts::SignUp(Call& call) {
     const std::string& nation = LettersAndDigits(call.request, "user_nation", kMaxNationLength);
     const std::string secret = EncodeHex(SecureRandomBytes(kTokenBytes));
     if (call.isCheapTry) {
-        // Most sign-ins are of an account in good standing, which one statement finds and gives its new token. The
-        // token names the account, so PostgreSQL hashes it as it finds it; SQLite, which has no hash, is told after.
+        // Most sign-ins are of an account in good standing, which one statement finds. The token's hash names the
+        // account, so it is written once that is known: the token itself never goes to the store, where a log of
+        // statements could keep it.
         if (!IsFreshProof(call.request.Text("auth_code"), config, call.now)) throw Refusal{Code::BadProof};
-        const bool hashesHere = db.Kind() == Database::Store::PostgreSQL;
-        Rows row =
-            hashesHere
-                ? db.Query(
-                      "UPDATE accounts SET token_hash = encode(sha256(convert_to(CAST(id AS TEXT) || '-' || ?, "
-                      "'UTF8')), 'hex'), nation = ? WHERE platform = ? AND user_hash = ? AND banned = 0 AND "
-                      "out_time IS NULL RETURNING platform, nickname, nation, uuid, id",
-                      secret, nation, call.request.Text("platform"), Hash(call.request.Text("user_id")))
-                : db.Query(
-                      "UPDATE accounts SET token_hash = NULL, nation = ? WHERE platform = ? AND user_hash = ? AND "
-                      "banned = 0 AND out_time IS NULL RETURNING platform, nickname, nation, uuid, id",
-                      nation, call.request.Text("platform"), Hash(call.request.Text("user_id")));
+        Rows row = db.Query(
+            "UPDATE accounts SET nation = ? WHERE platform = ? AND user_hash = ? AND banned = 0 AND out_time IS NULL "
+            "RETURNING platform, nickname, nation, uuid, id",
+            nation, call.request.Text("platform"), Hash(call.request.Text("user_id")));
         if (!row.Next()) throw NeedsMore{};
         Describe(call, row, true);
         const auto [token, hash] = NewToken(row.Integer(4), secret);
-        if (!hashesHere) db.Run("UPDATE accounts SET token_hash = ? WHERE id = ?", hash, row.Integer(4));
+        db.Run("UPDATE accounts SET token_hash = ? WHERE id = ?", hash, row.Integer(4));
         call.answer["user_data"]["user_token"] = token;
         return;
     }

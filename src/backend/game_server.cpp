@@ -161,7 +161,7 @@ struct GameServer::State {
 
     const std::map<std::string_view, Route> routes = {
         {"user/v2/info",
-         TryingFirst(Database::Intent::WriteOne, OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone))},
+         TryingFirst(Database::Intent::WriteOwn, OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone))},
         {"user/v2/auth", Reading(&Parts::accounts, &Accounts::Describe)},
         {"user/nick", To(&Parts::accounts, &Accounts::ChangeNickname)},
         {"user/out", To(&Parts::accounts, &Accounts::RequestDeletion)},
@@ -400,6 +400,8 @@ void GameServer::TurnRound(int board) {
     state->Transact(Database::Intent::Write,
                     [&](Parts& parts, auto&) { parts.boards.TurnRound(board, state->config.now()); });
 }
+
+size_t GameServer::RoundsKept(int board) { return state->scoreOrders.RoundsHeld(board); }
 
 void GameServer::TakeRank(int board, const std::string& uuid, const std::string& rivalNickname) {
     state->Transact(

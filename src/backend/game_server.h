@@ -44,6 +44,8 @@ public:
     void Ban(const std::string& uuid);
     void QueueReward(const std::string& uuid, const std::vector<RewardGoods>& goods);
     void TurnRound(int board);
+    // How many rounds of a score board this server keeps the order of in memory.
+    size_t RoundsKept(int board);
     // A new player of that name takes the rank, and so pushes its holder off the ladder.
     void TakeRank(int board, const std::string& uuid, const std::string& rivalNickname);
     void SetMinimumVersion(std::string version);

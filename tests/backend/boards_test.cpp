@@ -1,6 +1,7 @@
 #include <set>
 #include <thread>
 
+#include "backend/boards/ranking.h"
 #include "backend/server_test.h"
 
 namespace {
@@ -74,6 +75,35 @@ TEST_F(BoardsTest, ALongPageShowsEveryEntryByItsOwnName) {
 
 // The door writes an answer's head into the room before its body: the body must be the same, whichever way it was
 // built, and the room at least as asked.
+TEST_F(BoardsTest, AskingForManyRoundsKeepsTheOrdersOfTheReadableOnesOnly) {
+    Score(ann, kStars, 5);
+    for (const int64_t round : {int64_t{0}, int64_t{1}, int64_t{2}, int64_t{7}, int64_t{99}, int64_t{2147483647}}) {
+        for (const std::string& token : {ann, bob}) {
+            const Json own =
+                As(token, "leaderboard/v2/get", {{"lb_code", kStars}, {"round", std::to_string(round)}})["rank_info"];
+            if (round == 1 && token == ann) {
+                EXPECT_EQ(own["score"], 5);
+                EXPECT_EQ(own["rank"], 1);
+            } else {
+                EXPECT_EQ(own, Json::object()) << round;
+            }
+        }
+    }
+    EXPECT_LE(server->RoundsKept(0), 2u);
+}
+
+TEST(ScoreOrdersTest, AFirstReadThatFailsKeepsNothing) {
+    backend::ScoreOrders orders;
+    const backend::BoardRound where{0, 3};
+    EXPECT_THROW(orders.Ranks(where, 1, 1,
+                              []() -> std::vector<backend::ScoreOrders::Score> { throw std::runtime_error("lost"); }),
+                 std::runtime_error);
+    EXPECT_EQ(orders.RoundsHeld(0), 0u);
+    const auto read = [] { return std::vector<backend::ScoreOrders::Score>{{5, 1, 7}}; };
+    EXPECT_EQ(orders.Ranks(where, 1, 1, read).at(0).account, 7);
+    EXPECT_EQ(orders.RoundsHeld(0), 1u);
+}
+
 TEST_F(BoardsTest, AnAnswerWithRoomForItsHeadHasTheSameBody) {
     Score(ann, kStars, 5);
     const auto withToken = [](const std::string& token, Fields fields) {

@@ -92,6 +92,18 @@ TEST_F(RoomsTest, NobodyIsSentToAHostWhoIsGoneOrSilent) {
     EXPECT_FALSE(Seat(guest, "join").is_null());
 }
 
+TEST_F(RoomsTest, ARefusedPollDoesNotCountAsHearingFromTheHost) {
+    const Peer guest = Connect("Bob");
+    const Peer host = Host("Ann");
+    now += 10;
+    for (const Fields& refused : {Fields{{"seen", "2"}}, Fields{{"seen", "x"}}, Fields{}}) {
+        EXPECT_EQ(Code(Send(host, "poll", refused)), -9) << refused.size();
+        EXPECT_TRUE(Seat(guest, "join").is_null()) << refused.size();
+    }
+    News(host);
+    EXPECT_FALSE(Seat(guest, "join").is_null());
+}
+
 TEST_F(RoomsTest, AComputerJoinsAfterTheWaitEvenWhenAMuteGuestHoldsTheSeat) {
     const Peer host = Host("Ann");
     const Peer guest = Connect("Bob");

@@ -372,4 +372,32 @@ TEST_F(StoreTest, AReadingTransactionEndsWithItsLastStatement) {
     }
 }
 
+// A check that fails or cannot go out is told, at whatever point of the transaction it does.
+TEST_F(StoreTest, ChecksAreToldWhetherOrNotAStatementFollows) {
+    if (!IsOnPostgres()) GTEST_SKIP() << "SQLite runs a check at once";
+    backend::PostgresDatabase db(database.Url());
+    {
+        // The one statement never came: the check still goes out, at the commit.
+        backend::Transaction once(db, Database::Intent::WriteOne);
+        db.Expect("SELECT 1 WHERE ? = 2", 1);
+        try {
+            once.Commit();
+            ADD_FAILURE() << "an unmet check committed";
+        } catch (const backend::DatabaseError& error) {
+            EXPECT_EQ(error.kind, backend::DatabaseError::Kind::Unmet);
+        }
+    }
+    // A connection lost before the first statement leaves nothing begun, so the transaction may run again on a new one.
+    const int64_t pid = *db.Integer("SELECT pg_backend_pid()");
+    backend::PostgresDatabase(database.Url()).Run("SELECT pg_terminate_backend(CAST(? AS INTEGER), 5000)", pid);
+    backend::Transaction own(db, Database::Intent::WriteOwn);
+    try {
+        db.Expect("SELECT 1 WHERE ? = 3", 3);
+        ADD_FAILURE() << "a check was prepared on a lost connection";
+    } catch (const backend::DatabaseError& error) {
+        EXPECT_EQ(error.kind, backend::DatabaseError::Kind::Lost);
+        EXPECT_FALSE(error.hasBegun);
+    }
+}
+
 }  // namespace

@@ -244,7 +244,16 @@ void Boards::Info(Call& call) {
 
 void Boards::OwnEntry(Call& call) {
     const BoardRound where{BoardOf(call.request), call.request.Integer("round", 0, kMaxNumber)};
-    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
+    if (!IsLadder(where.board)) {
+        // Only the rounds that can be read keep an order in memory; for any other the request names, the player's
+        // score is looked for first, and without one nothing is kept.
+        const int64_t known = knownRounds.at(where.board).load(std::memory_order_relaxed);
+        if (known && (where.round == known || where.round == known - 1)) {
+            scores.Range(where, 1, 0);
+        } else {
+            scores.Of(where, call.account);
+        }
+    }
     call.written += R"("rank_info":)";
     WriteOwnEntry(call.written, EntriesOf(where, {}, call.account));
 }

@@ -1,6 +1,7 @@
 #include "backend/boards/ranking.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace backend {
 
@@ -24,7 +25,12 @@ ScoreOrders::Order& ScoreOrders::Fresh(BoardRound where, std::unique_lock<std::m
             scores = read();
         } catch (...) {
             lock.lock();
-            orders[where].isReading = false;
+            // An order never read would stay for a round that may never be asked for again.
+            if (const auto failed = orders.find(where); !hasCopy) {
+                orders.erase(failed);
+            } else {
+                failed->second.isReading = false;
+            }
             hasRead.notify_all();
             throw;
         }
@@ -84,6 +90,11 @@ void ScoreOrders::DropRoundsBefore(BoardRound first) {
     std::erase_if(orders, [&](const auto& order) {
         return order.first.board == first.board && order.first < first && !order.second.isReading;
     });
+}
+
+size_t ScoreOrders::RoundsHeld(int board) {
+    const std::lock_guard lock(mutex);
+    return std::ranges::count(orders | std::views::keys, board, &BoardRound::board);
 }
 
 void ScoreOrders::Forget(AccountId account) {

@@ -76,6 +76,8 @@ public:
     void Posted(BoardRound where, const Score& score);
     void DropRoundsBefore(BoardRound first);
     void Forget(AccountId account);
+    // How many rounds of the board it keeps an order of.
+    size_t RoundsHeld(int board);
 
 private:
     struct Order {

@@ -99,7 +99,8 @@ void Rooms::PollReading(Call& call) {
     }
     db.LastComesNext();
     // On PostgreSQL the mark goes with the reading, which sees the row as it was before: a transaction of its own
-    // would cost a round trip more.
+    // would cost a round trip more. Its COMMIT goes with it too, so the refusals below are checked in the mark as
+    // well, lest a refused poll leave it. A poll that seats a computer runs again as a write, which marks in any case.
     const bool marksHere = db.Kind() == Database::Store::PostgreSQL;
     int64_t named = 0;
     try {
@@ -110,13 +111,15 @@ void Rooms::PollReading(Call& call) {
         marksHere
             ? db.Query(
                   "WITH heard AS (UPDATE room_connections SET last_heard = ? WHERE account = ? AND id = ? AND "
-                  "last_heard < ? RETURNING id) SELECT room_connections.id, room_connections.room, last_heard, "
+                  "last_heard < ? AND room IS NOT NULL AND ? <= (SELECT count(*) FROM room_changes WHERE "
+                  "room_changes.room = room_connections.room) RETURNING id) SELECT room_connections.id, "
+                  "room_connections.room, last_heard, "
                   "rooms.properties, max_players, opened_at, closed, (SELECT count(*) FROM room_players WHERE "
                   "room_players.room = rooms.id), (SELECT count(*) FROM room_changes WHERE room_changes.room = "
                   "rooms.id), number, room_changes.id, room_changes.nickname, room_changes.properties FROM "
                   "room_connections LEFT JOIN rooms ON rooms.id = room_connections.room LEFT JOIN room_changes ON "
                   "room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY number",
-                  call.now, call.account, named, call.now, seen, call.account)
+                  call.now, call.account, named, call.now, seen, seen, call.account)
             : db.Query(
                   "SELECT room_connections.id, room_connections.room, last_heard, rooms.properties, "
                   "max_players, opened_at, closed, (SELECT count(*) FROM room_players WHERE room_players.room "

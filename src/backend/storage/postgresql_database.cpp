@@ -203,8 +203,14 @@ void PostgresDatabase::Expected(Sql sql, std::span<const Value> values) {
         // No row divides by zero, which fails the statement and so all that follows it in the round trip.
         const std::string text = "WITH expected AS (" + Numbered(sql.text) + ") SELECT 1 / count(*) FROM expected";
         std::string name = "e" + std::to_string(expectations.size());
-        Checked(connection.get(),
-                PQprepare(connection.get(), name.c_str(), text.c_str(), static_cast<int>(types.size()), types.data()));
+        try {
+            Checked(connection.get(), PQprepare(connection.get(), name.c_str(), text.c_str(),
+                                                static_cast<int>(types.size()), types.data()));
+        } catch (DatabaseError& error) {
+            // Before the first statement nothing has begun, and a lost connection may be tried again.
+            if (pendingBegin) error.hasBegun = false;
+            throw;
+        }
         known = expectations.emplace(sql.text, std::move(name)).first;
     }
     Expectation expectation{known->second, {}};
@@ -348,12 +354,14 @@ void PostgresDatabase::Commit() {
     hasTurn = false;
     const bool wasReading = std::exchange(isReading, false);
     const int left = std::exchange(statementsLeft, -1);
-    if (left == 0 || (left == 1 && !wasReading)) return;
-    // What is still expected goes out with the commit, which then fails with it.
-    if (!expected.empty()) {
-        SendPipelined(nullptr, true);
+    // What is still expected goes out with the commit, which then fails with it; a single statement that never came
+    // has no transaction to commit, but its checks are told all the same.
+    const bool isUnsentSingle = left == 1 && !wasReading;
+    if (left != 0 && !expected.empty()) {
+        SendPipelined(nullptr, !isUnsentSingle);
         return;
     }
+    if (left == 0 || isUnsentSingle) return;
     if (!std::exchange(pendingBegin, nullptr)) {
         Checked(connection.get(),
                 PQexecPrepared(connection.get(), Prepared("COMMIT"), 0, nullptr, nullptr, nullptr, kBinary));
