@@ -32,7 +32,15 @@ void HookLists::Start(Component& component) {
 void HookLists::Run(Hook hook) {
     static constexpr std::array kMethods{&Component::OnStep, &Component::OnFrame, &Component::OnLateFrame};
     bool anyToDrop = false;
-    for (Entry& entry : lists[hook]) {
+    std::vector<Entry>& list = lists[hook];
+    // Components lie all over the heap: those a few places on are fetched while this one runs.
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (const Component* ahead = i + kAhead < list.size() ? list[i + kAhead].component : nullptr) {
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 48);  // NOLINT: its flags may start the next line
+        }
+        Entry& entry = list[i];
         Component* component = entry.component;
         if (component && component->running) {
             component->Call([&] { (component->*kMethods[hook])(); });
@@ -40,5 +48,5 @@ void HookLists::Run(Hook hook) {
         }
         anyToDrop |= !component;
     }
-    if (anyToDrop) std::erase_if(lists[hook], [](const Entry& entry) { return !entry.component; });
+    if (anyToDrop) std::erase_if(list, [](const Entry& entry) { return !entry.component; });
 }

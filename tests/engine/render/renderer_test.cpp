@@ -185,8 +185,11 @@ TEST_F(RendererTest, SkipsWhatAnOpaqueBackdropHides) {
     EXPECT_EQ(DrawFrame().triangles, 4);
     cover->Get<SpriteView>()->color.a = 1;
     EXPECT_EQ(DrawFrame().triangles, 2);
+    EXPECT_TRUE(Shows(Screenshot(), {-96, 0}, kRed));
     cover->SetSize({190, 108});
     EXPECT_EQ(DrawFrame().triangles, 4);
+    // A cover short of the edge leaves it to the clearing: nothing of the frames before shows there.
+    EXPECT_TRUE(Shows(Screenshot(), {-96, 0}, kBlack));
 }
 
 TEST_F(RendererTest, IdleTexturesMakeWayAndComeBack) {
