@@ -113,12 +113,12 @@ void Rooms::PollReading(Call& call) {
                   "WITH heard AS (UPDATE room_connections SET last_heard = ? WHERE account = ? AND id = ? AND "
                   "last_heard < ? AND room IS NOT NULL AND ? <= (SELECT count(*) FROM room_changes WHERE "
                   "room_changes.room = room_connections.room) RETURNING id) SELECT room_connections.id, "
-                  "room_connections.room, last_heard, "
-                  "rooms.properties, max_players, opened_at, closed, (SELECT count(*) FROM room_players WHERE "
-                  "room_players.room = rooms.id), (SELECT count(*) FROM room_changes WHERE room_changes.room = "
-                  "rooms.id), number, room_changes.id, room_changes.nickname, room_changes.properties FROM "
-                  "room_connections LEFT JOIN rooms ON rooms.id = room_connections.room LEFT JOIN room_changes ON "
-                  "room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY number",
+                  "room_connections.room, last_heard, rooms.properties, max_players, opened_at, closed, (SELECT "
+                  "count(*) FROM room_players WHERE room_players.room = rooms.id), (SELECT count(*) FROM "
+                  "room_changes WHERE room_changes.room = rooms.id), number, room_changes.id, room_changes.nickname, "
+                  "room_changes.properties FROM room_connections LEFT JOIN rooms ON rooms.id = room_connections.room "
+                  "LEFT JOIN room_changes ON room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY "
+                  "number",
                   call.now, call.account, named, call.now, seen, seen, call.account)
             : db.Query(
                   "SELECT room_connections.id, room_connections.room, last_heard, rooms.properties, "
