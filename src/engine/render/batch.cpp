@@ -95,7 +95,6 @@ uint8_t ToByte(float value) {
 
 void Batch::Begin(Vec2 screenSize) {
     screen = {{}, screenSize};
-    coversScreen = false;
     vertices.clear();
     indices.clear();
     calls.clear();
@@ -109,11 +108,7 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
 
     const bool isOpaque = IsOpaque(texture, polygon, shading);
     const bool hidesAll = isOpaque && IsUprightQuad(polygon) && Encloses(visible, kToPixelCentres.Shrink(screen));
-    if (hidesAll) {
-        Begin(screen.max);
-        // Pixels whose centres lie on its far edges would not be drawn.
-        coversScreen = Encloses(visible, screen);
-    }
+    if (hidesAll) Begin(screen.max);
 
     // Most polygons need no cut, and their frame does not pay for the room that one takes.
     if (!Encloses(clip, bounds) || (texels && !Encloses(*texels, BoundsOf<&MeshVertex::uv>(polygon)))) {

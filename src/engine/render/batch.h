@@ -51,8 +51,6 @@ public:
              const Rect* texels = nullptr);
 
     Vec2 ScreenSize() const { return screen.max; }
-    // Whether the first polygon is opaque and covers every pixel, so that nothing need clear the screen first.
-    bool CoversScreen() const { return coversScreen; }
     // A polygon's corners are its vertices, and its triangles are three indices each.
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Index>& Indices() const { return indices; }
@@ -65,7 +63,6 @@ private:
     bool Suits(const Call& call, const Texture* texture, float pixels) const;
 
     Rect screen;
-    bool coversScreen = false;
     std::vector<Vertex> vertices;
     std::vector<Index> indices;
     std::vector<Call> calls;

@@ -99,11 +99,8 @@ void GlDevice::Draw(const Batch& batch, Color background) {
     screenSize = batch.ScreenSize();
     glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
     WarmUp();
-    // Clearing costs the drawing thread as much as a backdrop's call.
-    if (!batch.CoversScreen()) {
-        glClearColor(background.r, background.g, background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 
     Send(batch.Vertices(), batch.Indices());
     frameTextures.clear();
@@ -160,7 +157,7 @@ void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool n
         reinterpret_cast<const void*>(firstIndex * sizeof(Batch::Index)));  // NOLINT(performance-no-int-to-ptr)
 }
 
-// The pixel that a mix leaves is cleared with the rest of the frame, or covered by its backdrop.
+// The pixel that a mix leaves is cleared with the rest of the frame.
 void GlDevice::WarmUp() {
     if (mixesToWarm.empty()) return;
     const double start = ThreadMilliseconds();
