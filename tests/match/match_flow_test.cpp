@@ -168,4 +168,20 @@ TEST_F(MatchFlowTest, ALeagueMatchIsGivenUpAfterAStayInTheBackground) {
     EXPECT_FALSE(Game().isKickLobby);
 }
 
+TEST_F(MatchFlowTest, TheWordOverTheUsersPlayerReadsWhicheverWayThePlayerFaces) {
+    StartMatch();
+    Human* user = &Left();
+    Match().PlayerAuto = user;
+    const Ref<Object> word = user->isPlayerObj->Find("Arrow/You");
+    ASSERT_TRUE(word);
+    bool wasMirrored = false;
+    for (const bool facesRight : {false, true, false}) {
+        user->isRightDirection = facesRight;
+        RunSeconds(kFrame);
+        wasMirrored |= user->isPlayerObj->WorldTransform().Determinant() < 0;
+        EXPECT_GT(word->WorldTransform().Determinant(), 0) << "facing " << (facesRight ? "right" : "left");
+    }
+    EXPECT_TRUE(wasMirrored);
+}
+
 }  // namespace

@@ -141,6 +141,10 @@ void Human::UpdateSpikeGuide() {
 
 void Human::OnFrame() {
     isPlayerObj->SetActive(IsUsers());
+    // The marker turns with the player; its word turns back, so that it still reads facing either way.
+    if (IsUsers())
+        if (const Ref<Object> word = isPlayerObj->Find("Arrow/You"))
+            word->SetTurn({0, isPlayerObj->WorldTransform().Determinant() < 0 ? 180.0f : 0.0f});
     if (!isPlayer()) return;
     const Game_3vs3* match = GameManager::Instance().game_3vs3();
     if (!match || !(match->isOpening() || match->isScoreCheck())) QueueDeveloperKeys(*this);
