@@ -31,6 +31,15 @@ float BodyWidth(const Human& human) {
            Length(human.Owner().WorldTransform().x);
 }
 
+// What the toucher was playing, to tell one touch from another in the log.
+std::string ActionsOf(const Human& human) {
+    std::string text;
+    for (const eHumanAction action : human.playingActionDic.Slots()) {
+        if (action != eHumanAction::Max) text += fmt::format(" {}", NameOf(action));
+    }
+    return human.isJumping() ? text + " (in the air)" : text;
+}
+
 }  // namespace
 
 Scorer::Scorer(Game_3vs3& game, Tally& tally) : game(&game), tally(tally), drawn(game) {
@@ -142,9 +151,9 @@ void Scorer::OnTouch(Human& human, eTouchKind kind) {
     ++tally.touches[kind];
     for (const int value : {ToInt(kind), ToInt(human.ePositionType)}) tally.Digest(value);
     for (const float value : {ball.x, ball.y, phaseSeconds}) tally.Digest(value);
-    Log::Debug("{:6.2f} {} {:2} {:11} at {:6.2f} {:5.2f} comes down at {:6.2f}, {}", phaseSeconds,
+    Log::Debug("{:6.2f} {} {:2} {:11} at {:6.2f} {:5.2f} comes down at {:6.2f}, {}, touch {}{}", phaseSeconds,
                human.isLeftTeam ? "left " : "right", NameOf(human.ePositionType), NameOf(kind), ball.x, ball.y,
-               game->GetBallDrop_Receive(), NameOf(game->lastActionType));
+               game->GetBallDrop_Receive(), NameOf(game->lastActionType), game->ballCount, ActionsOf(human));
 
     if (kind == eTouchKind::other || kind == eTouchKind::dropped) return;
     if (lastKind == eTouchKind::other) {

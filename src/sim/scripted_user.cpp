@@ -47,8 +47,8 @@ void ScriptedUser::Play() {
     if (!game || !game->PlayerAuto) return;
     if (!pending) {
         pending = CalledFor(*game);
-        const bool isLate = style == eUserStyle::late || pending == Button::Left;
-        pressAt = Time::unscaledTime() + (isLate ? kLateSeconds : 0);
+        const bool isServe = pending == Button::Left;
+        pressAt = Time::unscaledTime() + (isServe ? kLateSeconds : style == eUserStyle::late ? lateSeconds : 0);
     }
     if (!pending || Time::unscaledTime() < pressAt) return;
     Tap(pending == Button::Left ? "btn_Action_Auto_1" : "btn_Action_Auto_2");

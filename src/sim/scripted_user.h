@@ -24,7 +24,10 @@ public:
     static constexpr float kLateSeconds = 0.25f;
     static constexpr float kEarlySeconds = 0.15f;
 
-    explicit ScriptedUser(eUserStyle style) : style(style) {}
+    // A late player may take longer over the spike: a player who waits, in the slow motion, until the ball is in the
+    // hand taps about a second after the game calls for it.
+    explicit ScriptedUser(eUserStyle style, float lateSeconds = kLateSeconds)
+        : style(style), lateSeconds(lateSeconds) {}
 
     void Play();
 
@@ -35,6 +38,7 @@ private:
     bool IsSpikeDue(const InGame::Game_3vs3& game);
 
     eUserStyle style;
+    float lateSeconds;
     std::optional<Button> pending;
     float pressAt = 0;
     // The hand's place against the ball's a frame ago, from which the ball's coming is judged.

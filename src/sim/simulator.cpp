@@ -61,7 +61,7 @@ void PlayMatch(const Options& options, std::optional<int> stage, Tally& tally) {
     const float frameSeconds = 1.0f / static_cast<float>(options.framesPerSecond);
     Scorer scorer(*GameManager::Instance().game_3vs3(), tally);
     std::optional<ScriptedUser> user;
-    if (options.user) user.emplace(*options.user);
+    if (options.user) user.emplace(*options.user, options.userLateSeconds);
     while (!scorer.IsOver() && !scorer.IsStalled()) {
         if (user) user->Play();
         Engine::Get().RunFrame(frameSeconds);

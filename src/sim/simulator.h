@@ -22,6 +22,7 @@ struct Options {
     std::vector<int> stages;
     // Someone at the automatic controls of the left team's first player, in place of its AI.
     std::optional<eUserStyle> user;
+    float userLateSeconds = ScriptedUser::kLateSeconds;
     // Colliders and scripted flights move by frames, so a change should be tried on a slow device too.
     int framesPerSecond = 60;
     // Also runs what only shows, such as particles and emotes, as the game does. The matches stay the same.

@@ -1,5 +1,8 @@
 #include "sim/scripted_user.h"
 
+#include <numeric>
+
+#include "app/time.h"
 #include "match_ui/match_ui_test.h"
 
 using namespace InGame;
@@ -46,6 +49,41 @@ TEST_P(ScriptedUserTest, SwingsOnlyByPressingAndServesThroughTheButtons) {
     if (GetParam() == sim::eUserStyle::late) {
         EXPECT_GT(made[eTouchKind::spike], 0);
     }
+}
+
+// A player who waits for the ball in the slow motion swings that much later after taking off.
+TEST_F(MatchUiTest, AScriptedUserThatTakesLongerSwingsLater) {
+    const auto meanSwingAfterTakeOff = [this](float lateSeconds) {
+        Start({eInGameType::STAGE, kStage});
+        Match().endScore = 99;
+        sim::ScriptedUser user(sim::eUserStyle::late, lateSeconds);
+        std::vector<float> waits;
+        std::optional<float> tookOff;
+        bool hasSwung = false;
+        RunUntil(
+            [&] {
+                user.Play();
+                const float now = Time::unscaledTime();
+                if (Own().isServeHuman() || !Own().IsPlaying(eHumanAction::JUMP)) {
+                    tookOff.reset();
+                    hasSwung = false;
+                } else if (!tookOff) {
+                    tookOff = now;
+                }
+                if (tookOff && !hasSwung && Own().IsPlaying(eHumanAction::JUMP_SPIKE_ATK)) {
+                    waits.push_back(now - *tookOff);
+                    hasSwung = true;
+                }
+                return waits.size() >= 4;
+            },
+            900);
+        EXPECT_GE(waits.size(), 4U);
+        return std::accumulate(waits.begin(), waits.end(), 0.0f) /
+               static_cast<float>(std::max<size_t>(waits.size(), 1));
+    };
+    const float onTime = meanSwingAfterTakeOff(sim::ScriptedUser::kLateSeconds);
+    const float slow = meanSwingAfterTakeOff(1);
+    EXPECT_GT(slow, onTime + 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ScriptedUserTest, testing::ValuesIn(MembersOf<sim::eUserStyle>()),

@@ -34,6 +34,10 @@ int main(int argc, char** argv) try {
     for (const sim::eUserStyle style : MembersOf<sim::eUserStyle>()) styles.push_back(NameOf(style));
     app.add_option("--user", user, "A new player steers the left team's first player by the automatic controls")
         ->check(CLI::IsMember(styles));
+    app.add_option("--user-delay", options.userLateSeconds,
+                   "Real seconds from the game's call for the spike to a late player's tap")
+        ->check(CLI::Range(0.0f, 5.0f))
+        ->capture_default_str();
     app.add_option("--fps", options.framesPerSecond, "The device's frame rate")
         ->check(CLI::Range(10, 1000))
         ->capture_default_str();
