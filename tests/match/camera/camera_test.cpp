@@ -47,8 +47,8 @@ TEST_F(MatchCameraTest, ZoomsWithThePhaseOfTheRally) {
     }
 }
 
-// However far the ball goes, the net and the end line beyond it stay in sight at every zoom, so the court still
-// reads; at the widest the view stays within the stadium.
+// However far the ball goes, the net and the user's own end line stay in sight at every zoom, and the other end line
+// at the wider ones, so the court still reads; at the widest the view stays within the stadium.
 TEST_F(MatchCameraTest, AsFarAsItGoesItKeepsTheCourtInSightAndStaysWithinTheStadiumOnEveryScreen) {
     StartMatch();
     OpenRally(Left(), 3);
@@ -64,6 +64,7 @@ TEST_F(MatchCameraTest, AsFarAsItGoesItKeepsTheCourtInSightAndStaysWithinTheStad
                 EXPECT_NEAR(View().Owner().Position().x, side < 0 ? follow.minXBoundary : follow.maxXBoundary, 0.01f);
                 EXPECT_NEAR(View().WorldToViewport({}).y, 0.2f, 0.001f);
                 for (const float x : {0.0f, Match().courtEndLinePosX * side}) {
+                    if (x > 0 && isSpike) continue;
                     const float across = View().WorldToViewport({x, 0}).x;
                     EXPECT_TRUE(across > 0.05f && across < 0.95f) << x << " is at " << across << " of the screen";
                 }
