@@ -77,6 +77,19 @@ TEST_F(MatchCameraTest, AsFarAsItGoesItKeepsTheCourtInSightAndStaysWithinTheStad
     }
 }
 
+// While the other side plays its ball, deep in its court, the user's own athlete back on its home spot stays on the
+// screen, at the set's zoom as at the wider ones.
+TEST_F(MatchCameraTest, WhileTheOtherSidePlaysTheUsersAthleteAtHomeStaysOnTheScreen) {
+    StartMatch();
+    const float home = -Match().positions_strategy.at(0);
+    for (const int touches : {1, 2, 3}) {
+        OpenRally(Right(), touches);
+        Settle({Match().courtEndLinePosX, 8});
+        const float across = View().WorldToViewport({home, 0}).x;
+        EXPECT_TRUE(across > 0.05f && across < 0.95f) << touches << " touches: the home is at " << across;
+    }
+}
+
 TEST_F(MatchCameraTest, StandsStillInTheOpeningAndThenShowsTheServerAndTheNet) {
     LoadMatch();
     RunSeconds(1);
