@@ -47,8 +47,8 @@ TEST_F(MatchCameraTest, ZoomsWithThePhaseOfTheRally) {
     }
 }
 
-// However far the ball goes, the net and the end line beyond it stay in sight at every zoom, so the court still
-// reads; at the widest the view stays within the stadium.
+// However far the ball goes, the net and the user's own end line stay in sight at every zoom, and the other end line
+// at the wider ones, so the court still reads; at the widest the view stays within the stadium.
 TEST_F(MatchCameraTest, AsFarAsItGoesItKeepsTheCourtInSightAndStaysWithinTheStadiumOnEveryScreen) {
     StartMatch();
     OpenRally(Left(), 3);
@@ -64,6 +64,7 @@ TEST_F(MatchCameraTest, AsFarAsItGoesItKeepsTheCourtInSightAndStaysWithinTheStad
                 EXPECT_NEAR(View().Owner().Position().x, side < 0 ? follow.minXBoundary : follow.maxXBoundary, 0.01f);
                 EXPECT_NEAR(View().WorldToViewport({}).y, 0.2f, 0.001f);
                 for (const float x : {0.0f, Match().courtEndLinePosX * side}) {
+                    if (x > 0 && isSpike) continue;
                     const float across = View().WorldToViewport({x, 0}).x;
                     EXPECT_TRUE(across > 0.05f && across < 0.95f) << x << " is at " << across << " of the screen";
                 }
@@ -73,6 +74,19 @@ TEST_F(MatchCameraTest, AsFarAsItGoesItKeepsTheCourtInSightAndStaysWithinTheStad
                 EXPECT_TRUE(stadium.Contains(View().ScreenToWorld({width, 1080})));
             }
         }
+    }
+}
+
+// While the other side plays its ball, deep in its court, the user's own athlete back on its home spot stays on the
+// screen, at the set's zoom as at the wider ones.
+TEST_F(MatchCameraTest, WhileTheOtherSidePlaysTheUsersAthleteAtHomeStaysOnTheScreen) {
+    StartMatch();
+    const float home = -Match().positions_strategy.at(0);
+    for (const int touches : {1, 2, 3}) {
+        OpenRally(Right(), touches);
+        Settle({Match().courtEndLinePosX, 8});
+        const float across = View().WorldToViewport({home, 0}).x;
+        EXPECT_TRUE(across > 0.05f && across < 0.95f) << touches << " touches: the home is at " << across;
     }
 }
 
