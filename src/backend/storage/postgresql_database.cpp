@@ -152,7 +152,7 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
         throw DatabaseError(DatabaseError::Kind::Failed, "a transaction's last statement was followed by more");
     // A statement that is its own transaction may have committed once it has gone out, and so is not sent again;
     // one that never could go out, on a connection already gone, has done nothing.
-    const bool isLast = statementsLeft == 1 && isReading;
+    const bool isLast = statementsLeft == 1 && !isSingle;
     if (statementsLeft == 1) {
         statementsLeft = 0;
         if (PQstatus(connection.get()) != CONNECTION_OK) {
@@ -181,7 +181,7 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
         const Query statement{name.c_str(), static_cast<int>(values.size()), bytes.data(), lengths.data(),
                               formats.data()};
         // A reading transaction of one statement is that statement alone, which reads one snapshot all the same.
-        const bool isAlone = isLast && pendingBegin && expected.empty();
+        const bool isAlone = isLast && isReading && pendingBegin && expected.empty();
         if (isAlone) pendingBegin = nullptr;
         if (!isAlone && (pendingBegin || isLast || !expected.empty())) return SendPipelined(&statement, isLast);
         return Checked(connection.get(),
@@ -334,12 +334,15 @@ void PostgresDatabase::Begin(Intent intent) {
         case Intent::WriteOwn:
         case Intent::WriteInTurn: pendingBegin = "BEGIN ISOLATION LEVEL READ COMMITTED"; return;
         case Intent::Write: pendingBegin = "BEGIN ISOLATION LEVEL SERIALIZABLE"; return;
-        case Intent::WriteOne: statementsLeft = 1; return;
+        case Intent::WriteOne:
+            statementsLeft = 1;
+            isSingle = true;
+            return;
     }
 }
 
 void PostgresDatabase::LastComesNext() {
-    if (isReading && statementsLeft < 0) statementsLeft = 1;
+    if (!isSingle && statementsLeft < 0) statementsLeft = 1;
 }
 
 // A turn is an advisory lock of the transaction, in a space of its own beside the one that upgrades take.
@@ -352,11 +355,12 @@ void PostgresDatabase::AwaitTurn(int64_t turn) {
 void PostgresDatabase::Commit() {
     // A transaction that sent nothing has nothing to commit, nor one whose last statement took its COMMIT along.
     hasTurn = false;
-    const bool wasReading = std::exchange(isReading, false);
+    isReading = false;
+    const bool wasSingle = std::exchange(isSingle, false);
     const int left = std::exchange(statementsLeft, -1);
     // What is still expected goes out with the commit, which then fails with it; a single statement that never came
     // has no transaction to commit, but its checks are told all the same.
-    const bool isUnsentSingle = left == 1 && !wasReading;
+    const bool isUnsentSingle = left == 1 && wasSingle;
     if (left != 0 && !expected.empty()) {
         SendPipelined(nullptr, !isUnsentSingle);
         return;
@@ -372,6 +376,7 @@ void PostgresDatabase::Rollback() noexcept {
     pendingBegin = nullptr;
     expected.clear();
     isReading = false;
+    isSingle = false;
     statementsLeft = -1;
     hasTurn = false;
     if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));
