@@ -124,6 +124,17 @@ constexpr const char* kLadderEntriesSqlOfJson =
     "AS list JOIN accounts ON accounts.id = list.value LEFT JOIN teams ON teams.account = accounts.id AND teams.board "
     "= ?";
 
+// The asker's own entry alone, as the ladder's screen asks for it most, comes by lookups of the one account rather
+// than by a list, which PostgreSQL plans for many: with its round trip 0.046 ms of PostgreSQL's time against 0.076.
+constexpr const char* kOwnScoreEntrySql =
+    "SELECT accounts.id, nickname, nation, user_data, arrival, score FROM accounts LEFT JOIN teams ON teams.account = "
+    "accounts.id AND teams.board = ? LEFT JOIN scores ON scores.account = accounts.id AND scores.board = ? AND "
+    "scores.round = ? WHERE accounts.id = ?";
+constexpr const char* kOwnLadderEntrySql =
+    "SELECT accounts.id, nickname, nation, user_data, rank, rank FROM accounts LEFT JOIN teams ON teams.account = "
+    "accounts.id AND teams.board = ? LEFT JOIN ladder_ranks ON ladder_ranks.account = accounts.id AND "
+    "ladder_ranks.board = ? AND ladder_ranks.round = ? WHERE accounts.id = ?";
+
 Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
     Entries entries;
     entries.held.reserve(places.size() + 1);
@@ -142,6 +153,13 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
             }
         }
     };
+    // Whoever reads entries has read all else first.
+    db.LastComesNext();
+    if (places.empty()) {
+        read(db.Query(isLadder ? Sql(kOwnLadderEntrySql) : Sql(kOwnScoreEntrySql), where.board, where.board,
+                      where.round, asker));
+        return entries;
+    }
     const bool isPostgres = db.Kind() == Database::Store::PostgreSQL;
     std::string list(1, isPostgres ? '{' : '[');
     for (const AccountId account : accounts) {
@@ -149,8 +167,6 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
         list += std::to_string(account);
     }
     list += isPostgres ? '}' : ']';
-    // Whoever reads entries has read all else first.
-    db.LastComesNext();
     if (isPostgres) {
         read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker, where.board,
                       where.round, asker, where.board, where.round, where.board, list));
