@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <numeric>
 
@@ -34,6 +35,13 @@ constexpr size_t kMaxUserDataBytes = 16 * 1024;
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
 constexpr int64_t kFirstMonday = 4 * kSecondsPerDay;
+
+// Numbers go straight into the text they belong to, without a string of their own each.
+void AppendNumber(std::string& out, int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
 
 bool IsLadder(int board) { return kBoards.at(board).kind == Kind::Ladder; }
 
@@ -164,7 +172,7 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
     std::string list(1, isPostgres ? '{' : '[');
     for (const AccountId account : accounts) {
         if (list.size() > 1) list += ',';
-        list += std::to_string(account);
+        AppendNumber(list, account);
     }
     list += isPostgres ? '}' : ']';
     if (isPostgres) {
@@ -186,9 +194,9 @@ const Boards::Held& Boards::Entries::Of(AccountId account) const {
 
 void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) {
     out += R"({"rank":)";
-    out += std::to_string(place.rank);
+    AppendNumber(out, place.rank);
     out += R"(,"score":)";
-    out += std::to_string(place.score);
+    AppendNumber(out, place.score);
     out += R"(,"nickname":)";
     AppendJsonString(out, held.nickname);
     out += R"(,"user_nation":)";
