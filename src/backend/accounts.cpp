@@ -67,7 +67,27 @@ std::pair<std::string, std::string> NewToken(AccountId account, const std::strin
     return {std::move(token), std::move(hash)};
 }
 
+std::string SignInKey(const std::string& platform, const std::string& userHash) {
+    std::string key = platform;
+    key += '\0';
+    key += userHash;
+    return key;
+}
+
 }  // namespace
+
+std::optional<AccountId> KnownSignIns::Find(const std::string& platform, const std::string& userHash) const {
+    const std::lock_guard lock(mutex);
+    const auto known = accounts.find(SignInKey(platform, userHash));
+    return known != accounts.end() ? std::optional(known->second) : std::nullopt;
+}
+
+void KnownSignIns::Keep(const std::string& platform, const std::string& userHash, AccountId account) {
+    const std::lock_guard lock(mutex);
+    // Forgetting costs a sign-in a round trip or two, where keeping every player would grow without end.
+    if (accounts.size() >= kMaxKept) accounts.clear();
+    accounts[SignInKey(platform, userHash)] = account;
+}
 
 // A turn is the account's row lock. Whoever waited for it reads the row as the one before left it, so that a token
 // that a sign-in replaced meanwhile no longer names the account.
@@ -127,35 +147,44 @@ AccountId Accounts::Create(const std::string& platform, const std::string& userI
 void Accounts::SignUp(Call& call) {
     const std::string& nation = LettersAndDigits(call.request, "user_nation", kMaxNationLength);
     const std::string secret = EncodeHex(SecureRandomBytes(kTokenBytes));
+    const std::string& platform = call.request.Text("platform");
+    const std::string userHash = Hash(call.request.Text("user_id"));
     if (call.isCheapTry) {
-        // Most sign-ins are of an account in good standing, which one statement finds. The token's hash names the
-        // account, so it is written once that is known: the token itself never goes to the store, where a log of
-        // statements could keep it.
+        // A player who signed in here before, to an account in good standing, needs one statement that is a
+        // transaction of itself. The token's hash names the account, so it is written once that is known: the token
+        // itself never goes to the store, where a log of statements could keep it.
         if (!IsFreshProof(call.request.Text("auth_code"), config, call.now)) throw Refusal{Code::BadProof};
+        const std::optional<AccountId> known = knownSignIns.Find(platform, userHash);
+        if (!known) throw NeedsMore{};
+        const auto [token, hash] = NewToken(*known, secret);
         Rows row = db.Query(
-            "UPDATE accounts SET nation = ? WHERE platform = ? AND user_hash = ? AND banned = 0 AND out_time IS NULL "
-            "RETURNING platform, nickname, nation, uuid, id",
-            nation, call.request.Text("platform"), Hash(call.request.Text("user_id")));
+            "UPDATE accounts SET token_hash = ?, nation = ? WHERE id = ? AND platform = ? AND user_hash = ? AND "
+            "banned = 0 AND out_time IS NULL RETURNING platform, nickname, nation, uuid",
+            hash, nation, *known, platform, userHash);
         if (!row.Next()) throw NeedsMore{};
         Describe(call, row, true);
-        const auto [token, hash] = NewToken(row.Integer(4), secret);
-        db.Run("UPDATE accounts SET token_hash = ? WHERE id = ?", hash, row.Integer(4));
         call.answer["user_data"]["user_token"] = token;
         return;
     }
-    if (const std::optional<AccountId> known = FindByProof(call, true)) {
+    const std::optional<AccountId> known = FindByProof(call, true);
+    if (known) {
         call.account = *known;
     } else {
-        call.account = Create(call.request.Text("platform"), call.request.Text("user_id"), call.now);
+        call.account = Create(platform, call.request.Text("user_id"), call.now);
         call.answer["result_code"] = Code::NewAccount;
     }
 
     const auto [token, hash] = NewToken(call.account, secret);
+    // A new account's sign-up is counted after this.
+    if (known) db.LastComesNext();
     Rows row = db.Query(
         "UPDATE accounts SET token_hash = ?, nation = ? WHERE id = ? RETURNING platform, nickname, nation, uuid", hash,
         nation, call.account);
     Describe(call, row);
     call.answer["user_data"]["user_token"] = token;
+    call.onCommit.push_back([&knownSignIns = knownSignIns, platform, userHash, account = call.account] {
+        knownSignIns.Keep(platform, userHash, account);
+    });
 }
 
 void Accounts::Describe(Call& call) {

@@ -2,7 +2,10 @@
 // has one valid token at a time; of both only a hash is stored.
 #pragma once
 
+#include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/call.h"
@@ -11,9 +14,24 @@
 
 namespace backend {
 
+// Which account each platform's user last signed in to on this server. Only a guess, which the sign-in's own
+// statement checks, so that what another server does to the account meanwhile never makes it wrong.
+class KnownSignIns {
+public:
+    std::optional<AccountId> Find(const std::string& platform, const std::string& userHash) const;
+    void Keep(const std::string& platform, const std::string& userHash, AccountId account);
+
+private:
+    static constexpr size_t kMaxKept = 1 << 16;
+
+    mutable std::mutex mutex;
+    std::unordered_map<std::string, AccountId> accounts;
+};
+
 class Accounts {
 public:
-    Accounts(Database& db, const Config& config) : db(db), config(config) {}
+    Accounts(Database& db, const Config& config, KnownSignIns& knownSignIns)
+        : db(db), config(config), knownSignIns(knownSignIns) {}
 
     // Refuses an unknown token, and the token of an account that is banned or waits for its deletion. With
     // `takesTurn` it waits for the player's other writing requests to end, and keeps the next ones waiting until this
@@ -49,6 +67,7 @@ private:
 
     Database& db;
     const Config& config;
+    KnownSignIns& knownSignIns;
 };
 
 }  // namespace backend

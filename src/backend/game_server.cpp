@@ -152,6 +152,7 @@ struct GameServer::State {
     Store store;
     ScoreOrders scoreOrders;
     KnownRounds knownRounds{};
+    KnownSignIns knownSignIns;
     ComputerOpponents computerOpponents{config.computerOpponents};
     std::atomic<int64_t> sweptAt{std::numeric_limits<int64_t>::min()};
     std::atomic<int64_t> wholeForgottenAt = 0;
@@ -161,7 +162,7 @@ struct GameServer::State {
 
     const std::map<std::string_view, Route> routes = {
         {"user/v2/info",
-         TryingFirst(Database::Intent::WriteOwn, OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone))},
+         TryingFirst(Database::Intent::WriteOne, OwnWriting(&Parts::accounts, &Accounts::SignUp, Access::Anyone))},
         {"user/v2/auth", Reading(&Parts::accounts, &Accounts::Describe)},
         {"user/nick", To(&Parts::accounts, &Accounts::ChangeNickname)},
         {"user/out", To(&Parts::accounts, &Accounts::RequestDeletion)},
@@ -200,7 +201,7 @@ void GameServer::State::Transact(Database::Intent intent,
             std::vector<std::function<void()>> onCommit;
             Transaction transaction(*db, intent);
             hasBegun = true;
-            Parts parts{{*db, config},
+            Parts parts{{*db, config, knownSignIns},
                         Belongings(*db),
                         {*db, config, scoreOrders, knownRounds, onCommit},
                         {*db, config, computerOpponents},

@@ -155,6 +155,41 @@ TEST_F(StoreTest, TwoServersOnOneStoreServeThePlayersAlike) {
     EXPECT_EQ(AsOn(other, bob, "room/join", join)["room"]["others"][0]["properties"]["pvpInfo"], "Ann's");
 }
 
+// A server keeps where a player last signed in, but the store decides: what another server did to the account
+// meanwhile is what the next sign-in here finds.
+TEST_F(StoreTest, ASignInFindsWhatAnotherServerDidToTheAccount) {
+    backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
+    const auto signIn = [&](const std::string& userId) { return Post("user/v2/info", SignUpForm(userId, now)); };
+    const auto uuidOf = [](const Json& answer) { return answer["user_data"].value("user_uuid", ""); };
+    const std::string ann = SignUp("ann");
+    const std::string annUuid = uuidOf(As(ann, "user/v2/auth"));
+    const Json known = signIn("ann");
+    ASSERT_EQ(Code(known), 1);
+    EXPECT_EQ(uuidOf(known), annUuid);
+    const std::string token = known["user_data"]["user_token"];
+    EXPECT_EQ(Code(AsOn(other, token, "user/v2/auth")), 1);
+
+    AsOn(other, token, "user/out", {{"delay_day", "7"}});
+    EXPECT_EQ(Code(signIn("ann")), -19);
+    EXPECT_EQ(Code(PostOn(other, "user/cancel", SignUpForm("ann", now))), 1);
+    EXPECT_EQ(Code(signIn("ann")), 1);
+    other.Ban(annUuid);
+    EXPECT_EQ(Code(signIn("ann")), -11);
+
+    // An account removed and made anew elsewhere is the one signed in to here.
+    const std::string bob = SignUp("bob");
+    const std::string oldUuid = uuidOf(As(bob, "user/v2/auth"));
+    AsOn(other, bob, "user/out", {{"delay_day", "0"}});
+    ++now;
+    const Json remade = PostOn(other, "user/v2/info", SignUpForm("bob", now));
+    ASSERT_EQ(Code(remade), 2);
+    const Json again = signIn("bob");
+    EXPECT_EQ(Code(again), 1);
+    EXPECT_EQ(uuidOf(again), uuidOf(remade));
+    EXPECT_NE(uuidOf(again), oldUuid);
+    EXPECT_EQ(Code(AsOn(other, again["user_data"]["user_token"], "user/v2/auth")), 1);
+}
+
 TEST_F(StoreTest, ServersOnOneStoreCountAnAddressAndAnAccountTogether) {
     backend::Config config = TestConfig(folder.Path());
     config.quotas = {.signUpsPerAddress = 3, .storedBytesPerAccount = 100, .storedBytesPerAddress = 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <numeric>
 
@@ -34,6 +35,13 @@ constexpr size_t kMaxUserDataBytes = 16 * 1024;
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
 constexpr int64_t kFirstMonday = 4 * kSecondsPerDay;
+
+// Numbers go straight into the text they belong to, without a string of their own each.
+void AppendNumber(std::string& out, int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
 
 bool IsLadder(int board) { return kBoards.at(board).kind == Kind::Ladder; }
 
@@ -124,6 +132,17 @@ constexpr const char* kLadderEntriesSqlOfJson =
     "AS list JOIN accounts ON accounts.id = list.value LEFT JOIN teams ON teams.account = accounts.id AND teams.board "
     "= ?";
 
+// The asker's own entry alone, as the ladder's screen asks for it most, comes by lookups of the one account rather
+// than by a list, which PostgreSQL plans for many: with its round trip 0.046 ms of PostgreSQL's time against 0.076.
+constexpr const char* kOwnScoreEntrySql =
+    "SELECT accounts.id, nickname, nation, user_data, arrival, score FROM accounts LEFT JOIN teams ON teams.account = "
+    "accounts.id AND teams.board = ? LEFT JOIN scores ON scores.account = accounts.id AND scores.board = ? AND "
+    "scores.round = ? WHERE accounts.id = ?";
+constexpr const char* kOwnLadderEntrySql =
+    "SELECT accounts.id, nickname, nation, user_data, rank, rank FROM accounts LEFT JOIN teams ON teams.account = "
+    "accounts.id AND teams.board = ? LEFT JOIN ladder_ranks ON ladder_ranks.account = accounts.id AND "
+    "ladder_ranks.board = ? AND ladder_ranks.round = ? WHERE accounts.id = ?";
+
 Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
     Entries entries;
     entries.held.reserve(places.size() + 1);
@@ -142,15 +161,20 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
             }
         }
     };
+    // Whoever reads entries has read all else first.
+    db.LastComesNext();
+    if (places.empty()) {
+        read(db.Query(isLadder ? Sql(kOwnLadderEntrySql) : Sql(kOwnScoreEntrySql), where.board, where.board,
+                      where.round, asker));
+        return entries;
+    }
     const bool isPostgres = db.Kind() == Database::Store::PostgreSQL;
     std::string list(1, isPostgres ? '{' : '[');
     for (const AccountId account : accounts) {
         if (list.size() > 1) list += ',';
-        list += std::to_string(account);
+        AppendNumber(list, account);
     }
     list += isPostgres ? '}' : ']';
-    // Whoever reads entries has read all else first.
-    db.LastComesNext();
     if (isPostgres) {
         read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker, where.board,
                       where.round, asker, where.board, where.round, where.board, list));
@@ -170,9 +194,9 @@ const Boards::Held& Boards::Entries::Of(AccountId account) const {
 
 void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) {
     out += R"({"rank":)";
-    out += std::to_string(place.rank);
+    AppendNumber(out, place.rank);
     out += R"(,"score":)";
-    out += std::to_string(place.score);
+    AppendNumber(out, place.score);
     out += R"(,"nickname":)";
     AppendJsonString(out, held.nickname);
     out += R"(,"user_nation":)";

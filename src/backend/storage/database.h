@@ -138,8 +138,9 @@ public:
     virtual void AwaitTurn(int64_t turn) = 0;
 
     virtual void Begin(Intent intent) = 0;
-    // In a `Read` transaction: the next statement is its last, so that its end may go with it and save a round trip.
-    // A statement after it is a fault. Elsewhere it changes nothing.
+    // The next statement is the transaction's last, so that its end may go with it and save a round trip: nothing
+    // after it may write, nor refuse what it wrote. A statement after it is a fault. In a `WriteOne` transaction it
+    // changes nothing.
     virtual void LastComesNext() {}
     virtual void Commit() = 0;
     // Never throws; one that fails leaves the connection for `IsBroken` to tell.

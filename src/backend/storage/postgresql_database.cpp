@@ -1,5 +1,6 @@
 #include "backend/storage/postgresql_database.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -15,6 +16,21 @@ constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23;
 constexpr int kBinary = 1;
 
 using Result = PostgresDatabase::Result;
+
+// Every statement of the server's has fewer values, whose forms then need no allocation.
+constexpr size_t kInlineValues = 16;
+constexpr std::array<int, kInlineValues> kBinaryFormats = [] {
+    std::array<int, kInlineValues> formats{};
+    formats.fill(kBinary);
+    return formats;
+}();
+
+// The formats of that many values, all binary.
+const int* BinaryFormats(size_t count, std::vector<int>& more) {
+    if (count <= kInlineValues) return kBinaryFormats.data();
+    more.assign(count, kBinary);
+    return more.data();
+}
 
 DatabaseError::Kind KindOf(const char* state, bool isBroken) {
     if (isBroken) return DatabaseError::Kind::Lost;
@@ -152,7 +168,7 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
         throw DatabaseError(DatabaseError::Kind::Failed, "a transaction's last statement was followed by more");
     // A statement that is its own transaction may have committed once it has gone out, and so is not sent again;
     // one that never could go out, on a connection already gone, has done nothing.
-    const bool isLast = statementsLeft == 1 && isReading;
+    const bool isLast = statementsLeft == 1 && !isSingle;
     if (statementsLeft == 1) {
         statementsLeft = 0;
         if (PQstatus(connection.get()) != CONNECTION_OK) {
@@ -163,25 +179,36 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
     }
     try {
         const std::string& name = Prepare(sql, values);
-        std::vector<uint64_t> numbers(values.size());
-        std::vector<const char*> bytes;
-        std::vector<int> lengths;
-        const std::vector<int> formats(values.size(), kBinary);
-        for (size_t index = 0; index < values.size(); ++index) {
+        const size_t count = values.size();
+        std::array<uint64_t, kInlineValues> inlineNumbers;
+        std::array<const char*, kInlineValues> inlineBytes;
+        std::array<int, kInlineValues> inlineLengths;
+        std::vector<uint64_t> moreNumbers;
+        std::vector<const char*> moreBytes;
+        std::vector<int> moreLengths, moreFormats;
+        const bool fits = count <= kInlineValues;
+        if (!fits) {
+            moreNumbers.resize(count);
+            moreBytes.resize(count);
+            moreLengths.resize(count);
+        }
+        uint64_t* numbers = fits ? inlineNumbers.data() : moreNumbers.data();
+        const char** bytes = fits ? inlineBytes.data() : moreBytes.data();
+        int* lengths = fits ? inlineLengths.data() : moreLengths.data();
+        for (size_t index = 0; index < count; ++index) {
             const Value& value = values[index];
             if (value.isText) {
-                bytes.push_back(value.text.empty() ? "" : value.text.data());
-                lengths.push_back(static_cast<int>(value.text.size()));
+                bytes[index] = value.text.empty() ? "" : value.text.data();
+                lengths[index] = static_cast<int>(value.text.size());
             } else {
                 numbers[index] = htobe64(static_cast<uint64_t>(value.number));
-                bytes.push_back(reinterpret_cast<const char*>(&numbers[index]));
-                lengths.push_back(sizeof(uint64_t));
+                bytes[index] = reinterpret_cast<const char*>(&numbers[index]);
+                lengths[index] = sizeof(uint64_t);
             }
         }
-        const Query statement{name.c_str(), static_cast<int>(values.size()), bytes.data(), lengths.data(),
-                              formats.data()};
+        const Query statement{name.c_str(), static_cast<int>(count), bytes, lengths, BinaryFormats(count, moreFormats)};
         // A reading transaction of one statement is that statement alone, which reads one snapshot all the same.
-        const bool isAlone = isLast && pendingBegin && expected.empty();
+        const bool isAlone = isLast && isReading && pendingBegin && expected.empty();
         if (isAlone) pendingBegin = nullptr;
         if (!isAlone && (pendingBegin || isLast || !expected.empty())) return SendPipelined(&statement, isLast);
         return Checked(connection.get(),
@@ -240,20 +267,27 @@ PostgresDatabase::Result PostgresDatabase::SendPipelined(const Query* statement,
     std::vector<Expectation> checks = std::exchange(expected, {});
     const bool hasBegin = pendingBegin != nullptr;
     std::vector<Query> queries;
+    queries.reserve(checks.size() + 3);
     if (hasBegin) queries.push_back({Prepared(pendingBegin), 0, nullptr, nullptr, nullptr});
-    std::vector<std::vector<const char*>> checkBytes;
-    std::vector<std::vector<int>> checkLengths;
-    std::vector<std::vector<int>> checkFormats;
+    // The checks' values side by side, in lists that never grow once filled, which the queries point into.
+    size_t checkValues = 0;
+    for (const Expectation& check : checks) checkValues += check.values.size();
+    std::vector<const char*> checkBytes;
+    std::vector<int> checkLengths;
+    checkBytes.reserve(checkValues);
+    checkLengths.reserve(checkValues);
+    std::vector<std::vector<int>> moreFormats;
     for (const Expectation& check : checks) {
-        std::vector<const char*>& bytes = checkBytes.emplace_back();
-        std::vector<int>& lengths = checkLengths.emplace_back();
+        const size_t first = checkBytes.size();
         for (const std::string& value : check.values) {
-            bytes.push_back(value.data());
-            lengths.push_back(static_cast<int>(value.size()));
+            checkBytes.push_back(value.data());
+            checkLengths.push_back(static_cast<int>(value.size()));
         }
-        const std::vector<int>& formats = checkFormats.emplace_back(check.values.size(), kBinary);
-        queries.push_back(
-            {check.name.c_str(), static_cast<int>(bytes.size()), bytes.data(), lengths.data(), formats.data()});
+        const size_t count = check.values.size();
+        const int* formats =
+            count <= kInlineValues ? kBinaryFormats.data() : moreFormats.emplace_back(count, kBinary).data();
+        queries.push_back({check.name.c_str(), static_cast<int>(count), checkBytes.data() + first,
+                           checkLengths.data() + first, formats});
     }
     const size_t statementAt = queries.size();
     if (statement) queries.push_back(*statement);
@@ -269,6 +303,7 @@ PostgresDatabase::Result PostgresDatabase::SendPipelined(const Query* statement,
     // Each statement's result ends with a null, and the pipeline with a result of its own. A connection that is
     // gone answers with nulls alone.
     std::vector<Result> results;
+    results.reserve(queries.size());
     for (size_t query = 0; query < queries.size(); ++query) results.emplace_back(nullptr, PQclear);
     for (size_t query = 0; isSent && query < queries.size();) {
         if (PGresult* raw = PQgetResult(link)) {
@@ -334,12 +369,15 @@ void PostgresDatabase::Begin(Intent intent) {
         case Intent::WriteOwn:
         case Intent::WriteInTurn: pendingBegin = "BEGIN ISOLATION LEVEL READ COMMITTED"; return;
         case Intent::Write: pendingBegin = "BEGIN ISOLATION LEVEL SERIALIZABLE"; return;
-        case Intent::WriteOne: statementsLeft = 1; return;
+        case Intent::WriteOne:
+            statementsLeft = 1;
+            isSingle = true;
+            return;
     }
 }
 
 void PostgresDatabase::LastComesNext() {
-    if (isReading && statementsLeft < 0) statementsLeft = 1;
+    if (!isSingle && statementsLeft < 0) statementsLeft = 1;
 }
 
 // A turn is an advisory lock of the transaction, in a space of its own beside the one that upgrades take.
@@ -352,11 +390,12 @@ void PostgresDatabase::AwaitTurn(int64_t turn) {
 void PostgresDatabase::Commit() {
     // A transaction that sent nothing has nothing to commit, nor one whose last statement took its COMMIT along.
     hasTurn = false;
-    const bool wasReading = std::exchange(isReading, false);
+    isReading = false;
+    const bool wasSingle = std::exchange(isSingle, false);
     const int left = std::exchange(statementsLeft, -1);
     // What is still expected goes out with the commit, which then fails with it; a single statement that never came
     // has no transaction to commit, but its checks are told all the same.
-    const bool isUnsentSingle = left == 1 && !wasReading;
+    const bool isUnsentSingle = left == 1 && wasSingle;
     if (left != 0 && !expected.empty()) {
         SendPipelined(nullptr, !isUnsentSingle);
         return;
@@ -372,6 +411,7 @@ void PostgresDatabase::Rollback() noexcept {
     pendingBegin = nullptr;
     expected.clear();
     isReading = false;
+    isSingle = false;
     statementsLeft = -1;
     hasTurn = false;
     if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));

@@ -72,6 +72,8 @@ private:
     // Of a transaction whose last statement is known, whether that is still to go; -1 in any other.
     int statementsLeft = -1;
     bool isReading = false;
+    // A `WriteOne` transaction, which PostgreSQL begins and ends around its statement.
+    bool isSingle = false;
     bool hasTurn = false;
 };
 

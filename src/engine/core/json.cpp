@@ -1,5 +1,7 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/utf8.h"
@@ -66,8 +68,11 @@ void AppendJson(std::string& out, const Json& json) {
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
-    // Rare, and replaced as the general writer does, so that an entry reads the same whichever way it went out.
-    if (!IsValidUtf8(text)) {
+    // Rare, and replaced as the general writer does, so that an entry reads the same whichever way it went out. Most
+    // texts are plain ASCII, whose letters need no check one by one.
+    const bool isAscii =
+        std::all_of(text.begin(), text.end(), [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+    if (!isAscii && !IsValidUtf8(text)) {
         out += PrintJson(Json(std::string(text)));
         return;
     }
