@@ -73,6 +73,61 @@ TEST_F(BoardsTest, ALongPageShowsEveryEntryByItsOwnName) {
     EXPECT_EQ(page["rank_data"]["rank_info"]["nickname"], annName);
 }
 
+// A server that is its store's only writer keeps what its boards show of each player in memory: each change must
+// show on the next read all the same, and one that was refused must not.
+TEST_F(BoardsTest, APageShowsEachChangeOfItsPlayersAtOnce) {
+    Score(ann, kStars, 5);
+    Score(bob, kStars, 4);
+    const auto page = [&] {
+        const Json entries = Read(cy, kStars, 9)["rank_data"]["rank_list"];
+        std::string text;
+        for (const Json& entry : entries) {
+            text += fmt::format("{} {} {} {};", entry["rank"].dump(), std::string(entry["nickname"]),
+                                std::string(entry["user_nation"]), std::string(entry["user_data"]));
+        }
+        return text;
+    };
+    EXPECT_EQ(page(), "1 ann kr ;2 bob kr ;");
+    EXPECT_EQ(Code(As(ann, "user/nick", {{"nickname", "Anna"}})), 1);
+    EXPECT_EQ(Code(As(bob, "user/nick", {{"nickname", "anna"}})), -2);
+    EXPECT_EQ(page(), "1 Anna kr ;2 bob kr ;");
+    // A sign-in on another device of another country.
+    Post("user/v2/info",
+         {{"auth_code", ProofOf(now)}, {"platform", "google"}, {"user_id", "bob"}, {"user_nation", "br"}});
+    EXPECT_EQ(page(), "1 Anna kr ;2 bob br ;");
+    EXPECT_EQ(Code(As(ann, "leaderboard/user_data", {{"lb_code", kStars}, {"user_data", "team"}})), 1);
+    EXPECT_EQ(page(), "1 Anna kr team;2 bob br ;");
+    As(ann, "user/out", {{"delay_day", "1"}});
+    now += kDay + 1;
+    EXPECT_EQ(page(), "1 bob br ;");
+}
+
+// What a page's read keeps must never outlive a change that committed while it read.
+TEST_F(BoardsTest, ANewNameShowsAtOnceWhileOthersReadThePage) {
+    if (IsOnPostgres()) GTEST_SKIP() << "only a store with one server keeps them";
+    const TemporaryFolder folder;
+    Open(folder.Path());
+    const std::string dan = SignUp("dan"), eve = SignUp("eve");
+    Score(dan, kStars, 5);
+    constexpr int kChanges = 200;
+    {
+        std::vector<std::jthread> threads;
+        threads.emplace_back([&] {
+            for (int change = 1; change <= kChanges; ++change) {
+                const std::string name = "d" + std::to_string(change);
+                ASSERT_EQ(Code(As(dan, "user/nick", {{"nickname", name}})), 1);
+                ASSERT_EQ(Holders(Read(dan, kStars, 1)), "1 " + name);
+            }
+        });
+        for (int reader = 0; reader < 3; ++reader) {
+            threads.emplace_back([&] {
+                for (int read = 0; read < 4 * kChanges; ++read) Read(eve, kStars, 1);
+            });
+        }
+    }
+    EXPECT_EQ(Holders(Read(eve, kStars, 1)), "1 d" + std::to_string(kChanges));
+}
+
 // The door writes an answer's head into the room before its body: the body must be the same, whichever way it was
 // built, and the room at least as asked.
 TEST_F(BoardsTest, AskingForManyRoundsKeepsTheOrdersOfTheReadableOnesOnly) {

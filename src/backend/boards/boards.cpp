@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "backend/storage/kept_rows.h"
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 
@@ -124,17 +125,53 @@ constexpr const char* kLadderEntriesSqlOfJson =
     "AS list JOIN accounts ON accounts.id = list.value LEFT JOIN teams ON teams.account = accounts.id AND teams.board "
     "= ?";
 
+namespace {
+
+constexpr std::string_view kNoMembers = R"("nickname":"","user_nation":"","user_data":"")";
+
+void AppendMembers(std::string& out, std::string_view nickname, std::string_view nation, std::string_view userData) {
+    out += R"("nickname":)";
+    AppendJsonString(out, nickname);
+    out += R"(,"user_nation":)";
+    AppendJsonString(out, nation);
+    out += R"(,"user_data":)";
+    AppendJsonString(out, userData);
+}
+
+}  // namespace
+
 Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
     Entries entries;
-    entries.held.reserve(places.size() + 1);
+    entries.at.reserve(places.size() + 1);
+    const auto add = [&entries](AccountId account, std::string_view members) {
+        entries.at.push_back(
+            {account, {static_cast<uint32_t>(entries.members.size()), static_cast<uint32_t>(members.size())}});
+        entries.members += members;
+    };
     std::vector<AccountId> accounts;
     accounts.reserve(places.size() + 1);
     for (const Place& place : places) accounts.push_back(place.account);
+    // Where the server keeps what the board shows, only what it lacks is read, and what it reads is kept.
+    KeptRows* const kept = db.Kind() == Database::Store::SQLite ? db.Kept() : nullptr;
+    const std::optional<uint64_t> since = kept ? db.KeptSince() : std::nullopt;
+    if (since) {
+        entries.members.reserve(places.size() * 64);
+        kept->Shown(accounts, where.board, add);
+        std::vector<AccountId> found(entries.at.size());
+        std::ranges::transform(entries.at, found.begin(), [](const auto& at) { return at.first; });
+        std::ranges::sort(found);
+        std::erase_if(accounts, [&found](AccountId account) { return std::ranges::binary_search(found, account); });
+    }
     accounts.push_back(asker);
     const bool isLadder = IsLadder(where.board);
+    std::string members;
     const auto read = [&](Rows rows) {
         while (rows.Next()) {
-            entries.held.emplace_back(rows.Integer(0), Held{rows.Text(1), rows.Text(2), rows.Text(3)});
+            const AccountId account = rows.Integer(0);
+            members.clear();
+            AppendMembers(members, rows.Text(1), rows.Text(2), rows.Text(3));
+            add(account, members);
+            if (since) kept->KeepShown(account, where.board, members, *since);
             // Ranks and arrivals count from 1. An asker on the page comes twice.
             if (rows.Integer(4) && !entries.own) {
                 entries.own = isLadder ? Place{rows.Integer(5), asker}
@@ -158,27 +195,24 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
         read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfJson) : Sql(kScoreEntriesSqlOfJson), asker, where.board,
                       where.round, asker, where.board, where.round, list, where.board));
     }
-    std::ranges::sort(entries.held, {}, &std::pair<AccountId, Held>::first);
+    std::ranges::sort(entries.at, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
     return entries;
 }
 
-const Boards::Held& Boards::Entries::Of(AccountId account) const {
-    static const Held kNone;
-    const auto found = std::ranges::lower_bound(held, account, {}, &std::pair<AccountId, Held>::first);
-    return found != held.end() && found->first == account ? found->second : kNone;
+std::string_view Boards::Entries::Of(AccountId account) const {
+    const auto found =
+        std::ranges::lower_bound(at, account, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
+    if (found == at.end() || found->first != account) return kNoMembers;
+    return std::string_view(members).substr(found->second.first, found->second.second);
 }
 
-void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) {
+void Boards::WriteEntry(std::string& out, const Place& place, std::string_view members) {
     out += R"({"rank":)";
     out += std::to_string(place.rank);
     out += R"(,"score":)";
     out += std::to_string(place.score);
-    out += R"(,"nickname":)";
-    AppendJsonString(out, held.nickname);
-    out += R"(,"user_nation":)";
-    AppendJsonString(out, held.nation);
-    out += R"(,"user_data":)";
-    AppendJsonString(out, held.userData);
+    out += ',';
+    out += members;
     out += '}';
 }
 

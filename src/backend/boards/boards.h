@@ -47,22 +47,21 @@ private:
     BoardRound Begin(BoardRound round, int64_t now);
 
     Ranking& RankingOf(BoardRound where);
-    struct Held {
-        std::string nickname, nation, userData;
-    };
     struct Entries {
-        // By account, in one block rather than a node for each of a page's hundred.
-        std::vector<std::pair<AccountId, Held>> held;
+        // What each account shows besides its place, from `"nickname"` on, as JSON text in `members`.
+        std::string members;
+        // By account, where in `members`.
+        std::vector<std::pair<AccountId, std::pair<uint32_t, uint32_t>>> at;
         // The asker's, if the asker has a place.
         std::optional<Place> own;
 
-        // Nothing for an account that has gone.
-        const Held& Of(AccountId account) const;
+        // Empty texts for an account that has gone.
+        std::string_view Of(AccountId account) const;
     };
     // Of the accounts that the places name and of the asker, what the board shows of them, and the asker's place. The
     // statement that reads them is the transaction's last.
     Entries EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker);
-    static void WriteEntry(std::string& out, const Place& place, const Held& held);
+    static void WriteEntry(std::string& out, const Place& place, std::string_view members);
     // The value of "rank_info", which is empty for a player with no place.
     static void WriteOwnEntry(std::string& out, const Entries& entries);
     void List(Call& call, BoardRound where, const std::vector<int64_t>& ranks);

@@ -14,6 +14,8 @@
 
 namespace backend {
 
+class KeptRows;
+
 struct Sql {
     consteval Sql(const char* text) : text(text) {}
     const char* text;
@@ -149,6 +151,12 @@ public:
 
     // Several statements of the server's own, without values, in the store's own dialect.
     virtual void RunScript(const std::string& script) = 0;
+
+    // What the server keeps in memory of this store's rows, where it may keep any (`KeptRows`).
+    virtual KeptRows* Kept() const { return nullptr; }
+    // In a reading transaction that has changed nothing, the count of changes before it began, which whatever it
+    // reads is kept with; nothing elsewhere.
+    virtual std::optional<uint64_t> KeptSince() const { return std::nullopt; }
 
 protected:
     virtual Rows Execute(Sql sql, std::span<const Value> values) = 0;

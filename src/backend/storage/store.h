@@ -43,6 +43,8 @@ public:
     std::unique_lock<std::mutex> TakeLocalTurn(int64_t turn);
 
     Database::Store Kind() const { return kind; }
+    // What the server keeps of the store's rows, where it may keep any: on SQLite, which only this process writes.
+    KeptRows* Kept() const { return kept.get(); }
     // How many requests may hold a connection at once.
     int MaxConnections() const { return maxConnections; }
     static bool IsPostgresUrl(const std::string& database);
@@ -54,6 +56,7 @@ private:
     void GiveBack(std::unique_ptr<Database> db);
 
     Database::Store kind;
+    std::shared_ptr<KeptRows> kept;
     std::function<std::unique_ptr<Database>()> connect;
     int maxConnections;
     std::mutex mutex;
