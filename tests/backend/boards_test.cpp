@@ -128,6 +128,52 @@ TEST_F(BoardsTest, ANewNameShowsAtOnceWhileOthersReadThePage) {
     EXPECT_EQ(Holders(Read(eve, kStars, 1)), "1 d" + std::to_string(kChanges));
 }
 
+// A page that the server answers from what it keeps is the one that the store gives, and where it cannot tell, the
+// store answers.
+TEST_F(BoardsTest, APageAnsweredWithoutTheStoreIsTheStoresOwn) {
+    if (IsOnPostgres()) GTEST_SKIP() << "only a store with one server keeps what pages show";
+    Score(ann, kStars, 5);
+    Score(bob, kStars, 7);
+    const auto asked = [](const std::string& token, const std::string& path, Fields fields) {
+        fields.emplace_back("game_code", "com.tanquel.ktro");
+        fields.emplace_back("user_token", token);
+        return backend::Request{path, fields};
+    };
+    const Fields range = {{"lb_code", kStars}, {"rank_start", "1"}, {"rank_end", "9"}};
+    const backend::Request page = asked(ann, "leaderboard/v2/range", range);
+    // Whether the page without the store is the store's, once the store has answered it.
+    const auto isAlike = [&](const backend::Request& request) {
+        const backend::Response stored = server->Handle(request, 256);
+        const std::optional<backend::Response> atOnce = server->AnswerAtOnce(request, 256);
+        if (!atOnce) return testing::AssertionFailure() << "not answered";
+        if (atOnce->Body() != stored.Body()) return testing::AssertionFailure() << atOnce->Body();
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(isAlike(page));
+    EXPECT_TRUE(isAlike(asked(ann, "leaderboard/v2/pre_range", range)));
+    EXPECT_TRUE(isAlike(asked(ann, "leaderboard/v2/choose", {{"lb_code", kStars}, {"rank", "2,1,9"}})));
+    EXPECT_TRUE(isAlike(asked(cy, "leaderboard/v2/range", range)));
+    EXPECT_FALSE(server->AnswerAtOnce(
+        asked(ann, "leaderboard/v2/range", {{"lb_code", kLadder}, {"rank_start", "1"}, {"rank_end", "9"}})));
+    EXPECT_FALSE(server->AnswerAtOnce(
+        asked(ann, "leaderboard/v2/range", {{"lb_code", kStars}, {"rank_start", "0"}, {"rank_end", "9"}})));
+
+    // Every change shows, or the store answers.
+    Score(ann, kStars, 8);
+    EXPECT_TRUE(isAlike(page));
+    EXPECT_EQ(ParseJson(std::string(server->AnswerAtOnce(page)->Body()))["rank_data"]["rank_info"]["rank"], 1);
+    As(bob, "user/nick", {{"nickname", "Bobby"}});
+    EXPECT_FALSE(server->AnswerAtOnce(page));
+    EXPECT_TRUE(isAlike(page));
+    const std::string newToken = Post("user/v2/info", SignUpForm("ann", now))["user_data"]["user_token"];
+    EXPECT_FALSE(server->AnswerAtOnce(page));
+    EXPECT_EQ(Code(ParseJson(std::string(server->Handle(page).Body()))), -21);
+    EXPECT_TRUE(isAlike(asked(newToken, "leaderboard/v2/range", range)));
+    // A new second's first request sweeps away the accounts that have left, in the store.
+    ++now;
+    EXPECT_FALSE(server->AnswerAtOnce(asked(newToken, "leaderboard/v2/range", range)));
+}
+
 // The door writes an answer's head into the room before its body: the body must be the same, whichever way it was
 // built, and the room at least as asked.
 TEST_F(BoardsTest, AskingForManyRoundsKeepsTheOrdersOfTheReadableOnesOnly) {
@@ -145,6 +191,19 @@ TEST_F(BoardsTest, AskingForManyRoundsKeepsTheOrdersOfTheReadableOnesOnly) {
         }
     }
     EXPECT_LE(server->RoundsKept(0), 2u);
+}
+
+// A read's snapshot may be older than a post that committed before the read began, which it would miss.
+TEST(ScoreOrdersTest, AReadKeepsWhatWasPostedSinceItsTransactionBegan) {
+    backend::ScoreOrders orders;
+    const backend::BoardRound where{0, 3};
+    const auto began = std::chrono::steady_clock::now();
+    orders.Posted(where, {9, 2, 8});
+    const auto read = [] { return std::vector<backend::ScoreOrders::Score>{{5, 1, 7}}; };
+    const std::vector<backend::ScoreOrders::Score> ranks = orders.Ranks(where, 1, 2, read, began);
+    ASSERT_EQ(ranks.size(), 2u);
+    EXPECT_EQ(ranks[0].account, 8);
+    EXPECT_EQ(ranks[1].account, 7);
 }
 
 TEST(ScoreOrdersTest, AFirstReadThatFailsKeepsNothing) {

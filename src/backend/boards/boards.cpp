@@ -80,7 +80,21 @@ BoardRound Boards::Current(int board, int64_t now) {
 BoardRound Boards::Current(const Call& call) {
     const int board = BoardOf(call.request);
     std::atomic<int64_t>& known = knownRounds.at(board);
-    if (const int64_t round = known.load(std::memory_order_relaxed); round && call.mayExpect) {
+    KeptRows* const kept = db.Kept();
+    if (const std::optional<uint64_t> since = kept ? db.KeptSince() : std::nullopt) {
+        std::optional<std::pair<int64_t, int64_t>> open = kept->RoundOf(board);
+        if (!open) {
+            Rows row = db.Query("SELECT round, end_time FROM rounds WHERE board = ?", board);
+            if (row.Next()) {
+                open.emplace(row.Integer(0), row.Integer(1));
+                kept->KeepRound(board, open->first, open->second, *since);
+            }
+        }
+        if (open && (open->second == 0 || open->second > call.now)) {
+            known.store(open->first, std::memory_order_relaxed);
+            return {board, open->first};
+        }
+    } else if (const int64_t round = known.load(std::memory_order_relaxed); round && call.mayExpect) {
         db.Expect("SELECT round FROM rounds WHERE board = ? AND round = ? AND (end_time = 0 OR end_time > ?)", board,
                   round, call.now);
         return {board, round};
@@ -224,21 +238,22 @@ void Boards::WriteOwnEntry(std::string& out, const Entries& entries) {
     WriteEntry(out, *entries.own, entries.Of(entries.own->account));
 }
 
-// In the order asked for. The asker's own entry is read with the page's. Ranks chosen far apart are read one by
-// one: a range from the first to the last could be the whole board, for a request of a few bytes.
-void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
-    Ranking& ranking = RankingOf(where);
+namespace {
+
+// The places of `ranks` that there are, in the order asked for, of those that `range(first, last)` gives. Ranks chosen
+// far apart are read one by one: a range from the first to the last could be the whole board, for a request of a few
+// bytes.
+template <class Range>
+std::vector<Place> PlacesOf(const std::vector<int64_t>& ranks, const Range& range) {
     std::vector<Place> found;
     const auto keep = [&](int64_t first, int64_t last) {
-        std::vector<Place> range = ranking.Range(where, first, last);
+        std::vector<Place> places = range(first, last);
         if (found.empty()) {
-            found = std::move(range);
+            found = std::move(places);
         } else {
-            found.insert(found.end(), range.begin(), range.end());
+            found.insert(found.end(), places.begin(), places.end());
         }
     };
-    // A score board's order is at hand before its entries are read, after which nothing more is.
-    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
     if (!ranks.empty()) {
         const auto [first, last] = std::ranges::minmax(ranks);
         if (last - first < kMaxRanksInRange) {
@@ -254,12 +269,23 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
         const auto place = std::ranges::lower_bound(found, rank, {}, &Place::rank);
         if (place != found.end() && place->rank == rank) places.push_back(*place);
     }
-    Entries entries = EntriesOf(where, places, call.account);
+    return places;
+}
 
-    std::string& out = call.written;
-    out.reserve(places.size() * 96);
+std::vector<int64_t> ChosenRanks(const Request& request) {
+    std::vector<int64_t> ranks;
+    for (const std::string_view rank : Split(request.Text("rank", kMaxChosenRanksBytes), ',')) {
+        ranks.push_back(IntegerIn(rank, 1, kMaxNumber));
+    }
+    return ranks;
+}
+
+}  // namespace
+
+void Boards::WritePage(std::string& out, int64_t round, const std::vector<Place>& places, const Entries& entries) {
+    out.reserve(out.size() + places.size() * 96);
     out += R"("lb_data":{"round":)";
-    out += std::to_string(where.round);
+    out += std::to_string(round);
     out += R"(},"rank_data":{"rank_info":)";
     WriteOwnEntry(out, entries);
     out += R"(,"rank_list":[)";
@@ -268,6 +294,69 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
         WriteEntry(out, places[index], entries.Of(places[index].account));
     }
     out += "]}";
+}
+
+// The asker's own entry is read with the page's.
+void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
+    Ranking& ranking = RankingOf(where);
+    // A score board's order is at hand before its entries are read, after which nothing more is.
+    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
+    const std::vector<Place> places =
+        PlacesOf(ranks, [&](int64_t first, int64_t last) { return ranking.Range(where, first, last); });
+    WritePage(call.written, where.round, places, EntriesOf(where, places, call.account));
+}
+
+bool Boards::IsPage(std::string_view path) {
+    return path == "leaderboard/v2/range" || path == "leaderboard/v2/pre_range" || path == "leaderboard/v2/choose";
+}
+
+bool Boards::PageAtOnce(const Request& request, AccountId asker, int64_t now, const KeptRows& kept, ScoreOrders& orders,
+                        std::string& out) try {
+    const int board = BoardOf(request);
+    // A ladder's ranks are read from the store.
+    if (IsLadder(board)) return false;
+    const std::optional<std::pair<int64_t, int64_t>> open = kept.RoundOf(board);
+    if (!open || (open->second != 0 && open->second <= now)) return false;
+    BoardRound where{board, open->first};
+    const bool isChosen = request.path == "leaderboard/v2/choose";
+    if (request.path == "leaderboard/v2/pre_range") --where.round;
+    const std::vector<int64_t> ranks = isChosen ? ChosenRanks(request) : RanksInRange(request);
+
+    std::vector<ScoreOrders::Score> none;
+    std::optional<std::pair<int64_t, ScoreOrders::Score>> own;
+    if (!orders.AtHand(where, 1, 0, asker, none, own)) return false;
+    bool isAtHand = true;
+    const std::vector<Place> places = PlacesOf(ranks, [&](int64_t first, int64_t last) {
+        std::vector<ScoreOrders::Score> ranked;
+        std::optional<std::pair<int64_t, ScoreOrders::Score>> unused;
+        std::vector<Place> range;
+        isAtHand = isAtHand && orders.AtHand(where, first, last - first + 1, asker, ranked, unused);
+        for (int64_t rank = first; const ScoreOrders::Score& score : ranked) {
+            range.push_back({rank++, score.account, score.score});
+        }
+        return range;
+    });
+    if (!isAtHand) return false;
+
+    Entries entries;
+    std::vector<AccountId> accounts;
+    accounts.reserve(places.size() + 1);
+    for (const Place& place : places) accounts.push_back(place.account);
+    if (own) accounts.push_back(asker);
+    entries.members.reserve(accounts.size() * 64);
+    kept.Shown(accounts, board, [&entries](AccountId account, std::string_view members) {
+        entries.at.push_back(
+            {account, {static_cast<uint32_t>(entries.members.size()), static_cast<uint32_t>(members.size())}});
+        entries.members += members;
+    });
+    if (entries.at.size() != accounts.size()) return false;
+    std::ranges::sort(entries.at, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
+    if (own) entries.own = Place{own->first + 1, asker, own->second.score};
+    WritePage(out, where.round, places, entries);
+    return true;
+} catch (const Refusal&) {
+    // Told by the store's way, as any other refusal.
+    return false;
 }
 
 void Boards::Info(Call& call) {
@@ -299,13 +388,7 @@ void Boards::PreviousRange(Call& call) {
     List(call, {current.board, current.round - 1}, RanksInRange(call.request));
 }
 
-void Boards::Choose(Call& call) {
-    std::vector<int64_t> ranks;
-    for (const std::string_view rank : Split(call.request.Text("rank", kMaxChosenRanksBytes), ',')) {
-        ranks.push_back(IntegerIn(rank, 1, kMaxNumber));
-    }
-    List(call, Current(call), ranks);
-}
+void Boards::Choose(Call& call) { List(call, Current(call), ChosenRanks(call.request)); }
 
 void Boards::SaveScore(Call& call) {
     const BoardRound where = RoundToWrite(call);

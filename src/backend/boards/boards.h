@@ -32,6 +32,13 @@ public:
     void ClaimRank(Call& call);
     void SaveUserData(Call& call);
 
+    // Whether the path is of a request for a page, which `PageAtOnce` may answer.
+    static bool IsPage(std::string_view path);
+    // The members of the answer to a request for a page of a score board, from what the server keeps alone, without
+    // the store: false where it keeps too little, or the request is not one that it answers so.
+    static bool PageAtOnce(const Request& request, AccountId asker, int64_t now, const KeptRows& kept,
+                           ScoreOrders& orders, std::string& out);
+
     // The turn that a claim of the request's ladder waits for, if it names one.
     static std::optional<int64_t> TurnOf(const Request& request);
 
@@ -64,6 +71,7 @@ private:
     static void WriteEntry(std::string& out, const Place& place, std::string_view members);
     // The value of "rank_info", which is empty for a player with no place.
     static void WriteOwnEntry(std::string& out, const Entries& entries);
+    static void WritePage(std::string& out, int64_t round, const std::vector<Place>& places, const Entries& entries);
     void List(Call& call, BoardRound where, const std::vector<int64_t>& ranks);
 
     Database& db;
