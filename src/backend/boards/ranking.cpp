@@ -42,6 +42,9 @@ ScoreOrders::Order& ScoreOrders::Fresh(BoardRound where, std::unique_lock<std::m
         for (const auto& [at, posted] : refreshed.posted) {
             if (at >= began) Apply(scores, posted);
         }
+        refreshed.byAccount.clear();
+        refreshed.byAccount.reserve(scores.size());
+        for (const Score& score : scores) refreshed.byAccount.emplace(score.account, score);
         refreshed.scores = std::move(scores);
         refreshed.postedMeanwhile.clear();
         // Where a post that the read may have missed is no longer at hand, the copy is read again at the next ask.
@@ -60,6 +63,19 @@ void ScoreOrders::Apply(std::vector<Score>& scores, const Score& score) {
         scores.erase(held);
     }
     scores.insert(std::lower_bound(scores.begin(), scores.end(), score), score);
+}
+
+// The same, finding the player's score by account.
+void ScoreOrders::Apply(Order& order, const Score& score) {
+    const auto [held, isNew] = order.byAccount.try_emplace(score.account, score);
+    if (!isNew) {
+        if (held->second.score >= score.score) return;
+        // No two scores rank alike, for their arrivals differ.
+        const auto was = std::lower_bound(order.scores.begin(), order.scores.end(), held->second);
+        if (was != order.scores.end() && was->account == score.account) order.scores.erase(was);
+        held->second = score;
+    }
+    order.scores.insert(std::lower_bound(order.scores.begin(), order.scores.end(), score), score);
 }
 
 namespace {
@@ -93,8 +109,8 @@ bool ScoreOrders::AtHand(BoardRound where, int64_t first, int64_t count, Account
     const std::vector<Score>& scores = order->second.scores;
     ranks = RanksOf(scores, first, count);
     own.reset();
-    if (const auto held = std::ranges::find(scores, account, &Score::account); held != scores.end())
-        own.emplace(held - scores.begin(), *held);
+    if (const auto held = order->second.byAccount.find(account); held != order->second.byAccount.end())
+        own.emplace(std::lower_bound(scores.begin(), scores.end(), held->second) - scores.begin(), held->second);
     return true;
 }
 
@@ -108,7 +124,7 @@ void ScoreOrders::Posted(BoardRound where, const Score& score) {
     const std::lock_guard lock(mutex);
     // Kept even before the first read, whose snapshot may be older than this post.
     Order& order = orders[where];
-    Apply(order.scores, score);
+    Apply(order, score);
     if (order.isReading) order.postedMeanwhile.push_back(score);
     const Clock::time_point now = Clock::now();
     order.posted.emplace_back(now, score);
@@ -134,6 +150,7 @@ void ScoreOrders::Forget(AccountId account) {
     const std::lock_guard lock(mutex);
     for (auto& [where, order] : orders) {
         std::erase_if(order.scores, [account](const Score& score) { return score.account == account; });
+        order.byAccount.erase(account);
         std::erase_if(order.postedMeanwhile, [account](const Score& score) { return score.account == account; });
         std::erase_if(order.posted, [account](const auto& posted) { return posted.second.account == account; });
     }

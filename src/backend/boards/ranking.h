@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/call.h"
@@ -90,6 +91,8 @@ public:
 private:
     struct Order {
         std::vector<Score> scores;
+        // The same by account, so that a player's place is found without a walk through the whole order.
+        std::unordered_map<AccountId, Score> byAccount;
         Clock::time_point readAt;
         bool isReading = false;
         // What was posted while it was being read, to be applied again to what the read brings.
@@ -105,6 +108,7 @@ private:
     // Under the lock, which it may let go of while it reads.
     Order& Fresh(BoardRound where, std::unique_lock<std::mutex>& lock, const Reader& read, Clock::time_point began);
     static void Apply(std::vector<Score>& scores, const Score& score);
+    static void Apply(Order& order, const Score& score);
 
     std::mutex mutex;
     std::condition_variable hasRead;

@@ -7,7 +7,12 @@ void KeptRows::Changed(std::span<const int64_t> changedAccounts, bool teams, boo
     const uint64_t now = changes.load(std::memory_order_relaxed) + 1;
     for (const int64_t account : changedAccounts) {
         accountChangedAt[static_cast<uint64_t>(account) % kSlots] = now;
-        accounts.erase(account);
+        if (const auto kept = accounts.find(account); kept != accounts.end()) {
+            for (const Account::Shown& shown : kept->second.shown) bytes -= shown.members.size();
+            if (kept->second.standing) bytes -= kept->second.standing->tokenHash.size();
+            bytes -= kAccountBytes;
+            accounts.erase(kept);
+        }
     }
     if (teams) teamChangedAt = now;
     if (changedRounds) {
@@ -21,18 +26,22 @@ bool KeptRows::IsUnchanged(int64_t account, uint64_t since) const {
     return accountChangedAt[static_cast<uint64_t>(account) % kSlots] <= since;
 }
 
-void KeptRows::Count(size_t added) {
+KeptRows::Account& KeptRows::Keep(int64_t account, size_t added) {
     bytes += added;
-    if (bytes <= kMostBytes) return;
-    accounts.clear();
-    bytes = added;
+    if (bytes > kMostBytes) {
+        accounts.clear();
+        bytes = added;
+    }
+    const auto [kept, isNew] = accounts.try_emplace(account);
+    if (isNew) bytes += kAccountBytes;
+    return kept->second;
 }
 
 void KeptRows::KeepShown(int64_t account, int board, std::string members, uint64_t since) {
     const std::unique_lock lock(mutex);
     if (!IsUnchanged(account, since) || teamChangedAt > since) return;
-    Count(members.size());
-    Account::Shown& shown = accounts[account].shown[board];
+    Account::Shown& shown = Keep(account, members.size()).shown[board];
+    bytes -= shown.members.size();
     shown = {std::move(members), since, true};
 }
 
@@ -46,8 +55,9 @@ std::optional<KeptRows::Standing> KeptRows::StandingOf(int64_t account) const {
 void KeptRows::KeepStanding(int64_t account, Standing standing, uint64_t since) {
     const std::unique_lock lock(mutex);
     if (!IsUnchanged(account, since)) return;
-    Count(standing.tokenHash.size());
-    accounts[account].standing = std::move(standing);
+    std::optional<Standing>& kept = Keep(account, standing.tokenHash.size()).standing;
+    if (kept) bytes -= kept->tokenHash.size();
+    kept = std::move(standing);
 }
 
 std::optional<std::pair<int64_t, int64_t>> KeptRows::RoundOf(int board) const {

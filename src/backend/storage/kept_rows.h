@@ -69,10 +69,13 @@ private:
     // reader began is told without a record of every account.
     static constexpr size_t kSlots = 4096;
     // Past this much the memory starts afresh rather than grow with every account ever read.
-    static constexpr size_t kMostBytes = 64 << 20;
+    static constexpr size_t kMostBytes = 32 << 20;
+    // What an account costs besides its texts, about.
+    static constexpr size_t kAccountBytes = 192;
 
     bool IsUnchanged(int64_t account, uint64_t since) const;
-    void Count(size_t bytes);
+    // The account's, made if need be, with `added` bytes more.
+    Account& Keep(int64_t account, size_t added);
 
     mutable std::shared_mutex mutex;
     std::atomic<uint64_t> changes = 0;
