@@ -1,6 +1,28 @@
 #include "backend/storage/kept_rows.h"
 
+#include <filesystem>
+#include <map>
+#include <vector>
+
 namespace backend {
+
+std::shared_ptr<KeptRows> KeptRows::For(const std::string& file) {
+    auto made = std::make_shared<KeptRows>();
+    // Each store in memory is one of its own.
+    if (file.empty()) return made;
+    static std::mutex mutex;
+    static std::map<std::string, std::vector<std::weak_ptr<KeptRows>>> opened;
+    const std::lock_guard lock(mutex);
+    std::error_code ignored;
+    std::vector<std::weak_ptr<KeptRows>>& others = opened[std::filesystem::weakly_canonical(file, ignored)];
+    std::erase_if(others, [](const std::weak_ptr<KeptRows>& other) { return other.expired(); });
+    for (const std::weak_ptr<KeptRows>& other : others) {
+        if (const std::shared_ptr<KeptRows> open = other.lock()) open->isShared = true;
+        made->isShared = true;
+    }
+    others.push_back(made);
+    return made;
+}
 
 void KeptRows::Changed(std::span<const int64_t> changedAccounts, bool teams, bool changedRounds) {
     const std::unique_lock lock(mutex);

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -19,6 +20,11 @@ namespace backend {
 class KeptRows {
 public:
     static constexpr int kBoards = 5;
+
+    // Made for each server that opens a store, and shared with nothing, unless another of this process opens the same
+    // file, as tests do: then neither keeps anything from there on, since neither hears of the other's changes.
+    static std::shared_ptr<KeptRows> For(const std::string& file);
+    bool IsAlone() const { return !isShared.load(std::memory_order_acquire); }
 
     // The count of changes that a transaction is to give `Keep` when it began before any of its statements, so
     // that what its snapshot read is not kept past a change that committed meanwhile.
@@ -78,6 +84,7 @@ private:
     Account& Keep(int64_t account, size_t added);
 
     mutable std::shared_mutex mutex;
+    std::atomic<bool> isShared = false;
     std::atomic<uint64_t> changes = 0;
     std::array<uint64_t, kSlots> accountChangedAt{};
     uint64_t teamChangedAt = 0;

@@ -110,8 +110,10 @@ void SqliteDatabase::TellChanged() {
     }
 }
 
+KeptRows* SqliteDatabase::Kept() const { return kept && kept->IsAlone() ? kept.get() : nullptr; }
+
 std::optional<uint64_t> SqliteDatabase::KeptSince() const {
-    if (!kept || !isReading || !changedAccounts.empty() || hasChangedTeams || hasChangedRounds) return std::nullopt;
+    if (!Kept() || !isReading || !changedAccounts.empty() || hasChangedTeams || hasChangedRounds) return std::nullopt;
     return keptSince;
 }
 

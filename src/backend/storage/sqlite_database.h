@@ -32,7 +32,7 @@ public:
     void Rollback() noexcept override;
     bool IsBroken() const override { return false; }
     void RunScript(const std::string& script) override;
-    KeptRows* Kept() const override { return kept.get(); }
+    KeptRows* Kept() const override;
     std::optional<uint64_t> KeptSince() const override;
 
 protected:

@@ -25,7 +25,7 @@ std::unique_ptr<Database> Store::Connect(const std::string& database) {
 
 Store::Store(const std::string& database, bool syncsEachCommit)
     : kind(IsPostgresUrl(database) ? Database::Store::PostgreSQL : Database::Store::SQLite),
-      kept(kind == Database::Store::SQLite ? std::make_shared<KeptRows>() : nullptr),
+      kept(kind == Database::Store::SQLite ? KeptRows::For(database) : nullptr),
       connect([database, syncsEachCommit, writers = std::make_shared<std::mutex>(),
                kept = kept]() -> std::unique_ptr<Database> {
           if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database);
@@ -40,6 +40,8 @@ Store::Store(const std::string& database, bool syncsEachCommit)
 }
 
 Store::~Store() = default;
+
+KeptRows* Store::Kept() const { return kept && kept->IsAlone() ? kept.get() : nullptr; }
 
 Store::Lease Store::Borrow() {
     std::unique_lock lock(mutex);
