@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "backend/storage/kept_rows.h"
 #include "engine/core/crypto.h"
 #include "engine/core/error.h"
 #include "engine/core/uuid.h"
@@ -96,17 +97,23 @@ AccountId Accounts::Authenticate(const Request& request, bool takesTurn, bool ma
     const std::string hash = Hash(request.Text("user_token"));
     const bool locks = takesTurn && db.Kind() == Database::Store::PostgreSQL;
     if (named && mayExpect) {
-        // Where it does not hold, the request runs again without it and is told why.
-        if (locks) {
+        // What a reading request needs to know of its account mostly is at hand; where it does not sign in, the
+        // check below tells why.
+        KeptRows* const kept = db.Kept();
+        if (const std::optional<uint64_t> since = kept ? db.KeptSince() : std::nullopt) {
+            if (SignsIn(*named, hash, *kept, *since)) return *named;
+        } else if (locks) {
+            // Where it does not hold, the request runs again without it and is told why.
             db.Expect(
                 "SELECT id FROM accounts WHERE id = ? AND token_hash = ? AND banned = 0 AND out_time IS NULL FOR "
                 "UPDATE",
                 *named, hash);
+            return *named;
         } else {
             db.Expect("SELECT id FROM accounts WHERE id = ? AND token_hash = ? AND banned = 0 AND out_time IS NULL",
                       *named, hash);
+            return *named;
         }
-        return *named;
     }
     Rows row =
         locks
@@ -115,6 +122,27 @@ AccountId Accounts::Authenticate(const Request& request, bool takesTurn, bool ma
     if (!row.Next()) throw Refusal{Code::BadToken};
     RequireGoodStanding(row);
     return row.Integer(0);
+}
+
+bool Accounts::SignsIn(AccountId account, const std::string& hash, KeptRows& kept, uint64_t since) {
+    std::optional<KeptRows::Standing> standing = kept.StandingOf(account);
+    if (!standing) {
+        Rows row = db.Query("SELECT token_hash, banned, out_time FROM accounts WHERE id = ?", account);
+        if (!row.Next()) return false;
+        standing = {row.Text(0), !row.Integer(1) && !row.Integer(2)};
+        kept.KeepStanding(account, *standing, since);
+    }
+    return standing->mayPlay && standing->tokenHash == hash;
+}
+
+std::optional<AccountId> Accounts::KeptSignIn(const Request& request, const KeptRows& kept) {
+    if (!request.Has("user_token")) return std::nullopt;
+    const std::string& token = request.Text("user_token");
+    const std::optional<AccountId> named = AccountNamedBy(token);
+    if (!named) return std::nullopt;
+    const std::optional<KeptRows::Standing> standing = kept.StandingOf(*named);
+    if (!standing || !standing->mayPlay || standing->tokenHash != Hash(token)) return std::nullopt;
+    return named;
 }
 
 void Accounts::RequireGoodStanding(const Rows& row) {

@@ -38,6 +38,9 @@ public:
     // one's transaction ends. SQLite lets only one transaction write at a time in any case. With `mayExpect` the
     // check goes out with the next statement, which then fails as `Database::Expect` says where the check fails.
     AccountId Authenticate(const Request& request, bool takesTurn, bool mayExpect);
+    // The account whose token the request carries, from what the server keeps alone, without the store: nothing
+    // where it keeps too little to tell, or the token does not sign in.
+    static std::optional<AccountId> KeptSignIn(const Request& request, const KeptRows& kept);
 
     void SignUp(Call& call);
     void Describe(Call& call);
@@ -64,6 +67,8 @@ private:
     // Of a row of the account's id, banned, request_time and out_time.
     static void RequireGoodStanding(const Rows& row);
     bool IsTaken(const std::string& nickname, AccountId asker);
+    // Whether the token's hash signs in to the account, by what the server keeps of it, which it keeps if need be.
+    bool SignsIn(AccountId account, const std::string& hash, KeptRows& kept, uint64_t since);
 
     Database& db;
     const Config& config;

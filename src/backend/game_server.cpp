@@ -14,6 +14,7 @@
 #include "backend/boards/boards.h"
 #include "backend/quotas.h"
 #include "backend/rooms/rooms.h"
+#include "backend/storage/kept_rows.h"
 #include "backend/storage/store.h"
 #include "engine/core/log.h"
 
@@ -365,6 +366,30 @@ GameServer::~GameServer() = default;
 int GameServer::StoreConnections() const { return state->store.MaxConnections(); }
 
 bool GameServer::IsAnsweredAtOnce(std::string_view path) { return path.empty() || path == "ts" || path == "game/data"; }
+
+std::optional<Response> GameServer::AnswerAtOnce(const Request& request, size_t headRoom) {
+    const KeptRows* const kept = state->store.Kept();
+    if (!kept || !Boards::IsPage(request.path)) return std::nullopt;
+    const int64_t now = state->config.now();
+    // Each second's first request sweeps, in the store.
+    if (state->sweptAt.load() != now) return std::nullopt;
+    {
+        const std::lock_guard lock(state->settingsMutex);
+        if (state->interceptor) return std::nullopt;
+    }
+    try {
+        if (request.Text("game_code") != kGameCode) return std::nullopt;
+        const std::optional<AccountId> asker = Accounts::KeptSignIn(request, *kept);
+        if (!asker) return std::nullopt;
+        std::string body(headRoom, ' ');
+        body += R"({"result_code":1,)";
+        if (!Boards::PageAtOnce(request, *asker, now, *kept, state->scoreOrders, body)) return std::nullopt;
+        body += '}';
+        return Response{.body = std::move(body), .bodyAt = headRoom, .date = HttpDate(now)};
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
 
 Response GameServer::Handle(const Request& request, size_t headRoom) {
     const int64_t now = state->config.now();

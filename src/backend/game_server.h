@@ -38,6 +38,9 @@ public:
     // Whether a request to `path` is answered without the store, in about the time that handing it to another thread
     // would take.
     static bool IsAnsweredAtOnce(std::string_view path);
+    // The answer to a request that the server can give from what it keeps alone, without the store and so in about
+    // the time that handing it to another thread would take, as `Handle` would give it; nothing for any other.
+    std::optional<Response> AnswerAtOnce(const Request& request, size_t headRoom = 0);
 
     // ---- For operators and tests. No request leads here. Players are named by their "user_uuid".
 

@@ -73,6 +73,107 @@ TEST_F(BoardsTest, ALongPageShowsEveryEntryByItsOwnName) {
     EXPECT_EQ(page["rank_data"]["rank_info"]["nickname"], annName);
 }
 
+// A server that is its store's only writer keeps what its boards show of each player in memory: each change must
+// show on the next read all the same, and one that was refused must not.
+TEST_F(BoardsTest, APageShowsEachChangeOfItsPlayersAtOnce) {
+    Score(ann, kStars, 5);
+    Score(bob, kStars, 4);
+    const auto page = [&] {
+        const Json entries = Read(cy, kStars, 9)["rank_data"]["rank_list"];
+        std::string text;
+        for (const Json& entry : entries) {
+            text += fmt::format("{} {} {} {};", entry["rank"].dump(), std::string(entry["nickname"]),
+                                std::string(entry["user_nation"]), std::string(entry["user_data"]));
+        }
+        return text;
+    };
+    EXPECT_EQ(page(), "1 ann kr ;2 bob kr ;");
+    EXPECT_EQ(Code(As(ann, "user/nick", {{"nickname", "Anna"}})), 1);
+    EXPECT_EQ(Code(As(bob, "user/nick", {{"nickname", "anna"}})), -2);
+    EXPECT_EQ(page(), "1 Anna kr ;2 bob kr ;");
+    // A sign-in on another device of another country.
+    Post("user/v2/info",
+         {{"auth_code", ProofOf(now)}, {"platform", "google"}, {"user_id", "bob"}, {"user_nation", "br"}});
+    EXPECT_EQ(page(), "1 Anna kr ;2 bob br ;");
+    EXPECT_EQ(Code(As(ann, "leaderboard/user_data", {{"lb_code", kStars}, {"user_data", "team"}})), 1);
+    EXPECT_EQ(page(), "1 Anna kr team;2 bob br ;");
+    As(ann, "user/out", {{"delay_day", "1"}});
+    now += kDay + 1;
+    EXPECT_EQ(page(), "1 bob br ;");
+}
+
+// What a page's read keeps must never outlive a change that committed while it read.
+TEST_F(BoardsTest, ANewNameShowsAtOnceWhileOthersReadThePage) {
+    if (IsOnPostgres()) GTEST_SKIP() << "only a store with one server keeps them";
+    const TemporaryFolder folder;
+    Open(folder.Path());
+    const std::string dan = SignUp("dan"), eve = SignUp("eve");
+    Score(dan, kStars, 5);
+    constexpr int kChanges = 200;
+    {
+        std::vector<std::jthread> threads;
+        threads.emplace_back([&] {
+            for (int change = 1; change <= kChanges; ++change) {
+                const std::string name = "d" + std::to_string(change);
+                ASSERT_EQ(Code(As(dan, "user/nick", {{"nickname", name}})), 1);
+                ASSERT_EQ(Holders(Read(dan, kStars, 1)), "1 " + name);
+            }
+        });
+        for (int reader = 0; reader < 3; ++reader) {
+            threads.emplace_back([&] {
+                for (int read = 0; read < 4 * kChanges; ++read) Read(eve, kStars, 1);
+            });
+        }
+    }
+    EXPECT_EQ(Holders(Read(eve, kStars, 1)), "1 d" + std::to_string(kChanges));
+}
+
+// A page that the server answers from what it keeps is the one that the store gives, and where it cannot tell, the
+// store answers.
+TEST_F(BoardsTest, APageAnsweredWithoutTheStoreIsTheStoresOwn) {
+    if (IsOnPostgres()) GTEST_SKIP() << "only a store with one server keeps what pages show";
+    Score(ann, kStars, 5);
+    Score(bob, kStars, 7);
+    const auto asked = [](const std::string& token, const std::string& path, Fields fields) {
+        fields.emplace_back("game_code", "com.tanquel.ktro");
+        fields.emplace_back("user_token", token);
+        return backend::Request{path, fields};
+    };
+    const Fields range = {{"lb_code", kStars}, {"rank_start", "1"}, {"rank_end", "9"}};
+    const backend::Request page = asked(ann, "leaderboard/v2/range", range);
+    // Whether the page without the store is the store's, once the store has answered it.
+    const auto isAlike = [&](const backend::Request& request) {
+        const backend::Response stored = server->Handle(request, 256);
+        const std::optional<backend::Response> atOnce = server->AnswerAtOnce(request, 256);
+        if (!atOnce) return testing::AssertionFailure() << "not answered";
+        if (atOnce->Body() != stored.Body()) return testing::AssertionFailure() << atOnce->Body();
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(isAlike(page));
+    EXPECT_TRUE(isAlike(asked(ann, "leaderboard/v2/pre_range", range)));
+    EXPECT_TRUE(isAlike(asked(ann, "leaderboard/v2/choose", {{"lb_code", kStars}, {"rank", "2,1,9"}})));
+    EXPECT_TRUE(isAlike(asked(cy, "leaderboard/v2/range", range)));
+    EXPECT_FALSE(server->AnswerAtOnce(
+        asked(ann, "leaderboard/v2/range", {{"lb_code", kLadder}, {"rank_start", "1"}, {"rank_end", "9"}})));
+    EXPECT_FALSE(server->AnswerAtOnce(
+        asked(ann, "leaderboard/v2/range", {{"lb_code", kStars}, {"rank_start", "0"}, {"rank_end", "9"}})));
+
+    // Every change shows, or the store answers.
+    Score(ann, kStars, 8);
+    EXPECT_TRUE(isAlike(page));
+    EXPECT_EQ(ParseJson(std::string(server->AnswerAtOnce(page)->Body()))["rank_data"]["rank_info"]["rank"], 1);
+    As(bob, "user/nick", {{"nickname", "Bobby"}});
+    EXPECT_FALSE(server->AnswerAtOnce(page));
+    EXPECT_TRUE(isAlike(page));
+    const std::string newToken = Post("user/v2/info", SignUpForm("ann", now))["user_data"]["user_token"];
+    EXPECT_FALSE(server->AnswerAtOnce(page));
+    EXPECT_EQ(Code(ParseJson(std::string(server->Handle(page).Body()))), -21);
+    EXPECT_TRUE(isAlike(asked(newToken, "leaderboard/v2/range", range)));
+    // A new second's first request sweeps away the accounts that have left, in the store.
+    ++now;
+    EXPECT_FALSE(server->AnswerAtOnce(asked(newToken, "leaderboard/v2/range", range)));
+}
+
 // The door writes an answer's head into the room before its body: the body must be the same, whichever way it was
 // built, and the room at least as asked.
 TEST_F(BoardsTest, AskingForManyRoundsKeepsTheOrdersOfTheReadableOnesOnly) {
@@ -90,6 +191,19 @@ TEST_F(BoardsTest, AskingForManyRoundsKeepsTheOrdersOfTheReadableOnesOnly) {
         }
     }
     EXPECT_LE(server->RoundsKept(0), 2u);
+}
+
+// A read's snapshot may be older than a post that committed before the read began, which it would miss.
+TEST(ScoreOrdersTest, AReadKeepsWhatWasPostedSinceItsTransactionBegan) {
+    backend::ScoreOrders orders;
+    const backend::BoardRound where{0, 3};
+    const auto began = std::chrono::steady_clock::now();
+    orders.Posted(where, {9, 2, 8});
+    const auto read = [] { return std::vector<backend::ScoreOrders::Score>{{5, 1, 7}}; };
+    const std::vector<backend::ScoreOrders::Score> ranks = orders.Ranks(where, 1, 2, read, began);
+    ASSERT_EQ(ranks.size(), 2u);
+    EXPECT_EQ(ranks[0].account, 8);
+    EXPECT_EQ(ranks[1].account, 7);
 }
 
 TEST(ScoreOrdersTest, AFirstReadThatFailsKeepsNothing) {

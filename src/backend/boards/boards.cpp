@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include "backend/storage/kept_rows.h"
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 
@@ -87,7 +88,21 @@ BoardRound Boards::Current(int board, int64_t now) {
 BoardRound Boards::Current(const Call& call) {
     const int board = BoardOf(call.request);
     std::atomic<int64_t>& known = knownRounds.at(board);
-    if (const int64_t round = known.load(std::memory_order_relaxed); round && call.mayExpect) {
+    KeptRows* const kept = db.Kept();
+    if (const std::optional<uint64_t> since = kept ? db.KeptSince() : std::nullopt) {
+        std::optional<std::pair<int64_t, int64_t>> open = kept->RoundOf(board);
+        if (!open) {
+            Rows row = db.Query("SELECT round, end_time FROM rounds WHERE board = ?", board);
+            if (row.Next()) {
+                open.emplace(row.Integer(0), row.Integer(1));
+                kept->KeepRound(board, open->first, open->second, *since);
+            }
+        }
+        if (open && (open->second == 0 || open->second > call.now)) {
+            known.store(open->first, std::memory_order_relaxed);
+            return {board, open->first};
+        }
+    } else if (const int64_t round = known.load(std::memory_order_relaxed); round && call.mayExpect) {
         db.Expect("SELECT round FROM rounds WHERE board = ? AND round = ? AND (end_time = 0 OR end_time > ?)", board,
                   round, call.now);
         return {board, round};
@@ -142,18 +157,53 @@ constexpr const char* kOwnLadderEntrySql =
     "SELECT accounts.id, nickname, nation, user_data, rank, rank FROM accounts LEFT JOIN teams ON teams.account = "
     "accounts.id AND teams.board = ? LEFT JOIN ladder_ranks ON ladder_ranks.account = accounts.id AND "
     "ladder_ranks.board = ? AND ladder_ranks.round = ? WHERE accounts.id = ?";
+namespace {
+
+constexpr std::string_view kNoMembers = R"("nickname":"","user_nation":"","user_data":"")";
+
+void AppendMembers(std::string& out, std::string_view nickname, std::string_view nation, std::string_view userData) {
+    out += R"("nickname":)";
+    AppendJsonString(out, nickname);
+    out += R"(,"user_nation":)";
+    AppendJsonString(out, nation);
+    out += R"(,"user_data":)";
+    AppendJsonString(out, userData);
+}
+
+}  // namespace
 
 Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
     Entries entries;
-    entries.held.reserve(places.size() + 1);
+    entries.at.reserve(places.size() + 1);
+    const auto add = [&entries](AccountId account, std::string_view members) {
+        entries.at.push_back(
+            {account, {static_cast<uint32_t>(entries.members.size()), static_cast<uint32_t>(members.size())}});
+        entries.members += members;
+    };
     std::vector<AccountId> accounts;
     accounts.reserve(places.size() + 1);
     for (const Place& place : places) accounts.push_back(place.account);
+    // Where the server keeps what the board shows, only what it lacks is read, and what it reads is kept.
+    KeptRows* const kept = db.Kind() == Database::Store::SQLite ? db.Kept() : nullptr;
+    const std::optional<uint64_t> since = kept ? db.KeptSince() : std::nullopt;
+    if (since) {
+        entries.members.reserve(places.size() * 64);
+        kept->Shown(accounts, where.board, add);
+        std::vector<AccountId> found(entries.at.size());
+        std::ranges::transform(entries.at, found.begin(), [](const auto& at) { return at.first; });
+        std::ranges::sort(found);
+        std::erase_if(accounts, [&found](AccountId account) { return std::ranges::binary_search(found, account); });
+    }
     accounts.push_back(asker);
     const bool isLadder = IsLadder(where.board);
+    std::string members;
     const auto read = [&](Rows rows) {
         while (rows.Next()) {
-            entries.held.emplace_back(rows.Integer(0), Held{rows.Text(1), rows.Text(2), rows.Text(3)});
+            const AccountId account = rows.Integer(0);
+            members.clear();
+            AppendMembers(members, rows.Text(1), rows.Text(2), rows.Text(3));
+            add(account, members);
+            if (since) kept->KeepShown(account, where.board, members, *since);
             // Ranks and arrivals count from 1. An asker on the page comes twice.
             if (rows.Integer(4) && !entries.own) {
                 entries.own = isLadder ? Place{rows.Integer(5), asker}
@@ -182,27 +232,24 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
         read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfJson) : Sql(kScoreEntriesSqlOfJson), asker, where.board,
                       where.round, asker, where.board, where.round, list, where.board));
     }
-    std::ranges::sort(entries.held, {}, &std::pair<AccountId, Held>::first);
+    std::ranges::sort(entries.at, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
     return entries;
 }
 
-const Boards::Held& Boards::Entries::Of(AccountId account) const {
-    static const Held kNone;
-    const auto found = std::ranges::lower_bound(held, account, {}, &std::pair<AccountId, Held>::first);
-    return found != held.end() && found->first == account ? found->second : kNone;
+std::string_view Boards::Entries::Of(AccountId account) const {
+    const auto found =
+        std::ranges::lower_bound(at, account, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
+    if (found == at.end() || found->first != account) return kNoMembers;
+    return std::string_view(members).substr(found->second.first, found->second.second);
 }
 
-void Boards::WriteEntry(std::string& out, const Place& place, const Held& held) {
+void Boards::WriteEntry(std::string& out, const Place& place, std::string_view members) {
     out += R"({"rank":)";
     AppendNumber(out, place.rank);
     out += R"(,"score":)";
     AppendNumber(out, place.score);
-    out += R"(,"nickname":)";
-    AppendJsonString(out, held.nickname);
-    out += R"(,"user_nation":)";
-    AppendJsonString(out, held.nation);
-    out += R"(,"user_data":)";
-    AppendJsonString(out, held.userData);
+    out += ',';
+    out += members;
     out += '}';
 }
 
@@ -214,21 +261,22 @@ void Boards::WriteOwnEntry(std::string& out, const Entries& entries) {
     WriteEntry(out, *entries.own, entries.Of(entries.own->account));
 }
 
-// In the order asked for. The asker's own entry is read with the page's. Ranks chosen far apart are read one by
-// one: a range from the first to the last could be the whole board, for a request of a few bytes.
-void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
-    Ranking& ranking = RankingOf(where);
+namespace {
+
+// The places of `ranks` that there are, in the order asked for, of those that `range(first, last)` gives. Ranks chosen
+// far apart are read one by one: a range from the first to the last could be the whole board, for a request of a few
+// bytes.
+template <class Range>
+std::vector<Place> PlacesOf(const std::vector<int64_t>& ranks, const Range& range) {
     std::vector<Place> found;
     const auto keep = [&](int64_t first, int64_t last) {
-        std::vector<Place> range = ranking.Range(where, first, last);
+        std::vector<Place> places = range(first, last);
         if (found.empty()) {
-            found = std::move(range);
+            found = std::move(places);
         } else {
-            found.insert(found.end(), range.begin(), range.end());
+            found.insert(found.end(), places.begin(), places.end());
         }
     };
-    // A score board's order is at hand before its entries are read, after which nothing more is.
-    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
     if (!ranks.empty()) {
         const auto [first, last] = std::ranges::minmax(ranks);
         if (last - first < kMaxRanksInRange) {
@@ -244,12 +292,23 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
         const auto place = std::ranges::lower_bound(found, rank, {}, &Place::rank);
         if (place != found.end() && place->rank == rank) places.push_back(*place);
     }
-    Entries entries = EntriesOf(where, places, call.account);
+    return places;
+}
 
-    std::string& out = call.written;
-    out.reserve(places.size() * 96);
+std::vector<int64_t> ChosenRanks(const Request& request) {
+    std::vector<int64_t> ranks;
+    for (const std::string_view rank : Split(request.Text("rank", kMaxChosenRanksBytes), ',')) {
+        ranks.push_back(IntegerIn(rank, 1, kMaxNumber));
+    }
+    return ranks;
+}
+
+}  // namespace
+
+void Boards::WritePage(std::string& out, int64_t round, const std::vector<Place>& places, const Entries& entries) {
+    out.reserve(out.size() + places.size() * 96);
     out += R"("lb_data":{"round":)";
-    out += std::to_string(where.round);
+    out += std::to_string(round);
     out += R"(},"rank_data":{"rank_info":)";
     WriteOwnEntry(out, entries);
     out += R"(,"rank_list":[)";
@@ -258,6 +317,69 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
         WriteEntry(out, places[index], entries.Of(places[index].account));
     }
     out += "]}";
+}
+
+// The asker's own entry is read with the page's.
+void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& ranks) {
+    Ranking& ranking = RankingOf(where);
+    // A score board's order is at hand before its entries are read, after which nothing more is.
+    if (!IsLadder(where.board)) scores.Range(where, 1, 0);
+    const std::vector<Place> places =
+        PlacesOf(ranks, [&](int64_t first, int64_t last) { return ranking.Range(where, first, last); });
+    WritePage(call.written, where.round, places, EntriesOf(where, places, call.account));
+}
+
+bool Boards::IsPage(std::string_view path) {
+    return path == "leaderboard/v2/range" || path == "leaderboard/v2/pre_range" || path == "leaderboard/v2/choose";
+}
+
+bool Boards::PageAtOnce(const Request& request, AccountId asker, int64_t now, const KeptRows& kept, ScoreOrders& orders,
+                        std::string& out) try {
+    const int board = BoardOf(request);
+    // A ladder's ranks are read from the store.
+    if (IsLadder(board)) return false;
+    const std::optional<std::pair<int64_t, int64_t>> open = kept.RoundOf(board);
+    if (!open || (open->second != 0 && open->second <= now)) return false;
+    BoardRound where{board, open->first};
+    const bool isChosen = request.path == "leaderboard/v2/choose";
+    if (request.path == "leaderboard/v2/pre_range") --where.round;
+    const std::vector<int64_t> ranks = isChosen ? ChosenRanks(request) : RanksInRange(request);
+
+    std::vector<ScoreOrders::Score> none;
+    std::optional<std::pair<int64_t, ScoreOrders::Score>> own;
+    if (!orders.AtHand(where, 1, 0, asker, none, own)) return false;
+    bool isAtHand = true;
+    const std::vector<Place> places = PlacesOf(ranks, [&](int64_t first, int64_t last) {
+        std::vector<ScoreOrders::Score> ranked;
+        std::optional<std::pair<int64_t, ScoreOrders::Score>> unused;
+        std::vector<Place> range;
+        isAtHand = isAtHand && orders.AtHand(where, first, last - first + 1, asker, ranked, unused);
+        for (int64_t rank = first; const ScoreOrders::Score& score : ranked) {
+            range.push_back({rank++, score.account, score.score});
+        }
+        return range;
+    });
+    if (!isAtHand) return false;
+
+    Entries entries;
+    std::vector<AccountId> accounts;
+    accounts.reserve(places.size() + 1);
+    for (const Place& place : places) accounts.push_back(place.account);
+    if (own) accounts.push_back(asker);
+    entries.members.reserve(accounts.size() * 64);
+    kept.Shown(accounts, board, [&entries](AccountId account, std::string_view members) {
+        entries.at.push_back(
+            {account, {static_cast<uint32_t>(entries.members.size()), static_cast<uint32_t>(members.size())}});
+        entries.members += members;
+    });
+    if (entries.at.size() != accounts.size()) return false;
+    std::ranges::sort(entries.at, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
+    if (own) entries.own = Place{own->first + 1, asker, own->second.score};
+    WritePage(out, where.round, places, entries);
+    return true;
+} catch (const Refusal&) {
+    // Told by the store's way, as any other refusal.
+    return false;
 }
 
 void Boards::Info(Call& call) {
@@ -289,13 +411,7 @@ void Boards::PreviousRange(Call& call) {
     List(call, {current.board, current.round - 1}, RanksInRange(call.request));
 }
 
-void Boards::Choose(Call& call) {
-    std::vector<int64_t> ranks;
-    for (const std::string_view rank : Split(call.request.Text("rank", kMaxChosenRanksBytes), ',')) {
-        ranks.push_back(IntegerIn(rank, 1, kMaxNumber));
-    }
-    List(call, Current(call), ranks);
-}
+void Boards::Choose(Call& call) { List(call, Current(call), ChosenRanks(call.request)); }
 
 void Boards::SaveScore(Call& call) {
     const BoardRound where = RoundToWrite(call);

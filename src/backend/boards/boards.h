@@ -32,6 +32,13 @@ public:
     void ClaimRank(Call& call);
     void SaveUserData(Call& call);
 
+    // Whether the path is of a request for a page, which `PageAtOnce` may answer.
+    static bool IsPage(std::string_view path);
+    // The members of the answer to a request for a page of a score board, from what the server keeps alone, without
+    // the store: false where it keeps too little, or the request is not one that it answers so.
+    static bool PageAtOnce(const Request& request, AccountId asker, int64_t now, const KeptRows& kept,
+                           ScoreOrders& orders, std::string& out);
+
     // The turn that a claim of the request's ladder waits for, if it names one.
     static std::optional<int64_t> TurnOf(const Request& request);
 
@@ -47,24 +54,24 @@ private:
     BoardRound Begin(BoardRound round, int64_t now);
 
     Ranking& RankingOf(BoardRound where);
-    struct Held {
-        std::string nickname, nation, userData;
-    };
     struct Entries {
-        // By account, in one block rather than a node for each of a page's hundred.
-        std::vector<std::pair<AccountId, Held>> held;
+        // What each account shows besides its place, from `"nickname"` on, as JSON text in `members`.
+        std::string members;
+        // By account, where in `members`.
+        std::vector<std::pair<AccountId, std::pair<uint32_t, uint32_t>>> at;
         // The asker's, if the asker has a place.
         std::optional<Place> own;
 
-        // Nothing for an account that has gone.
-        const Held& Of(AccountId account) const;
+        // Empty texts for an account that has gone.
+        std::string_view Of(AccountId account) const;
     };
     // Of the accounts that the places name and of the asker, what the board shows of them, and the asker's place. The
     // statement that reads them is the transaction's last.
     Entries EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker);
-    static void WriteEntry(std::string& out, const Place& place, const Held& held);
+    static void WriteEntry(std::string& out, const Place& place, std::string_view members);
     // The value of "rank_info", which is empty for a player with no place.
     static void WriteOwnEntry(std::string& out, const Entries& entries);
+    static void WritePage(std::string& out, int64_t round, const std::vector<Place>& places, const Entries& entries);
     void List(Call& call, BoardRound where, const std::vector<int64_t>& ranks);
 
     Database& db;

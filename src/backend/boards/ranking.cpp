@@ -5,12 +5,13 @@
 
 namespace backend {
 
-ScoreOrders::Order& ScoreOrders::Fresh(BoardRound where, std::unique_lock<std::mutex>& lock, const Reader& read) {
+ScoreOrders::Order& ScoreOrders::Fresh(BoardRound where, std::unique_lock<std::mutex>& lock, const Reader& read,
+                                       Clock::time_point began) {
     for (;;) {
         Order& order = orders[where];
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = Clock::now();
         const bool isStale = now - order.readAt > std::chrono::duration<double>(kFreshSeconds);
-        const bool hasCopy = order.readAt != std::chrono::steady_clock::time_point();
+        const bool hasCopy = order.readAt != Clock::time_point();
         // Others go on with the old copy while one reads the new.
         if (!isStale || (order.isReading && hasCopy)) return order;
         if (order.isReading) {
@@ -38,9 +39,16 @@ ScoreOrders::Order& ScoreOrders::Fresh(BoardRound where, std::unique_lock<std::m
         // The map may have changed while unlocked, but an entry keeps its place.
         Order& refreshed = orders[where];
         for (const Score& posted : refreshed.postedMeanwhile) Apply(scores, posted);
+        for (const auto& [at, posted] : refreshed.posted) {
+            if (at >= began) Apply(scores, posted);
+        }
+        refreshed.byAccount.clear();
+        refreshed.byAccount.reserve(scores.size());
+        for (const Score& score : scores) refreshed.byAccount.emplace(score.account, score);
         refreshed.scores = std::move(scores);
         refreshed.postedMeanwhile.clear();
-        refreshed.readAt = now;
+        // Where a post that the read may have missed is no longer at hand, the copy is read again at the next ask.
+        refreshed.readAt = refreshed.forgottenUpTo < began ? now : Clock::time_point(Clock::duration(1));
         refreshed.isReading = false;
         hasRead.notify_all();
         return refreshed;
@@ -57,18 +65,53 @@ void ScoreOrders::Apply(std::vector<Score>& scores, const Score& score) {
     scores.insert(std::lower_bound(scores.begin(), scores.end(), score), score);
 }
 
-std::vector<ScoreOrders::Score> ScoreOrders::Ranks(BoardRound where, int64_t first, int64_t count, const Reader& read) {
-    std::unique_lock lock(mutex);
-    const std::vector<Score>& scores = Fresh(where, lock, read).scores;
+// The same, finding the player's score by account.
+void ScoreOrders::Apply(Order& order, const Score& score) {
+    const auto [held, isNew] = order.byAccount.try_emplace(score.account, score);
+    if (!isNew) {
+        if (held->second.score >= score.score) return;
+        // No two scores rank alike, for their arrivals differ.
+        const auto was = std::lower_bound(order.scores.begin(), order.scores.end(), held->second);
+        if (was != order.scores.end() && was->account == score.account) order.scores.erase(was);
+        held->second = score;
+    }
+    order.scores.insert(std::lower_bound(order.scores.begin(), order.scores.end(), score), score);
+}
+
+namespace {
+
+std::vector<ScoreOrders::Score> RanksOf(const std::vector<ScoreOrders::Score>& scores, int64_t first, int64_t count) {
     if (first > std::ssize(scores)) return {};
     const auto begin = scores.begin() + (first - 1);
     return {begin, begin + std::min<int64_t>(count, scores.end() - begin)};
 }
 
-int64_t ScoreOrders::Above(BoardRound where, const Score& score, const Reader& read) {
+}  // namespace
+
+std::vector<ScoreOrders::Score> ScoreOrders::Ranks(BoardRound where, int64_t first, int64_t count, const Reader& read,
+                                                   Clock::time_point began) {
     std::unique_lock lock(mutex);
-    const std::vector<Score>& scores = Fresh(where, lock, read).scores;
+    return RanksOf(Fresh(where, lock, read, began).scores, first, count);
+}
+
+int64_t ScoreOrders::Above(BoardRound where, const Score& score, const Reader& read, Clock::time_point began) {
+    std::unique_lock lock(mutex);
+    const std::vector<Score>& scores = Fresh(where, lock, read, began).scores;
     return std::lower_bound(scores.begin(), scores.end(), score) - scores.begin();
+}
+
+bool ScoreOrders::AtHand(BoardRound where, int64_t first, int64_t count, AccountId account, std::vector<Score>& ranks,
+                         std::optional<std::pair<int64_t, Score>>& own) {
+    const std::lock_guard lock(mutex);
+    const auto order = orders.find(where);
+    if (order == orders.end() || Clock::now() - order->second.readAt > std::chrono::duration<double>(kFreshSeconds))
+        return false;
+    const std::vector<Score>& scores = order->second.scores;
+    ranks = RanksOf(scores, first, count);
+    own.reset();
+    if (const auto held = order->second.byAccount.find(account); held != order->second.byAccount.end())
+        own.emplace(std::lower_bound(scores.begin(), scores.end(), held->second) - scores.begin(), held->second);
+    return true;
 }
 
 int64_t ScoreOrders::AboveInCopy(BoardRound where, const Score& score) {
@@ -79,10 +122,16 @@ int64_t ScoreOrders::AboveInCopy(BoardRound where, const Score& score) {
 
 void ScoreOrders::Posted(BoardRound where, const Score& score) {
     const std::lock_guard lock(mutex);
-    const auto order = orders.find(where);
-    if (order == orders.end()) return;
-    Apply(order->second.scores, score);
-    if (order->second.isReading) order->second.postedMeanwhile.push_back(score);
+    // Kept even before the first read, whose snapshot may be older than this post.
+    Order& order = orders[where];
+    Apply(order, score);
+    if (order.isReading) order.postedMeanwhile.push_back(score);
+    const Clock::time_point now = Clock::now();
+    order.posted.emplace_back(now, score);
+    while (order.posted.front().first < now - kPostsKept) {
+        order.forgottenUpTo = order.posted.front().first;
+        order.posted.pop_front();
+    }
 }
 
 void ScoreOrders::DropRoundsBefore(BoardRound first) {
@@ -99,8 +148,12 @@ size_t ScoreOrders::RoundsHeld(int board) {
 
 void ScoreOrders::Forget(AccountId account) {
     const std::lock_guard lock(mutex);
-    for (auto& [where, order] : orders)
+    for (auto& [where, order] : orders) {
         std::erase_if(order.scores, [account](const Score& score) { return score.account == account; });
+        order.byAccount.erase(account);
+        std::erase_if(order.postedMeanwhile, [account](const Score& score) { return score.account == account; });
+        std::erase_if(order.posted, [account](const auto& posted) { return posted.second.account == account; });
+    }
 }
 
 std::optional<ScoreOrders::Score> ScoreRanking::StoredScore(BoardRound where, AccountId account) {
@@ -122,7 +175,7 @@ std::vector<ScoreOrders::Score> ScoreRanking::Read(BoardRound where) {
 std::vector<Place> ScoreRanking::Range(BoardRound where, int64_t first, int64_t last) {
     std::vector<Place> places;
     const auto read = [&] { return Read(where); };
-    for (int64_t rank = first; const Score& score : orders.Ranks(where, first, last - first + 1, read)) {
+    for (int64_t rank = first; const Score& score : orders.Ranks(where, first, last - first + 1, read, db.BeganAt())) {
         places.push_back({rank++, score.account, score.score});
     }
     return places;
@@ -131,7 +184,10 @@ std::vector<Place> ScoreRanking::Range(BoardRound where, int64_t first, int64_t 
 std::optional<Place> ScoreRanking::Of(BoardRound where, AccountId account) {
     const std::optional<Score> own = StoredScore(where, account);
     if (!own) return std::nullopt;
-    return Place{orders.Above(where, *own, [&] { return Read(where); }) + 1, account, own->score};
+    return Place{orders.Above(
+                     where, *own, [&] { return Read(where); }, db.BeganAt()) +
+                     1,
+                 account, own->score};
 }
 
 Place ScoreRanking::Placed(BoardRound where, const Score& score) {

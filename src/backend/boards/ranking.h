@@ -5,11 +5,13 @@
 #include <compare>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/call.h"
@@ -63,12 +65,19 @@ public:
     // Reads a round's whole order from the store, in the asker's transaction.
     using Reader = std::function<std::vector<Score>()>;
 
+    using Clock = std::chrono::steady_clock;
     static constexpr double kFreshSeconds = 1;
 
-    // The ranks from `first` on that hold a score, at most `count` of them.
-    std::vector<Score> Ranks(BoardRound where, int64_t first, int64_t count, const Reader& read);
+    // The ranks from `first` on that hold a score, at most `count` of them. `began` is when the transaction that
+    // `read` reads in began, before its first statement.
+    std::vector<Score> Ranks(BoardRound where, int64_t first, int64_t count, const Reader& read,
+                             Clock::time_point began = Clock::now());
     // How many scores rank above this one.
-    int64_t Above(BoardRound where, const Score& score, const Reader& read);
+    int64_t Above(BoardRound where, const Score& score, const Reader& read, Clock::time_point began = Clock::now());
+    // Without the store, where the copy is no older than `kFreshSeconds`: the ranks as `Ranks` gives them, and the
+    // account's score with how many rank above it, if it has one. False where the copy is older.
+    bool AtHand(BoardRound where, int64_t first, int64_t count, AccountId account, std::vector<Score>& ranks,
+                std::optional<std::pair<int64_t, Score>>& own);
     // The same in the copy at hand, which a call of `Ranks` has made or found.
     int64_t AboveInCopy(BoardRound where, const Score& score);
 
@@ -82,15 +91,24 @@ public:
 private:
     struct Order {
         std::vector<Score> scores;
-        std::chrono::steady_clock::time_point readAt;
+        // The same by account, so that a player's place is found without a walk through the whole order.
+        std::unordered_map<AccountId, Score> byAccount;
+        Clock::time_point readAt;
         bool isReading = false;
         // What was posted while it was being read, to be applied again to what the read brings.
         std::vector<Score> postedMeanwhile;
+        // What was posted lately, and when: a read's snapshot may be older than its start, and miss a post that
+        // committed before it. Applying one again changes nothing.
+        std::deque<std::pair<Clock::time_point, Score>> posted;
+        // The latest of the posts let go of.
+        Clock::time_point forgottenUpTo;
     };
+    static constexpr auto kPostsKept = std::chrono::seconds(10);
 
     // Under the lock, which it may let go of while it reads.
-    Order& Fresh(BoardRound where, std::unique_lock<std::mutex>& lock, const Reader& read);
+    Order& Fresh(BoardRound where, std::unique_lock<std::mutex>& lock, const Reader& read, Clock::time_point began);
     static void Apply(std::vector<Score>& scores, const Score& score);
+    static void Apply(Order& order, const Score& score);
 
     std::mutex mutex;
     std::condition_variable hasRead;

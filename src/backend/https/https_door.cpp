@@ -379,6 +379,8 @@ private:
         parser.reset();
         deadline = kNever;
         if (GameServer::IsAnsweredAtOnce(request.path)) return HoldBack(door.server.Handle(request, kHeadRoom));
+        if (std::optional<Response> answered = door.server.AnswerAtOnce(request, kHeadRoom))
+            return HoldBack(std::move(*answered));
         asio::post(door.workers, [self = shared_from_this(), request = std::move(request)]() mutable {
             Response response = self->door.server.Handle(request, kHeadRoom);
             Loop& loop = self->loop;

@@ -3,6 +3,7 @@
 // both stores: `?` for a value, and only what both understand. Every failure throws a `DatabaseError`.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "engine/core/error.h"
 
 namespace backend {
+
+class KeptRows;
 
 struct Sql {
     consteval Sql(const char* text) : text(text) {}
@@ -151,16 +154,32 @@ public:
     // Several statements of the server's own, without values, in the store's own dialect.
     virtual void RunScript(const std::string& script) = 0;
 
+    // When the transaction that runs began, before its first statement and so before its snapshot.
+    std::chrono::steady_clock::time_point BeganAt() const { return beganAt; }
+
+    // What the server keeps in memory of this store's rows, where it may keep any (`KeptRows`).
+    virtual KeptRows* Kept() const { return nullptr; }
+    // In a reading transaction that has changed nothing, the count of changes before it began, which whatever it
+    // reads is kept with; nothing elsewhere.
+    virtual std::optional<uint64_t> KeptSince() const { return std::nullopt; }
+
 protected:
     virtual Rows Execute(Sql sql, std::span<const Value> values) = 0;
     virtual int Change(Sql sql, std::span<const Value> values) = 0;
     virtual void Expected(Sql sql, std::span<const Value> values) = 0;
+
+private:
+    friend class Transaction;
+    std::chrono::steady_clock::time_point beganAt;
 };
 
 // Undoes what was written since it began, unless it is committed.
 class Transaction {
 public:
-    Transaction(Database& db, Database::Intent intent) : db(db) { db.Begin(intent); }
+    Transaction(Database& db, Database::Intent intent) : db(db) {
+        db.beganAt = std::chrono::steady_clock::now();
+        db.Begin(intent);
+    }
     ~Transaction() {
         if (!isCommitted) db.Rollback();
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "backend/storage/checkpointer.h"
+#include "backend/storage/kept_rows.h"
 
 namespace backend {
 namespace {
@@ -66,8 +67,9 @@ void ConfigureOnce() {
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers, bool syncsEachCommit)
-    : connection(nullptr, sqlite3_close), writers(std::move(writers)) {
+SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers, bool syncsEachCommit,
+                               std::shared_ptr<KeptRows> kept)
+    : connection(nullptr, sqlite3_close), writers(std::move(writers)), kept(std::move(kept)) {
     ConfigureOnce();
     if (!file.empty()) CreatePrivately(file);
     sqlite3* opened = nullptr;
@@ -85,6 +87,34 @@ SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mut
     // A log that starts afresh keeps the file's size unless told otherwise.
     RunScript("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
     if (!file.empty()) checkpointer = std::make_unique<Checkpointer>(*connection, file);
+    if (this->kept) sqlite3_update_hook(opened, &SqliteDatabase::OnChange, this);
+}
+
+// Told of every row that a statement inserts, updates or deletes, cascades included, before its transaction commits.
+void SqliteDatabase::OnChange(void* self, int, const char*, const char* table, long long row) {
+    auto& db = *static_cast<SqliteDatabase*>(self);
+    const std::string_view name(table);
+    if (name == "accounts") {
+        db.changedAccounts.push_back(row);
+    } else if (name == "teams") {
+        // Its rows are not named by their account.
+        db.hasChangedTeams = true;
+    } else if (name == "rounds") {
+        db.hasChangedRounds = true;
+    }
+}
+
+void SqliteDatabase::TellChanged() {
+    if (!changedAccounts.empty() || hasChangedTeams || hasChangedRounds) {
+        kept->Changed(changedAccounts, hasChangedTeams, hasChangedRounds);
+    }
+}
+
+KeptRows* SqliteDatabase::Kept() const { return kept && kept->IsAlone() ? kept.get() : nullptr; }
+
+std::optional<uint64_t> SqliteDatabase::KeptSince() const {
+    if (!Kept() || !isReading || !changedAccounts.empty() || hasChangedTeams || hasChangedRounds) return std::nullopt;
+    return keptSince;
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
@@ -121,6 +151,11 @@ void SqliteDatabase::Expected(Sql sql, std::span<const Value> values) {
 void SqliteDatabase::RunPrepared(Sql sql) { Execute(sql, {}).Next(); }
 
 void SqliteDatabase::Begin(Intent intent) {
+    changedAccounts.clear();
+    hasChangedTeams = hasChangedRounds = false;
+    isReading = intent == Intent::Read;
+    // Before its snapshot, which its first statement takes.
+    if (kept) keptSince = kept->Changes();
     if (intent == Intent::Read) return RunPrepared("BEGIN");
     // One statement or several: a writer takes the lock first all the same.
     if (writers) writing = std::unique_lock(*writers);
@@ -133,7 +168,13 @@ void SqliteDatabase::Begin(Intent intent) {
 }
 
 void SqliteDatabase::Commit() {
+    // Before, so that nothing older is read from memory once the commit is made, and after, so that what a reader
+    // kept meanwhile from before it goes too.
+    if (kept) TellChanged();
     RunPrepared("COMMIT");
+    if (kept) TellChanged();
+    changedAccounts.clear();
+    hasChangedTeams = hasChangedRounds = false;
     if (writing) writing.unlock();
 }
 
@@ -144,6 +185,8 @@ void SqliteDatabase::Rollback() noexcept {
         } catch (const DatabaseError&) {
         }
     }
+    changedAccounts.clear();
+    hasChangedTeams = hasChangedRounds = false;
     if (writing) writing.unlock();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/storage/database.h"
 
@@ -19,9 +20,9 @@ public:
     // An empty name keeps it in memory. A new file is for its owner only. Connections of one process that share
     // `writers` queue there for the file's write lock, where SQLite alone would have them sleep and try again. Unless
     // `syncsEachCommit`, a commit is in the log, and so outlives the process but not a power loss, without waiting
-    // for the disk.
+    // for the disk. With `kept`, what its transactions change is dropped from there as they commit.
     explicit SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers = nullptr,
-                            bool syncsEachCommit = true);
+                            bool syncsEachCommit = true, std::shared_ptr<KeptRows> kept = nullptr);
     ~SqliteDatabase() override;
 
     Store Kind() const override { return Store::SQLite; }
@@ -31,6 +32,8 @@ public:
     void Rollback() noexcept override;
     bool IsBroken() const override { return false; }
     void RunScript(const std::string& script) override;
+    KeptRows* Kept() const override;
+    std::optional<uint64_t> KeptSince() const override;
 
 protected:
     Rows Execute(Sql sql, std::span<const Value> values) override;
@@ -42,6 +45,9 @@ private:
 
     sqlite3_stmt* Prepare(Sql sql);
     void RunPrepared(Sql sql);
+    static void OnChange(void* self, int operation, const char* database, const char* table, long long row);
+    // Tells `kept` what the transaction changed, if anything.
+    void TellChanged();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::unordered_map<const char*, Statement> statements;
@@ -49,6 +55,13 @@ private:
     std::shared_ptr<std::mutex> writers;
     // Held from the start of a writing transaction to its end.
     std::unique_lock<std::mutex> writing;
+    std::shared_ptr<KeptRows> kept;
+    // Of the transaction that runs: whether it only reads, the count of kept changes before it, and what it changed.
+    bool isReading = false;
+    uint64_t keptSince = 0;
+    std::vector<int64_t> changedAccounts;
+    bool hasChangedTeams = false;
+    bool hasChangedRounds = false;
 };
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #include "backend/storage/store.h"
 
+#include "backend/storage/kept_rows.h"
 #include "backend/storage/postgresql_database.h"
 #include "backend/storage/schema.h"
 #include "backend/storage/sqlite_database.h"
@@ -24,9 +25,11 @@ std::unique_ptr<Database> Store::Connect(const std::string& database) {
 
 Store::Store(const std::string& database, bool syncsEachCommit)
     : kind(IsPostgresUrl(database) ? Database::Store::PostgreSQL : Database::Store::SQLite),
-      connect([database, syncsEachCommit, writers = std::make_shared<std::mutex>()]() -> std::unique_ptr<Database> {
+      kept(kind == Database::Store::SQLite ? KeptRows::For(database) : nullptr),
+      connect([database, syncsEachCommit, writers = std::make_shared<std::mutex>(),
+               kept = kept]() -> std::unique_ptr<Database> {
           if (IsPostgresUrl(database)) return std::make_unique<PostgresDatabase>(database);
-          return std::make_unique<SqliteDatabase>(database, writers, syncsEachCommit);
+          return std::make_unique<SqliteDatabase>(database, writers, syncsEachCommit, kept);
       }),
       maxConnections(kind == Database::Store::PostgreSQL ? kPostgresConnections
                      : database.empty()                  ? 1
@@ -37,6 +40,8 @@ Store::Store(const std::string& database, bool syncsEachCommit)
 }
 
 Store::~Store() = default;
+
+KeptRows* Store::Kept() const { return kept && kept->IsAlone() ? kept.get() : nullptr; }
 
 Store::Lease Store::Borrow() {
     std::unique_lock lock(mutex);

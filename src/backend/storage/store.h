@@ -43,17 +43,20 @@ public:
     std::unique_lock<std::mutex> TakeLocalTurn(int64_t turn);
 
     Database::Store Kind() const { return kind; }
+    // What the server keeps of the store's rows, where it may keep any: on SQLite, which only this process writes.
+    KeptRows* Kept() const;
     // How many requests may hold a connection at once.
     int MaxConnections() const { return maxConnections; }
     static bool IsPostgresUrl(const std::string& database);
     // A connection of its own, outside any pool, to a store named as for the constructor. Its tables may be of any
-    // version, or not there.
+    // version, or not there. A server on the same SQLite file never hears of what it writes.
     static std::unique_ptr<Database> Connect(const std::string& database);
 
 private:
     void GiveBack(std::unique_ptr<Database> db);
 
     Database::Store kind;
+    std::shared_ptr<KeptRows> kept;
     std::function<std::unique_ptr<Database>()> connect;
     int maxConnections;
     std::mutex mutex;
