@@ -121,9 +121,18 @@ void GlDevice::Draw(const Batch::Call& call) {
 }
 
 void GlDevice::Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, vertexRoom, std::as_bytes(vertices));
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexRoom, std::as_bytes(indices));
+}
+
+// A buffer of a new size every frame has the driver allocate, and free, its storage each time, so the buffers grow
+// by doubling and keep their room. The frame before has finished with them by the time the next one fills them.
+void GlDevice::Fill(unsigned target, size_t& room, std::span<const std::byte> bytes) {
+    if (bytes.size() > room) {
+        room = std::bit_ceil(std::max(bytes.size(), size_t{1} << 16));
+        glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
 void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,

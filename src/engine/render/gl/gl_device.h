@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <span>
 #include <vector>
@@ -42,7 +43,8 @@ private:
     void Draw(const Batch::Call& call);
     void Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
               int firstVertex, int firstIndex, int indexCount);
-    static void Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices);
+    void Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices);
+    static void Fill(unsigned target, size_t& room, std::span<const std::byte> bytes);
     void WarmUp();
 
     TextureStore textures;
@@ -54,5 +56,7 @@ private:
     std::vector<Texture*> frameTextures;                   // Kept for its room.
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    size_t vertexRoom = 0;  // Bytes that each buffer holds.
+    size_t indexRoom = 0;
     Vec2 screenSize{};
 };
