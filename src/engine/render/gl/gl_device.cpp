@@ -17,9 +17,9 @@ void DescribeAttribute(SpriteShader::Attribute attribute, GLint count, GLenum ty
                           reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
-// A call's indices count from its first vertex.
-void DescribeVerticesFrom(int firstVertex) {
-    const size_t start = static_cast<size_t>(firstVertex) * sizeof(Batch::Vertex);
+// A call's indices count from its base vertex.
+void DescribeVerticesFrom(int baseVertex) {
+    const size_t start = static_cast<size_t>(baseVertex) * sizeof(Batch::Vertex);
     DescribeAttribute(SpriteShader::kPosition, 2, GL_FLOAT, start + offsetof(Batch::Vertex, position));
     DescribeAttribute(SpriteShader::kTexel, 2, GL_FLOAT, start + offsetof(Batch::Vertex, texel));
     DescribeAttribute(SpriteShader::kColor, 4, GL_UNSIGNED_BYTE, start + offsetof(Batch::Vertex, color));
@@ -116,7 +116,7 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 void GlDevice::Draw(const Batch::Call& call) {
     std::array<TextureStore::Resident, Batch::kMaxTextures> units;
     for (int slot = 0; slot < call.textureCount; ++slot) units[slot] = textures.Use(*call.textures[slot]);
-    Draw(std::span(units).first(call.textureCount), call.needsBlending, call.needsMipmaps, call.firstVertex,
+    Draw(std::span(units).first(call.textureCount), call.needsBlending, call.needsMipmaps, call.baseVertex,
          call.firstIndex, call.indexCount);
 }
 
@@ -136,7 +136,7 @@ void GlDevice::Fill(unsigned target, size_t& room, std::span<const std::byte> by
 }
 
 void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
-                    int firstVertex, int firstIndex, int indexCount) {
+                    int baseVertex, int firstIndex, int indexCount) {
     const int textureCount = static_cast<int>(callTextures.size());
     std::array<std::pair<TextureStore::Resident, int>, Batch::kMaxTextures> sortedUnits;
     const std::span units = std::span(sortedUnits).first(textureCount);
@@ -159,7 +159,9 @@ void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool n
 
     const SpriteShader& shader = shadersByTextureCount.try_emplace(textureCount, textureCount).first->second;
     shader.Use(screenSize, slots);
-    DescribeVerticesFrom(firstVertex);
+    // Each new description has the driver check every attribute again before it draws.
+    if (baseVertex != describedFrom) DescribeVerticesFrom(baseVertex);
+    describedFrom = baseVertex;
     static_assert(sizeof(Batch::Index) == sizeof(GLushort));
     glDrawElements(
         GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,

@@ -42,7 +42,7 @@ public:
 private:
     void Draw(const Batch::Call& call);
     void Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
-              int firstVertex, int firstIndex, int indexCount);
+              int baseVertex, int firstIndex, int indexCount);
     void Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices);
     static void Fill(unsigned target, size_t& room, std::span<const std::byte> bytes);
     void WarmUp();
@@ -58,5 +58,6 @@ private:
     unsigned indexBuffer = 0;
     size_t vertexRoom = 0;  // Bytes that each buffer holds.
     size_t indexRoom = 0;
+    int describedFrom = -1;  // The vertex that the attributes start at.
     Vec2 screenSize{};
 };
