@@ -157,9 +157,11 @@ void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool n
     }
     (isMixed || needsBlending ? glEnable : glDisable)(GL_BLEND);
 
-    const SpriteShader& shader = shadersByTextureCount.try_emplace(textureCount, textureCount).first->second;
-    shader.Use(screenSize, slots);
-    // Each new description has the driver check every attribute again before it draws.
+    SpriteShader& shader = shadersByTextureCount.try_emplace(textureCount, textureCount).first->second;
+    // Every change of state, even to the value it had, has the driver check it again before it draws.
+    if (&shader != shaderInUse) shader.Select();
+    shaderInUse = &shader;
+    shader.Send(screenSize, slots);
     if (baseVertex != describedFrom) DescribeVerticesFrom(baseVertex);
     describedFrom = baseVertex;
     static_assert(sizeof(Batch::Index) == sizeof(GLushort));

@@ -49,6 +49,7 @@ private:
 
     TextureStore textures;
     std::map<int, SpriteShader> shadersByTextureCount;
+    const SpriteShader* shaderInUse = nullptr;
     std::vector<Mix> mixesToWarm;
     bool hasWarmedUp = false;
     int framesInScene = 0;                                 // Drawn since the scene began, after the warm-up.
