@@ -153,7 +153,7 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
 
     Call& call = calls.back();
     // A fan round the first corner.
-    const auto base = static_cast<Index>(first - call.firstVertex);
+    const auto base = static_cast<Index>(first - call.baseVertex);
     const size_t firstIndex = indices.size();
     indices.resize(firstIndex + 3 * (polygon.size() - 2));
     Index* triangle = &indices[firstIndex];
@@ -170,10 +170,13 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
 
 uint8_t Batch::SlotFor(Texture* texture, float pixels, size_t corners) {
     constexpr size_t kMostVertices = size_t{std::numeric_limits<Index>::max()} + 1;
-    if (calls.empty() || !Suits(calls.back(), texture, pixels) ||
-        static_cast<size_t>(calls.back().vertexCount) + corners > kMostVertices) {
-        calls.push_back(
-            {.firstVertex = static_cast<int>(vertices.size()), .firstIndex = static_cast<int>(indices.size())});
+    const size_t base = calls.empty() ? 0 : static_cast<size_t>(calls.back().baseVertex);
+    const bool reaches = vertices.size() + corners - base <= kMostVertices;
+    if (calls.empty() || !reaches || !Suits(calls.back(), texture, pixels)) {
+        const int first = static_cast<int>(vertices.size());
+        calls.push_back({.firstVertex = first,
+                         .baseVertex = reaches ? static_cast<int>(base) : first,
+                         .firstIndex = static_cast<int>(indices.size())});
     }
     Call& call = calls.back();
     call.pixels += pixels;

@@ -23,7 +23,7 @@ public:
         uint8_t additive;
     };
 
-    // Counted from the call's first vertex, so that a call can hold as many vertices as an index reaches.
+    // Counted from the call's base vertex, so that a frame can hold more vertices than an index reaches.
     using Index = uint16_t;
 
     struct Call {
@@ -34,6 +34,9 @@ public:
         int textureCount = 0;
         int firstVertex = 0;
         int vertexCount = 0;
+        // Where the call's indices count from: that of the call before while they still reach, so that the driver
+        // need not be told anew where the vertices are.
+        int baseVertex = 0;
         int firstIndex = 0;
         int indexCount = 0;
         float pixels = 0;

@@ -157,6 +157,21 @@ TEST_F(RendererTest, InterleavedTexturesShareADrawCall) {
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(Shows(shot, {i * 6, 0}, colors[i % 4]));
 }
 
+// A one-pixel picture tiled over the screen is a quad for each pixel, some 83,000 corners: more than a call's 16-bit
+// indices reach from one base, so the batch moves on to another base and the driver is told where it starts.
+TEST_F(RendererTest, AFrameHoldsMoreCornersThanAnIndexReaches) {
+    AddPicture("Dot", kGreen, 1);
+    AddPicture("Spot", kRed);
+    Build(View(R"(size="192,108")", R"(sprite="Texture/Dot" tiled="true")"));
+    Build(View(R"(pos="88,48" size="8,8")", R"(sprite="Texture/Spot")"));
+    EXPECT_EQ(DrawFrame().triangles, 2 * (192 * 108 + 1));
+    const Bitmap shot = Screenshot();
+    for (const Vec2 point : {Vec2{-95, -53}, Vec2{95, -53}, Vec2{0, 0}, Vec2{-95, 53}, Vec2{80, 53}}) {
+        EXPECT_TRUE(Shows(shot, point, kGreen)) << point.x << "," << point.y;
+    }
+    EXPECT_TRUE(Shows(shot, {88, 48}, kRed));
+}
+
 // The card may hold a picture a little larger than it is, so that no side is a power of two.
 TEST_F(RendererTest, PicturesKeepTheirEdgesWhateverTheirSize) {
     for (const int side : {8, 6, 1}) {

@@ -17,9 +17,9 @@ void DescribeAttribute(SpriteShader::Attribute attribute, GLint count, GLenum ty
                           reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
-// A call's indices count from its first vertex.
-void DescribeVerticesFrom(int firstVertex) {
-    const size_t start = static_cast<size_t>(firstVertex) * sizeof(Batch::Vertex);
+// A call's indices count from its base vertex.
+void DescribeVerticesFrom(int baseVertex) {
+    const size_t start = static_cast<size_t>(baseVertex) * sizeof(Batch::Vertex);
     DescribeAttribute(SpriteShader::kPosition, 2, GL_FLOAT, start + offsetof(Batch::Vertex, position));
     DescribeAttribute(SpriteShader::kTexel, 2, GL_FLOAT, start + offsetof(Batch::Vertex, texel));
     DescribeAttribute(SpriteShader::kColor, 4, GL_UNSIGNED_BYTE, start + offsetof(Batch::Vertex, color));
@@ -116,18 +116,27 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 void GlDevice::Draw(const Batch::Call& call) {
     std::array<TextureStore::Resident, Batch::kMaxTextures> units;
     for (int slot = 0; slot < call.textureCount; ++slot) units[slot] = textures.Use(*call.textures[slot]);
-    Draw(std::span(units).first(call.textureCount), call.needsBlending, call.needsMipmaps, call.firstVertex,
+    Draw(std::span(units).first(call.textureCount), call.needsBlending, call.needsMipmaps, call.baseVertex,
          call.firstIndex, call.indexCount);
 }
 
 void GlDevice::Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, vertexRoom, std::as_bytes(vertices));
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexRoom, std::as_bytes(indices));
+}
+
+// A buffer of a new size every frame has the driver allocate, and free, its storage each time, so the buffers grow
+// by doubling and keep their room. The frame before has finished with them by the time the next one fills them.
+void GlDevice::Fill(unsigned target, size_t& room, std::span<const std::byte> bytes) {
+    if (bytes.size() > room) {
+        room = std::bit_ceil(std::max(bytes.size(), size_t{1} << 16));
+        glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
 void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
-                    int firstVertex, int firstIndex, int indexCount) {
+                    int baseVertex, int firstIndex, int indexCount) {
     const int textureCount = static_cast<int>(callTextures.size());
     std::array<std::pair<TextureStore::Resident, int>, Batch::kMaxTextures> sortedUnits;
     const std::span units = std::span(sortedUnits).first(textureCount);
@@ -148,9 +157,13 @@ void GlDevice::Draw(std::span<const TextureStore::Resident> callTextures, bool n
     }
     (isMixed || needsBlending ? glEnable : glDisable)(GL_BLEND);
 
-    const SpriteShader& shader = shadersByTextureCount.try_emplace(textureCount, textureCount).first->second;
-    shader.Use(screenSize, slots);
-    DescribeVerticesFrom(firstVertex);
+    SpriteShader& shader = shadersByTextureCount.try_emplace(textureCount, textureCount).first->second;
+    // Every change of state, even to the value it had, has the driver check it again before it draws.
+    if (&shader != shaderInUse) shader.Select();
+    shaderInUse = &shader;
+    shader.Send(screenSize, slots);
+    if (baseVertex != describedFrom) DescribeVerticesFrom(baseVertex);
+    describedFrom = baseVertex;
     static_assert(sizeof(Batch::Index) == sizeof(GLushort));
     glDrawElements(
         GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <span>
 #include <vector>
@@ -41,12 +42,14 @@ public:
 private:
     void Draw(const Batch::Call& call);
     void Draw(std::span<const TextureStore::Resident> callTextures, bool needsBlending, bool needsMipmaps,
-              int firstVertex, int firstIndex, int indexCount);
-    static void Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices);
+              int baseVertex, int firstIndex, int indexCount);
+    void Send(std::span<const Batch::Vertex> vertices, std::span<const Batch::Index> indices);
+    static void Fill(unsigned target, size_t& room, std::span<const std::byte> bytes);
     void WarmUp();
 
     TextureStore textures;
     std::map<int, SpriteShader> shadersByTextureCount;
+    const SpriteShader* shaderInUse = nullptr;
     std::vector<Mix> mixesToWarm;
     bool hasWarmedUp = false;
     int framesInScene = 0;                                 // Drawn since the scene began, after the warm-up.
@@ -54,5 +57,8 @@ private:
     std::vector<Texture*> frameTextures;                   // Kept for its room.
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    size_t vertexRoom = 0;  // Bytes that each buffer holds.
+    size_t indexRoom = 0;
+    int describedFrom = -1;  // The vertex that the attributes start at.
     Vec2 screenSize{};
 };

@@ -1,5 +1,6 @@
 #include "engine/render/gl/sprite_shader.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -99,8 +100,16 @@ SpriteShader::SpriteShader(int textureCount) : program(glCreateProgram()) {
 
 SpriteShader::~SpriteShader() { glDeleteProgram(program); }
 
-void SpriteShader::Use(Vec2 screenSize, std::span<const Slot> slots) const {
-    glUseProgram(program);
-    glUniform2f(screenSizeUniform, screenSize.x, screenSize.y);
-    if (!slots.empty()) glUniform3fv(slotsUniform, static_cast<GLsizei>(slots.size()), &slots[0].textureSize.x);
+void SpriteShader::Select() const { glUseProgram(program); }
+
+void SpriteShader::Send(Vec2 screenSize, std::span<const Slot> slots) {
+    if (screenSize != sentScreenSize) {
+        glUniform2f(screenSizeUniform, screenSize.x, screenSize.y);
+        sentScreenSize = screenSize;
+    }
+    const auto same = [](const Slot& a, const Slot& b) { return a.textureSize == b.textureSize && a.unit == b.unit; };
+    if (!slots.empty() && !std::ranges::equal(slots, sentSlots, same)) {
+        glUniform3fv(slotsUniform, static_cast<GLsizei>(slots.size()), &slots[0].textureSize.x);
+        sentSlots.assign(slots.begin(), slots.end());
+    }
 }

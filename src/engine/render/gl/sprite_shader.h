@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -21,10 +22,16 @@ public:
     SpriteShader(const SpriteShader&) = delete;
     SpriteShader& operator=(const SpriteShader&) = delete;
 
-    void Use(Vec2 screenSize, std::span<const Slot> slots) const;
+    // Makes this the program in use.
+    void Select() const;
+    // Sends the values that differ from those that the program holds.
+    void Send(Vec2 screenSize, std::span<const Slot> slots);
 
 private:
     unsigned program;
     int screenSizeUniform;
     int slotsUniform;
+    // What the program holds, since the driver checks its state again before the next draw for every value sent.
+    Vec2 sentScreenSize{};
+    std::vector<Slot> sentSlots;
 };
