@@ -1,6 +1,6 @@
 #include "backend/storage/checkpointer.h"
 
-#include <sqlite3.h>
+#include "backend/storage/sqlite_library.h"
 
 namespace backend {
 namespace {
@@ -13,10 +13,10 @@ constexpr int kPagesToWait = 4'000;
 // One that fails leaves the log as it is, and the next commit tries again.
 void CheckpointFile(const std::string& file) {
     sqlite3* connection = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_exec(connection, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+    if (Sqlite().sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        Sqlite().sqlite3_exec(connection, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
     }
-    sqlite3_close(connection);
+    Sqlite().sqlite3_close(connection);
 }
 
 }  // namespace
@@ -26,10 +26,10 @@ Checkpointer::Checkpointer(sqlite3& connection, std::string file) : connection(c
         static_cast<Checkpointer*>(self)->OnCommit(pagesInLog);
         return SQLITE_OK;
     };
-    sqlite3_wal_hook(&connection, onCommit, this);
+    Sqlite().sqlite3_wal_hook(&connection, onCommit, this);
 }
 
-Checkpointer::~Checkpointer() { sqlite3_wal_hook(&connection, nullptr, nullptr); }
+Checkpointer::~Checkpointer() { Sqlite().sqlite3_wal_hook(&connection, nullptr, nullptr); }
 
 void Checkpointer::OnCommit(int pagesInLog) {
     if (pagesInLog < kPagesToStart) return;

@@ -6,9 +6,16 @@
 #include <vector>
 
 #include <endian.h>
-#include <libpq-fe.h>
+
+#include "backend/storage/postgresql_library.h"
 
 namespace backend {
+
+const PostgresqlLibrary& Postgresql() {
+    static const PostgresqlLibrary library;
+    return library;
+}
+
 namespace {
 
 // Of the type identifiers that are fixed in every cluster.
@@ -43,16 +50,16 @@ DatabaseError::Kind KindOf(const char* state, bool isBroken) {
 }
 
 [[noreturn]] void Fail(pg_conn* connection, const PGresult* result) {
-    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+    const char* state = result ? Postgresql().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    std::string message = result ? Postgresql().PQresultErrorMessage(result) : Postgresql().PQerrorMessage(connection);
     while (!message.empty() && message.back() == '\n') message.pop_back();
-    throw DatabaseError(KindOf(state, PQstatus(connection) != CONNECTION_OK),
+    throw DatabaseError(KindOf(state, Postgresql().PQstatus(connection) != CONNECTION_OK),
                         fmt::format("the database failed: {}", message));
 }
 
 Result Checked(pg_conn* connection, PGresult* raw) {
-    Result result(raw, PQclear);
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    Result result(raw, Postgresql().PQclear);
+    const ExecStatusType status = result ? Postgresql().PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(connection, result.get());
     return result;
 }
@@ -77,12 +84,12 @@ class PostgresCursor final : public Cursor {
 public:
     explicit PostgresCursor(Result result) : result(std::move(result)) {}
 
-    bool Next() override { return ++row < PQntuples(result.get()); }
+    bool Next() override { return ++row < Postgresql().PQntuples(result.get()); }
 
     int64_t Integer(int column) const override {
-        if (PQgetisnull(result.get(), row, column)) return 0;
-        const char* bytes = PQgetvalue(result.get(), row, column);
-        switch (PQftype(result.get(), column)) {
+        if (Postgresql().PQgetisnull(result.get(), row, column)) return 0;
+        const char* bytes = Postgresql().PQgetvalue(result.get(), row, column);
+        switch (Postgresql().PQftype(result.get(), column)) {
             case kInt8: return static_cast<int64_t>(be64toh(Load<uint64_t>(bytes)));
             case kInt4: return static_cast<int32_t>(be32toh(Load<uint32_t>(bytes)));
             case kInt2: return static_cast<int16_t>(be16toh(Load<uint16_t>(bytes)));
@@ -92,10 +99,11 @@ public:
     }
 
     std::string Text(int column) const override {
-        if (PQgetisnull(result.get(), row, column)) return {};
-        const Oid type = PQftype(result.get(), column);
+        if (Postgresql().PQgetisnull(result.get(), row, column)) return {};
+        const Oid type = Postgresql().PQftype(result.get(), column);
         if (type == kInt8 || type == kInt4 || type == kInt2) return std::to_string(Integer(column));
-        return {PQgetvalue(result.get(), row, column), static_cast<size_t>(PQgetlength(result.get(), row, column))};
+        return {Postgresql().PQgetvalue(result.get(), row, column),
+                static_cast<size_t>(Postgresql().PQgetlength(result.get(), row, column))};
     }
 
 private:
@@ -112,33 +120,35 @@ private:
 
 }  // namespace
 
-PostgresDatabase::PostgresDatabase(const std::string& url) : connection(PQconnectdb(url.c_str()), PQfinish) {
+PostgresDatabase::PostgresDatabase(const std::string& url)
+    : connection(Postgresql().PQconnectdb(url.c_str()), Postgresql().PQfinish) {
     if (!connection) throw DatabaseError(DatabaseError::Kind::Lost, "no memory for a database connection");
-    if (PQstatus(connection.get()) != CONNECTION_OK) {
-        std::string message = PQerrorMessage(connection.get());
+    if (Postgresql().PQstatus(connection.get()) != CONNECTION_OK) {
+        std::string message = Postgresql().PQerrorMessage(connection.get());
         while (!message.empty() && message.back() == '\n') message.pop_back();
         throw DatabaseError(DatabaseError::Kind::Lost, fmt::format("cannot reach the database: {}", message));
     }
     // The notices of a schema that exists already are of no interest.
-    PQsetNoticeProcessor(
+    Postgresql().PQsetNoticeProcessor(
         connection.get(), [](void*, const char*) {}, nullptr);
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
 
 bool PostgresDatabase::IsBroken() const {
-    return PQstatus(connection.get()) != CONNECTION_OK || PQpipelineStatus(connection.get()) != PQ_PIPELINE_OFF;
+    return Postgresql().PQstatus(connection.get()) != CONNECTION_OK ||
+           Postgresql().PQpipelineStatus(connection.get()) != PQ_PIPELINE_OFF;
 }
 
 void PostgresDatabase::RunScript(const std::string& script) {
     BeginIfPending();
-    Checked(connection.get(), PQexec(connection.get(), script.c_str()));
+    Checked(connection.get(), Postgresql().PQexec(connection.get(), script.c_str()));
 }
 
 void PostgresDatabase::BeginIfPending() {
     if (!pendingBegin) return;
     try {
-        Checked(connection.get(), PQexec(connection.get(), pendingBegin));
+        Checked(connection.get(), Postgresql().PQexec(connection.get(), pendingBegin));
     } catch (DatabaseError& error) {
         error.hasBegun = false;
         throw;
@@ -151,15 +161,15 @@ const std::string& PostgresDatabase::Prepare(Sql sql, std::span<const Value> val
     std::vector<Oid> types;
     for (const Value& value : values) types.push_back(value.isText ? 0 : kInt8);
     std::string name = "s" + std::to_string(statements.size());
-    Checked(connection.get(), PQprepare(connection.get(), name.c_str(), Numbered(sql.text).c_str(),
-                                        static_cast<int>(types.size()), types.data()));
+    Checked(connection.get(), Postgresql().PQprepare(connection.get(), name.c_str(), Numbered(sql.text).c_str(),
+                                                     static_cast<int>(types.size()), types.data()));
     return statements.emplace(sql.text, std::move(name)).first->second;
 }
 
 const char* PostgresDatabase::Prepared(const char* text) {
     if (const auto known = statements.find(text); known != statements.end()) return known->second.c_str();
     std::string name = "s" + std::to_string(statements.size());
-    Checked(connection.get(), PQprepare(connection.get(), name.c_str(), text, 0, nullptr));
+    Checked(connection.get(), Postgresql().PQprepare(connection.get(), name.c_str(), text, 0, nullptr));
     return statements.emplace(text, std::move(name)).first->second.c_str();
 }
 
@@ -171,7 +181,7 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
     const bool isLast = statementsLeft == 1 && !isSingle;
     if (statementsLeft == 1) {
         statementsLeft = 0;
-        if (PQstatus(connection.get()) != CONNECTION_OK) {
+        if (Postgresql().PQstatus(connection.get()) != CONNECTION_OK) {
             DatabaseError lost(DatabaseError::Kind::Lost, "the database connection is gone");
             lost.hasBegun = false;
             throw lost;
@@ -212,8 +222,8 @@ PostgresDatabase::Result PostgresDatabase::Send(Sql sql, std::span<const Value> 
         if (isAlone) pendingBegin = nullptr;
         if (!isAlone && (pendingBegin || isLast || !expected.empty())) return SendPipelined(&statement, isLast);
         return Checked(connection.get(),
-                       PQexecPrepared(connection.get(), statement.name, statement.count, statement.bytes,
-                                      statement.lengths, statement.formats, kBinary));
+                       Postgresql().PQexecPrepared(connection.get(), statement.name, statement.count, statement.bytes,
+                                                   statement.lengths, statement.formats, kBinary));
     } catch (DatabaseError& error) {
         if (pendingBegin) error.hasBegun = false;
         throw;
@@ -231,8 +241,8 @@ void PostgresDatabase::Expected(Sql sql, std::span<const Value> values) {
         const std::string text = "WITH expected AS (" + Numbered(sql.text) + ") SELECT 1 / count(*) FROM expected";
         std::string name = "e" + std::to_string(expectations.size());
         try {
-            Checked(connection.get(), PQprepare(connection.get(), name.c_str(), text.c_str(),
-                                                static_cast<int>(types.size()), types.data()));
+            Checked(connection.get(), Postgresql().PQprepare(connection.get(), name.c_str(), text.c_str(),
+                                                             static_cast<int>(types.size()), types.data()));
         } catch (DatabaseError& error) {
             // Before the first statement nothing has begun, and a lost connection may be tried again.
             if (pendingBegin) error.hasBegun = false;
@@ -293,22 +303,22 @@ PostgresDatabase::Result PostgresDatabase::SendPipelined(const Query* statement,
     if (statement) queries.push_back(*statement);
     if (withCommit) queries.push_back({Prepared("COMMIT"), 0, nullptr, nullptr, nullptr});
 
-    if (!PQenterPipelineMode(link)) Fail(link, nullptr);
+    if (!Postgresql().PQenterPipelineMode(link)) Fail(link, nullptr);
     bool isSent = true;
     for (const Query& query : queries) {
-        isSent = isSent &&
-                 PQsendQueryPrepared(link, query.name, query.count, query.bytes, query.lengths, query.formats, kBinary);
+        isSent = isSent && Postgresql().PQsendQueryPrepared(link, query.name, query.count, query.bytes, query.lengths,
+                                                            query.formats, kBinary);
     }
-    isSent = isSent && PQpipelineSync(link);
+    isSent = isSent && Postgresql().PQpipelineSync(link);
     // Each statement's result ends with a null, and the pipeline with a result of its own. A connection that is
     // gone answers with nulls alone.
     std::vector<Result> results;
     results.reserve(queries.size());
-    for (size_t query = 0; query < queries.size(); ++query) results.emplace_back(nullptr, PQclear);
+    for (size_t query = 0; query < queries.size(); ++query) results.emplace_back(nullptr, Postgresql().PQclear);
     for (size_t query = 0; isSent && query < queries.size();) {
-        if (PGresult* raw = PQgetResult(link)) {
+        if (PGresult* raw = Postgresql().PQgetResult(link)) {
             if (results[query]) {
-                PQclear(raw);
+                Postgresql().PQclear(raw);
             } else {
                 results[query].reset(raw);
             }
@@ -317,12 +327,13 @@ PostgresDatabase::Result PostgresDatabase::SendPipelined(const Query* statement,
         }
     }
     if (results.back()) {
-        for (Result end(PQgetResult(link), PQclear); end && PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC;
-             end.reset(PQgetResult(link))) {
+        for (Result end(Postgresql().PQgetResult(link), Postgresql().PQclear);
+             end && Postgresql().PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC;
+             end.reset(Postgresql().PQgetResult(link))) {
         }
     }
     // Fails only where results are left, on a connection that is gone; `IsBroken` tells.
-    PQexitPipelineMode(link);
+    Postgresql().PQexitPipelineMode(link);
     size_t query = 0;
     if (hasBegin) {
         if (!results[0]) Fail(link, nullptr);
@@ -332,12 +343,13 @@ PostgresDatabase::Result PostgresDatabase::SendPipelined(const Query* statement,
     }
     for (; query < statementAt; ++query) {
         if (!results[query]) Fail(link, nullptr);
-        const char* state = PQresultErrorField(results[query].get(), PG_DIAG_SQLSTATE);
-        if (PQresultStatus(results[query].get()) == PGRES_FATAL_ERROR && state && std::string_view(state) == "22012")
+        const char* state = Postgresql().PQresultErrorField(results[query].get(), PG_DIAG_SQLSTATE);
+        if (Postgresql().PQresultStatus(results[query].get()) == PGRES_FATAL_ERROR && state &&
+            std::string_view(state) == "22012")
             throw DatabaseError(DatabaseError::Kind::Unmet, "an expected row was not there");
         Checked(link, results[query].release());
     }
-    Result answer(nullptr, PQclear);
+    Result answer(nullptr, Postgresql().PQclear);
     if (statement) {
         if (!results[query]) Fail(link, nullptr);
         answer = Checked(link, results[query++].release());
@@ -354,7 +366,7 @@ Rows PostgresDatabase::Execute(Sql sql, std::span<const Value> values) {
 }
 
 int PostgresDatabase::Change(Sql sql, std::span<const Value> values) {
-    return std::atoi(PQcmdTuples(Send(sql, values).get()));
+    return std::atoi(Postgresql().PQcmdTuples(Send(sql, values).get()));
 }
 
 // Every rule holds as though requests came one at a time; a request that another got in the way of runs again. Only
@@ -402,8 +414,8 @@ void PostgresDatabase::Commit() {
     }
     if (left == 0 || isUnsentSingle) return;
     if (!std::exchange(pendingBegin, nullptr)) {
-        Checked(connection.get(),
-                PQexecPrepared(connection.get(), Prepared("COMMIT"), 0, nullptr, nullptr, nullptr, kBinary));
+        Checked(connection.get(), Postgresql().PQexecPrepared(connection.get(), Prepared("COMMIT"), 0, nullptr, nullptr,
+                                                              nullptr, kBinary));
     }
 }
 
@@ -414,7 +426,8 @@ void PostgresDatabase::Rollback() noexcept {
     isSingle = false;
     statementsLeft = -1;
     hasTurn = false;
-    if (PQtransactionStatus(connection.get()) != PQTRANS_IDLE) PQclear(PQexec(connection.get(), "ROLLBACK"));
+    if (Postgresql().PQtransactionStatus(connection.get()) != PQTRANS_IDLE)
+        Postgresql().PQclear(Postgresql().PQexec(connection.get(), "ROLLBACK"));
 }
 
 }  // namespace backend

@@ -1,13 +1,19 @@
 #include "backend/storage/sqlite_database.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include "backend/storage/checkpointer.h"
 #include "backend/storage/kept_rows.h"
+#include "backend/storage/sqlite_library.h"
 
 namespace backend {
+
+const SqliteLibrary& Sqlite() {
+    static const SqliteLibrary library;
+    return library;
+}
+
 namespace {
 
 // Writers queue for the file's lock; one that waits longer than this fails, and its request is run again.
@@ -15,10 +21,10 @@ constexpr int kLockWaitMilliseconds = 2000;
 constexpr int kLogBytesKept = 16 << 20;
 
 [[noreturn]] void Fail(sqlite3* connection) {
-    const int code = sqlite3_extended_errcode(connection) & 0xff;
+    const int code = Sqlite().sqlite3_extended_errcode(connection) & 0xff;
     const bool isConflict = code == SQLITE_BUSY || code == SQLITE_LOCKED;
     throw DatabaseError(isConflict ? DatabaseError::Kind::Conflict : DatabaseError::Kind::Failed,
-                        fmt::format("the database failed: {}", sqlite3_errmsg(connection)));
+                        fmt::format("the database failed: {}", Sqlite().sqlite3_errmsg(connection)));
 }
 
 // SQLite gives its side files the same permissions. Whatever goes wrong here shows when the file is opened.
@@ -29,28 +35,28 @@ void CreatePrivately(const std::string& file) {
 
 class SqliteCursor final : public Cursor {
 public:
-    explicit SqliteCursor(sqlite3_stmt* prepared) : statement(prepared, sqlite3_reset) {}
+    explicit SqliteCursor(sqlite3_stmt* prepared) : statement(prepared, Sqlite().sqlite3_reset) {}
 
     bool Next() override {
-        const int result = sqlite3_step(statement.get());
-        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(sqlite3_db_handle(statement.get()));
+        const int result = Sqlite().sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(Sqlite().sqlite3_db_handle(statement.get()));
         return result == SQLITE_ROW;
     }
 
-    int64_t Integer(int column) const override { return sqlite3_column_int64(statement.get(), column); }
+    int64_t Integer(int column) const override { return Sqlite().sqlite3_column_int64(statement.get(), column); }
 
     std::string Text(int column) const override {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), column));
-        return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
+        const auto* bytes = static_cast<const char*>(Sqlite().sqlite3_column_blob(statement.get(), column));
+        return bytes ? std::string(bytes, Sqlite().sqlite3_column_bytes(statement.get(), column)) : std::string();
     }
 
     void Bind(int index, const Value& value) {
         sqlite3_stmt* prepared = statement.get();
-        const int result = value.isText
-                               ? sqlite3_bind_text64(prepared, index, value.text.empty() ? "" : value.text.data(),
-                                                     value.text.size(), SQLITE_TRANSIENT, SQLITE_UTF8)
-                               : sqlite3_bind_int64(prepared, index, value.number);
-        if (result != SQLITE_OK) Fail(sqlite3_db_handle(prepared));
+        const int result =
+            value.isText ? Sqlite().sqlite3_bind_text64(prepared, index, value.text.empty() ? "" : value.text.data(),
+                                                        value.text.size(), SQLITE_TRANSIENT, SQLITE_UTF8)
+                         : Sqlite().sqlite3_bind_int64(prepared, index, value.number);
+        if (result != SQLITE_OK) Fail(Sqlite().sqlite3_db_handle(prepared));
     }
 
 private:
@@ -61,7 +67,7 @@ private:
 // SQLite counts every allocation under a lock of the whole process unless told before its first use not to: its
 // counts are never read here, and every statement of every connection would meet there.
 void ConfigureOnce() {
-    static const bool isConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static const bool isConfigured = Sqlite().sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     (void)isConfigured;
 }
 
@@ -69,25 +75,26 @@ void ConfigureOnce() {
 
 SqliteDatabase::SqliteDatabase(const std::string& file, std::shared_ptr<std::mutex> writers, bool syncsEachCommit,
                                std::shared_ptr<KeptRows> kept)
-    : connection(nullptr, sqlite3_close), writers(std::move(writers)), kept(std::move(kept)) {
+    : connection(nullptr, Sqlite().sqlite3_close), writers(std::move(writers)), kept(std::move(kept)) {
     ConfigureOnce();
     if (!file.empty()) CreatePrivately(file);
     sqlite3* opened = nullptr;
     // A connection serves one request at a time, so the lock that SQLite would take around each call, every column
     // read included, guards nothing.
-    const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result =
+        Sqlite().sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection.reset(opened);
-    if (result != SQLITE_OK) throw Error("{}: {}", file, sqlite3_errmsg(opened));
+    if (result != SQLITE_OK) throw Error("{}: {}", file, Sqlite().sqlite3_errmsg(opened));
 
-    sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
+    Sqlite().sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
     // Under the log, FULL syncs it at each commit; NORMAL only at checkpoints.
     RunScript(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = {}; PRAGMA foreign_keys = ON;",
                           syncsEachCommit ? "FULL" : "NORMAL"));
     // A log that starts afresh keeps the file's size unless told otherwise.
     RunScript("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
     if (!file.empty()) checkpointer = std::make_unique<Checkpointer>(*connection, file);
-    if (this->kept) sqlite3_update_hook(opened, &SqliteDatabase::OnChange, this);
+    if (this->kept) Sqlite().sqlite3_update_hook(opened, &SqliteDatabase::OnChange, this);
 }
 
 // Told of every row that a statement inserts, updates or deletes, cascades included, before its transaction commits.
@@ -120,14 +127,16 @@ std::optional<uint64_t> SqliteDatabase::KeptSince() const {
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::RunScript(const std::string& script) {
-    if (sqlite3_exec(connection.get(), script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection.get());
+    if (Sqlite().sqlite3_exec(connection.get(), script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(connection.get());
 }
 
 sqlite3_stmt* SqliteDatabase::Prepare(Sql sql) {
     if (const auto known = statements.find(sql.text); known != statements.end()) return known->second.get();
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(connection.get(), sql.text, -1, &prepared, nullptr) != SQLITE_OK) Fail(connection.get());
-    statements.emplace(sql.text, Statement(prepared, sqlite3_finalize));
+    if (Sqlite().sqlite3_prepare_v2(connection.get(), sql.text, -1, &prepared, nullptr) != SQLITE_OK)
+        Fail(connection.get());
+    statements.emplace(sql.text, Statement(prepared, Sqlite().sqlite3_finalize));
     return prepared;
 }
 
@@ -139,7 +148,7 @@ Rows SqliteDatabase::Execute(Sql sql, std::span<const Value> values) {
 
 int SqliteDatabase::Change(Sql sql, std::span<const Value> values) {
     Execute(sql, values).Next();
-    return sqlite3_changes(connection.get());
+    return Sqlite().sqlite3_changes(connection.get());
 }
 
 // Here a statement costs no round trip, so what it checks is told at once.
@@ -179,7 +188,7 @@ void SqliteDatabase::Commit() {
 }
 
 void SqliteDatabase::Rollback() noexcept {
-    if (!sqlite3_get_autocommit(connection.get())) {
+    if (!Sqlite().sqlite3_get_autocommit(connection.get())) {
         try {
             RunPrepared("ROLLBACK");
         } catch (const DatabaseError&) {

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <map>
 
+// Its checking macros would take the members of the same names for the functions.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include "engine/core/error.h"
+#include "engine/core/shared_library.h"
 #include "engine/core/strings.h"
 
 namespace {
@@ -19,6 +22,44 @@ constexpr std::chrono::seconds kReachabilityLifetime(1);
 
 template <class T, auto release>
 using Handle = std::unique_ptr<T, std::integral_constant<decltype(release), release>>;
+
+// libcurl is loaded with the first request that leaves the game: most runs send none.
+struct CurlLibrary {
+    SharedLibrary library{"libcurl.so.4"};
+    SHARED_FUNCTION(library, curl_easy_cleanup);
+    SHARED_FUNCTION(library, curl_easy_getinfo);
+    SHARED_FUNCTION(library, curl_easy_init);
+    SHARED_FUNCTION(library, curl_easy_nextheader);
+    SHARED_FUNCTION(library, curl_easy_setopt);
+    SHARED_FUNCTION(library, curl_easy_strerror);
+    SHARED_FUNCTION(library, curl_mime_addpart);
+    SHARED_FUNCTION(library, curl_mime_data);
+    SHARED_FUNCTION(library, curl_mime_free);
+    SHARED_FUNCTION(library, curl_mime_init);
+    SHARED_FUNCTION(library, curl_mime_name);
+    SHARED_FUNCTION(library, curl_mime_type);
+    SHARED_FUNCTION(library, curl_multi_add_handle);
+    SHARED_FUNCTION(library, curl_multi_cleanup);
+    SHARED_FUNCTION(library, curl_multi_info_read);
+    SHARED_FUNCTION(library, curl_multi_init);
+    SHARED_FUNCTION(library, curl_multi_perform);
+    SHARED_FUNCTION(library, curl_multi_remove_handle);
+    SHARED_FUNCTION(library, curl_slist_append);
+    SHARED_FUNCTION(library, curl_slist_free_all);
+};
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
+
+// Frees with a function of the library.
+template <class T, auto CurlLibrary::*release>
+struct Free {
+    void operator()(T* handle) const { (Curl().*release)(handle); }
+};
+template <class T, auto CurlLibrary::*release>
+using CurlHandle = std::unique_ptr<T, Free<T, release>>;
 
 bool HasConnectedInterface() {
     ifaddrs* first = nullptr;
@@ -35,7 +76,7 @@ bool HasConnectedInterface() {
 // One request in flight.
 class Exchange {
 public:
-    Exchange(const HttpRequest& request, const std::string& caFile) : easy(curl_easy_init()) {
+    Exchange(const HttpRequest& request, const std::string& caFile) : easy(Curl().curl_easy_init()) {
         if (!easy) throw Error("libcurl cannot start a request");
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -60,7 +101,7 @@ public:
     Future<HttpResponse> Answer() { return answer.GetFuture(); }
 
     void Finish(CURLcode result) {
-        answer.Resolve(result == CURLE_OK ? TakeResponse() : HttpResponse::Failure(curl_easy_strerror(result)));
+        answer.Resolve(result == CURLE_OK ? TakeResponse() : HttpResponse::Failure(Curl().curl_easy_strerror(result)));
     }
 
 private:
@@ -69,7 +110,7 @@ private:
         return body.size() <= kMaxBodyBytes ? size : 0;
     }
 
-    void Set(CURLoption option, auto value) { curl_easy_setopt(Easy(), option, value); }
+    void Set(CURLoption option, auto value) { Curl().curl_easy_setopt(Easy(), option, value); }
 
     void FollowRedirects() {
         Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -78,40 +119,40 @@ private:
     }
 
     void SetHeaders(const std::vector<HttpField>& fields) {
-        headers.reset(curl_slist_append(nullptr, "Expect:"));  // Saves a round trip before a large form.
+        headers.reset(Curl().curl_slist_append(nullptr, "Expect:"));  // Saves a round trip before a large form.
         for (const HttpField& field : fields) {
             const std::string line = field.name + ": " + field.value;
             if (line.find_first_of("\r\n") != line.npos) throw Error("the header {} has a line break", field.name);
-            curl_slist_append(headers.get(), line.c_str());
+            Curl().curl_slist_append(headers.get(), line.c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers.get());
     }
 
     void SetParts(const std::vector<HttpField>& fields) {
-        parts.reset(curl_mime_init(Easy()));
+        parts.reset(Curl().curl_mime_init(Easy()));
         for (const HttpField& field : fields) {
-            curl_mimepart* part = curl_mime_addpart(parts.get());
-            curl_mime_name(part, field.name.c_str());
-            curl_mime_type(part, "text/plain; encoding=utf-8");
-            curl_mime_data(part, field.value.data(), field.value.size());
+            curl_mimepart* part = Curl().curl_mime_addpart(parts.get());
+            Curl().curl_mime_name(part, field.name.c_str());
+            Curl().curl_mime_type(part, "text/plain; encoding=utf-8");
+            Curl().curl_mime_data(part, field.value.data(), field.value.size());
         }
         Set(CURLOPT_MIMEPOST, parts.get());
     }
 
     HttpResponse TakeResponse() {
         long status = 0;
-        curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{.status = static_cast<int>(status), .body = std::move(body)};
         constexpr int kLastRequest = -1;
         for (curl_header* header = nullptr;
-             (header = curl_easy_nextheader(Easy(), CURLH_HEADER, kLastRequest, header));)
+             (header = Curl().curl_easy_nextheader(Easy(), CURLH_HEADER, kLastRequest, header));)
             response.headers.push_back({header->name, std::string(Trim(header->value))});
         return response;
     }
 
-    Handle<curl_slist, curl_slist_free_all> headers;
-    Handle<curl_mime, curl_mime_free> parts;
-    Handle<CURL, curl_easy_cleanup> easy;
+    CurlHandle<curl_slist, &CurlLibrary::curl_slist_free_all> headers;
+    CurlHandle<curl_mime, &CurlLibrary::curl_mime_free> parts;
+    CurlHandle<CURL, &CurlLibrary::curl_easy_cleanup> easy;
     std::string body;
     Promise<HttpResponse> answer;
 };
@@ -121,14 +162,14 @@ public:
     explicit CurlTransport(std::string caFile) : caFile(std::move(caFile)) {}
 
     ~CurlTransport() override {
-        for (const auto& [easy, exchange] : exchanges) curl_multi_remove_handle(multi.get(), easy);
+        for (const auto& [easy, exchange] : exchanges) Curl().curl_multi_remove_handle(multi.get(), easy);
     }
 
     Future<HttpResponse> Send(const HttpRequest& request) override {
         auto exchange = std::make_unique<Exchange>(request, caFile);
-        if (!multi) multi.reset(curl_multi_init());
+        if (!multi) multi.reset(Curl().curl_multi_init());
         CURL* easy = exchange->Easy();
-        if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) throw Error("libcurl cannot queue a request");
+        if (Curl().curl_multi_add_handle(multi.get(), easy) != CURLM_OK) throw Error("libcurl cannot queue a request");
         return (exchanges[easy] = std::move(exchange))->Answer();
     }
 
@@ -143,18 +184,18 @@ public:
     void Poll() override {
         if (exchanges.empty()) return;
         int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        Curl().curl_multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = Curl().curl_multi_info_read(multi.get(), &count)) {
             const CURLcode result = message->data.result;
             const auto done = exchanges.extract(message->easy_handle);
-            curl_multi_remove_handle(multi.get(), done.key());
+            Curl().curl_multi_remove_handle(multi.get(), done.key());
             done.mapped()->Finish(result);
         }
     }
 
 private:
     std::string caFile;
-    Handle<CURLM, curl_multi_cleanup> multi;
+    CurlHandle<CURLM, &CurlLibrary::curl_multi_cleanup> multi;
     std::map<CURL*, std::unique_ptr<Exchange>> exchanges;
     bool isReachable = false;
     std::chrono::steady_clock::time_point nextReachabilityCheck;

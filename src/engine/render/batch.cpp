@@ -1,6 +1,8 @@
 #include "engine/render/batch.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -80,6 +82,28 @@ bool IsMinified(std::span<const MeshVertex> polygon) {
     return along(polygon[0], polygon[1]) || along(polygon[1], polygon[2]);
 }
 
+// The largest change of either texel coordinate along either screen axis, for a pixel's step: never more than what a
+// rasteriser picks a texture's level by, whichever way it measures the step. Any number for a triangle without area.
+float TexelsPerPixel(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+    const Vec2 side1 = b.position - a.position;
+    const Vec2 side2 = c.position - a.position;
+    const float area = side1.x * side2.y - side2.x * side1.y;
+    if (area == 0) return Batch::kAnyTexels;
+    const Vec2 texels1 = b.uv - a.uv;
+    const Vec2 texels2 = c.uv - a.uv;
+    const Vec2 alongX = (texels1 * side2.y - texels2 * side1.y) / area;
+    const Vec2 alongY = (texels2 * side1.x - texels1 * side2.x) / area;
+    return std::max({std::abs(alongX.x), std::abs(alongX.y), std::abs(alongY.x), std::abs(alongY.y)});
+}
+
+// The fewest of the fan's triangles: a quad's corners need not make a parallelogram.
+float TexelsPerPixel(std::span<const MeshVertex> polygon) {
+    float least = Batch::kAnyTexels;
+    for (size_t next = 2; next < polygon.size(); ++next)
+        least = std::min(least, TexelsPerPixel(polygon[0], polygon[next - 1], polygon[next]));
+    return least;
+}
+
 // Whether the corners are those of an upright rectangle, in order.
 bool IsUprightQuad(std::span<const MeshVertex> polygon) {
     return polygon.size() == 4 && polygon[0].position.y == polygon[1].position.y &&
@@ -110,19 +134,21 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
     const bool hidesAll = isOpaque && IsUprightQuad(polygon) && Encloses(visible, kToPixelCentres.Shrink(screen));
     if (hidesAll) Begin(screen.max);
 
+    // Measured before the cut, whose corners may lie close together.
+    const float texelsPerPixel = texture ? TexelsPerPixel(polygon) : kAnyTexels;
     // Most polygons need no cut, and their frame does not pay for the room that one takes.
     if (!Encloses(clip, bounds) || (texels && !Encloses(*texels, BoundsOf<&MeshVertex::uv>(polygon)))) {
         Polygon cut(polygon);
         cut.KeepInside(&MeshVertex::position, clip);
         if (texels) cut.KeepInside(&MeshVertex::uv, *texels);
-        if (cut.Corners().size() >= 3) Append(texture, cut.Corners(), visible, shading, isOpaque);
+        if (cut.Corners().size() >= 3) Append(texture, cut.Corners(), visible, shading, isOpaque, texelsPerPixel);
         return;
     }
-    Append(texture, polygon, visible, shading, isOpaque);
+    Append(texture, polygon, visible, shading, isOpaque, texelsPerPixel);
 }
 
 void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const Rect& visible, const Shading& shading,
-                   bool isOpaque) {
+                   bool isOpaque, float texelsPerPixel) {
     // The corners of a polygon mostly share one colour, and always the shading.
     const uint8_t slot = SlotFor(texture, visible.Size().x * visible.Size().y, polygon.size());
     const uint8_t whiteFill = ToByte(shading.whiteFill);
@@ -166,6 +192,7 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
     call.indexCount = static_cast<int>(indices.size()) - call.firstIndex;
     call.needsBlending |= !isOpaque;
     call.needsMipmaps |= texture && IsMinified(polygon);
+    if (slot > 0) call.texelsPerPixel[slot - 1] = std::min(call.texelsPerPixel[slot - 1], texelsPerPixel);
 }
 
 uint8_t Batch::SlotFor(Texture* texture, float pixels, size_t corners) {

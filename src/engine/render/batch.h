@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@
 class Batch {
 public:
     static constexpr int kMaxTextures = 4;
+    static constexpr float kAnyTexels = std::numeric_limits<float>::infinity();
 
     struct Vertex {
         Vec2 position;
@@ -40,6 +42,9 @@ public:
         int firstIndex = 0;
         int indexCount = 0;
         float pixels = 0;
+        // For each texture, the fewest texels that a pixel of it spans along a screen axis: near two, the texture's
+        // full size may be sampled.
+        std::array<float, kMaxTextures> texelsPerPixel = {kAnyTexels, kAnyTexels, kAnyTexels, kAnyTexels};
         // Large backdrops mostly need neither, which halves their cost without a graphics card.
         bool needsBlending = false;
         bool needsMipmaps = false;
@@ -61,7 +66,7 @@ public:
 
 private:
     void Append(Texture* texture, std::span<const MeshVertex> polygon, const Rect& visible, const Shading& shading,
-                bool isOpaque);
+                bool isOpaque, float texelsPerPixel);
     uint8_t SlotFor(Texture* texture, float pixels, size_t corners);
     bool Suits(const Call& call, const Texture* texture, float pixels) const;
 

@@ -105,7 +105,18 @@ void GlDevice::Draw(const Batch& batch, Color background) {
     Send(batch.Vertices(), batch.Indices());
     frameTextures.clear();
     for (const Batch::Call& call : batch.Calls()) {
-        for (int slot = 0; slot < call.textureCount; ++slot) frameTextures.push_back(call.textures[slot].get());
+        // A call of one texture that needs no mipmaps samples only the full size.
+        const bool samplesLevels = call.textureCount > 1 || call.needsMipmaps;
+        for (int slot = 0; slot < call.textureCount; ++slot) {
+            Texture* texture = call.textures[slot].get();
+            const float texelsPerPixel = samplesLevels ? call.texelsPerPixel[slot] : 0;
+            const auto drawn = std::ranges::find(frameTextures, texture, &TextureStore::Drawn::texture);
+            if (drawn == frameTextures.end()) {
+                frameTextures.push_back({texture, texelsPerPixel});
+            } else {
+                drawn->texelsPerPixel = std::min(drawn->texelsPerPixel, texelsPerPixel);
+            }
+        }
     }
     textures.Prepare(frameTextures);
     for (const Batch::Call& call : batch.Calls()) Draw(call);

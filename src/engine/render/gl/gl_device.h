@@ -54,7 +54,7 @@ private:
     bool hasWarmedUp = false;
     int framesInScene = 0;                                 // Drawn since the scene began, after the warm-up.
     std::array<TextureStore::Resident, 2> warmUpTextures;  // Without mipmaps, then with.
-    std::vector<Texture*> frameTextures;                   // Kept for its room.
+    std::vector<TextureStore::Drawn> frameTextures;        // Kept for its room.
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     size_t vertexRoom = 0;  // Bytes that each buffer holds.

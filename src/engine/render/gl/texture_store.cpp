@@ -95,15 +95,33 @@ void SetSampling(bool hasMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// A picture drawn small enough is sampled from its second level down, so the card need not hold its full size. Sent as
+// a texture of half the size, its levels are sampled as they were, provided that halving loses no row or column and
+// keeps the kind of texture. By the book two texels a pixel would do, but the rasteriser picks the full size a little
+// beyond that: pixels changed up to 2.3.
+constexpr float kHalvedFromTexelsPerPixel = 2.5f;
+
+bool CanHalve(const Picture& picture, bool canMipmapAnySize) {
+    const Bitmap& full = picture.levels.front();
+    return canMipmapAnySize && picture.levels.size() > 1 && full.width % 2 == 0 && full.height % 2 == 0 &&
+           PaddedSize(full.width, full.height, true) == Vec2(full.width, full.height);
+}
+
 // The levels come made: the rasteriser would make them on the drawing thread, and slowly. A picture of one pixel
 // counts as one without them, as it samples the same: the rasteriser compiles a shader of its own for every kind.
-TextureStore::Resident Send(const Picture& picture, bool canMipmapAnySize) {
+TextureStore::Resident Send(const Picture& picture, bool canMipmapAnySize, bool mayHalve) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     SetSampling(picture.levels.size() > 1);
     const Bitmap& full = picture.levels.front();
     const Vec2 size = PaddedSize(full.width, full.height, canMipmapAnySize);
+    const bool isHalved = mayHalve && CanHalve(picture, canMipmapAnySize);
+    if (isHalved) {
+        for (size_t level = 1; level < picture.levels.size(); ++level)
+            Allocate(static_cast<int>(level - 1), picture.levels[level]);
+        return {name, size, true, true};
+    }
     if (size == Vec2(full.width, full.height)) {
         Allocate(0, full);
     } else {
@@ -146,12 +164,12 @@ public:
         thread.join();
     }
 
-    std::future<Loaded> Load(std::future<Picture> picture) {
+    std::future<Loaded> Load(std::future<Picture> picture, bool mayHalve) {
         std::promise<Loaded> loaded;
         auto result = loaded.get_future();
         {
             const std::scoped_lock lock(mutex);
-            jobs.push_back({std::move(picture), std::move(loaded)});
+            jobs.push_back({std::move(picture), std::move(loaded), mayHalve});
         }
         wake.notify_one();
         return result;
@@ -161,6 +179,7 @@ private:
     struct Job {
         std::future<Picture> picture;
         std::promise<Loaded> loaded;
+        bool mayHalve = false;
     };
 
     void Work() {
@@ -175,7 +194,7 @@ private:
             }
             try {
                 Picture picture = job.picture.get();
-                const Resident resident = Send(picture, canMipmapAnySize);
+                const Resident resident = Send(picture, canMipmapAnySize, job.mayHalve);
                 // The drawing context may bind the texture only once its pixels are in.
                 glFinish();
                 const bool opaque = picture.opaque;
@@ -218,15 +237,18 @@ TextureStore::~TextureStore() {
     while (!residents.empty()) Drop(residents.begin());
 }
 
-void TextureStore::Prepare(std::span<Texture* const> frameTextures) {
-    for (Texture* texture : frameTextures) {
+void TextureStore::Prepare(std::span<const Drawn> frameTextures) {
+    for (const auto& [texture, texelsPerPixel] : frameTextures) {
         const auto resident = residents.find(texture->shared_from_this());
-        if (resident != residents.end()) resident->second.lastUsed = frame;
+        if (resident == residents.end()) continue;
+        resident->second.lastUsed = frame;
+        if (resident->second.isHalved && texelsPerPixel < kHalvedFromTexelsPerPixel) Drop(resident);
     }
-    for (Texture* texture : frameTextures) StartLoading(*texture);
+    for (const auto& [texture, texelsPerPixel] : frameTextures)
+        StartLoading(*texture, texelsPerPixel >= kHalvedFromTexelsPerPixel);
 }
 
-void TextureStore::StartLoading(Texture& texture) {
+void TextureStore::StartLoading(Texture& texture, bool mayHalve) {
     if (texture.resourcePath.empty()) return;
     const auto shared = texture.shared_from_this();
     if (residents.contains(shared) || loading.contains(shared)) return;
@@ -241,12 +263,12 @@ void TextureStore::StartLoading(Texture& texture) {
     DropIdle(0);
     auto picture = decoder.Decode(std::move(file), canMipmapAnySize);
     if (loader) {
-        loading.emplace(shared, Pending{loader->Load(std::move(picture)), bytes});
+        loading.emplace(shared, Pending{loader->Load(std::move(picture), mayHalve), bytes});
         return;
     }
-    auto loaded = std::async(std::launch::deferred, [this, picture = std::move(picture)]() mutable {
+    auto loaded = std::async(std::launch::deferred, [this, mayHalve, picture = std::move(picture)]() mutable {
         Picture decoded = picture.get();
-        const Loaded result{Send(decoded, canMipmapAnySize), decoded.opaque};
+        const Loaded result{Send(decoded, canMipmapAnySize, mayHalve), decoded.opaque};
         decoder.Discard(std::move(decoded));
         return result;
     });
@@ -301,7 +323,8 @@ void TextureStore::DropIdle(long sparedFrames) {
 size_t TextureStore::ResidentBytes() const {
     size_t bytes = 0;
     for (const auto& [texture, resident] : residents) {
-        const size_t largestLevel = static_cast<size_t>(resident.size.x * resident.size.y) * Bitmap::kChannels;
+        size_t largestLevel = static_cast<size_t>(resident.size.x * resident.size.y) * Bitmap::kChannels;
+        if (resident.isHalved) largestLevel /= 4;
         bytes += resident.hasMipmaps ? largestLevel * 4 / 3 : largestLevel;
     }
     return bytes;
@@ -328,7 +351,7 @@ TextureStore::Resident TextureStore::Upload(Texture& texture) {
 TextureStore::Loaded TextureStore::TakeLoaded(Texture& texture) {
     std::optional<Loaded> loaded;
     Guarded("drawing", [&] {
-        StartLoading(texture);
+        StartLoading(texture, false);
         const auto started = loading.find(texture.shared_from_this());
         if (started == loading.end()) {
             // Reads the missing file here, so that the error names it.
@@ -344,7 +367,7 @@ TextureStore::Loaded TextureStore::TakeLoaded(Texture& texture) {
             throw ResourceError("{}: {}", texture.resourcePath, error.what());
         }
     });
-    if (!loaded) loaded = Loaded{Send(Unreadable(), canMipmapAnySize), false};
+    if (!loaded) loaded = Loaded{Send(Unreadable(), canMipmapAnySize, false), false};
     return *loaded;
 }
 

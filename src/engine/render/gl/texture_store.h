@@ -23,16 +23,26 @@ public:
 
     struct Resident {
         unsigned name = 0;
-        Vec2 size{};
+        Vec2 size{};  // The picture's, for the texels drawn from it; the card may hold only its half.
         bool hasMipmaps = false;
+        // Without its full size, which nothing drawn at some two and a half texels a pixel or more samples.
+        bool isHalved = false;
         long lastUsed = 0;
     };
 
+    struct Drawn {
+        Texture* texture = nullptr;
+        // The fewest that a frame draws of it on a pixel, along a screen axis (`Batch::Call::texelsPerPixel`); 0
+        // when a draw samples only the full size.
+        float texelsPerPixel = 0;
+    };
+
     // Starts loading the pictures of a frame that are not on the card yet, so that they load together, and first
-    // makes room for them among those that the frame does not draw.
-    void Prepare(std::span<Texture* const> frameTextures);
+    // makes room for them among those that the frame does not draw. A picture drawn close enough to need its full
+    // size, which the card holds only the half of, is loaded again in full, and this frame waits for it.
+    void Prepare(std::span<const Drawn> frameTextures);
     // Starts loading a picture that a later frame will draw.
-    void ReadAhead(Texture& texture) { StartLoading(texture); }
+    void ReadAhead(Texture& texture) { StartLoading(texture, false); }
     // Loads the texture or brings it up to date. It may change what is bound to the active unit.
     Resident Use(Texture& texture);
     void EndFrame();
@@ -54,7 +64,8 @@ private:
         size_t bytes = 0;
     };
 
-    void StartLoading(Texture& texture);
+    // Where the picture allows it, a halved one keeps only its smaller levels.
+    void StartLoading(Texture& texture, bool mayHalve);
     Resident Upload(Texture& texture);
     Loaded TakeLoaded(Texture& texture);
     // Drops what is long unused and, while over budget, what has been idle for more than so many frames.
