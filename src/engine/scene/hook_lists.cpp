@@ -36,7 +36,8 @@ void HookLists::Run(Hook hook) {
     // Components lie all over the heap: those a few places on are fetched while this one runs.
     constexpr size_t kAhead = 4;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (const Component* ahead = i + kAhead < list.size() ? list[i + kAhead].component : nullptr) {
+        // `Get`, not a copy of the reference: a copy would count a holder in and out for every entry.
+        if (const Component* ahead = i + kAhead < list.size() ? list[i + kAhead].component.Get() : nullptr) {
             __builtin_prefetch(ahead);
             __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 48);  // NOLINT: its flags may start the next line
         }
