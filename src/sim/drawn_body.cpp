@@ -117,28 +117,34 @@ bool DrawnTeams::IsAnyOverlapping() {
     return false;
 }
 
+const std::vector<std::optional<Rect>>& ShownPictures::Of(const SkeletonView& figure) {
+    std::pair key{figure.rig, Outermost(figure)};
+    if (const auto known = areas.find(key); known != areas.end()) return known->second;
+    return areas[std::move(key)] = ShownAreas(figure);
+}
+
 DrawnTeams::Figure& DrawnTeams::Found(const InGame::Human& human, Figure& figure) {
     if (figure.human.Get() != &human || !figure.view) {
         figure = {.human = &human, .view = FigureOf(human)};
     }
     const SkeletonView& view = *figure.view;
-    if (figure.shown.empty() || view.rig != figure.rig || Outermost(view) != figure.atlas) {
+    if (!figure.shown || view.rig != figure.rig || Outermost(view) != figure.atlas) {
         figure.rig = view.rig;
         figure.atlas = Outermost(view);
-        figure.shown = ShownAreas(view);
+        figure.shown = &pictures->Of(view);
     }
     return figure;
 }
 
 Rect DrawnTeams::BoundsOf(const InGame::Human& human, Figure& figure) {
     Found(human, figure);
-    return BoundsOfPieces(*figure.view, figure.shown);
+    return BoundsOfPieces(*figure.view, *figure.shown);
 }
 
 DrawnTeams::Span DrawnTeams::SpanOf(const InGame::Human& human, Figure& figure) {
     Found(human, figure);
-    if (const auto span = SpanOfPieces(*figure.view, figure.shown)) return {span->first, span->second};
-    const Rect bounds = BoundsOfPieces(*figure.view, figure.shown);
+    if (const auto span = SpanOfPieces(*figure.view, *figure.shown)) return {span->first, span->second};
+    const Rect bounds = BoundsOfPieces(*figure.view, *figure.shown);
     return {bounds.min.x, bounds.max.x};
 }
 

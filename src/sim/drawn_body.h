@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,10 +26,24 @@ bool AreDrawnOverlapping(const Rect& a, const Rect& b);
 // Whether any two team-mates on either side are drawn on each other.
 bool IsAnyTeamOverlapping(const InGame::GameTemplate& game);
 
+// What each of a rig's pictures shows of its sprite, in the rig's pixels, by rig and atlas; none where it shows
+// nothing. Each engine reads its atlases anew, so the matches of a run find each figure's pictures once between them.
+class ShownPictures {
+public:
+    const std::vector<std::optional<Rect>>& Of(const SkeletonView& figure);
+
+private:
+    std::map<std::pair<std::string, std::string>, std::vector<std::optional<Rect>>> areas;
+};
+
 // The same for one match, looked at again and again: what a look needs besides the pose is found once.
 class DrawnTeams {
 public:
-    explicit DrawnTeams(const InGame::GameTemplate& game) : game(&game) {}
+    // `pictures` may serve other matches too, of the same resources.
+    DrawnTeams(const InGame::GameTemplate& game, ShownPictures& pictures) : game(&game), pictures(&pictures) {}
+    explicit DrawnTeams(const InGame::GameTemplate& game) : DrawnTeams(game, ownPictures) {}
+    DrawnTeams(const DrawnTeams&) = delete;
+    DrawnTeams& operator=(const DrawnTeams&) = delete;
 
     bool IsAnyOverlapping();
 
@@ -37,8 +53,7 @@ public:
         Ref<SkeletonView> view;
         std::string rig;
         std::string atlas;
-        // What each of the rig's pictures shows of its sprite, in the rig's pixels; none where it shows nothing.
-        std::vector<std::optional<Rect>> shown;
+        const std::vector<std::optional<Rect>>* shown = nullptr;
     };
 
 private:
@@ -54,6 +69,8 @@ private:
     static bool MayOverlap(const Span& a, const Span& b);
 
     const InGame::GameTemplate* game;
+    ShownPictures ownPictures;
+    ShownPictures* pictures;
     std::array<std::vector<Figure>, 2> figures;
 };
 

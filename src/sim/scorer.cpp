@@ -42,10 +42,17 @@ std::string ActionsOf(const Human& human) {
 
 }  // namespace
 
-Scorer::Scorer(Game_3vs3& game, Tally& tally) : game(&game), tally(tally), drawn(game) {
-    game.onTouch.Add(this, &Scorer::OnTouch);
-    game.onPoint.Add(this, &Scorer::OnPoint);
-    bodyWidth = BodyWidth(*game.leftTeam.front());
+Scorer::Scorer(Game_3vs3& game, Tally& tally) : game(&game), tally(tally), drawn(game) { Listen(); }
+
+Scorer::Scorer(Game_3vs3& game, Tally& tally, ShownPictures& pictures)
+    : game(&game), tally(tally), drawn(game, pictures) {
+    Listen();
+}
+
+void Scorer::Listen() {
+    game->onTouch.Add(this, &Scorer::OnTouch);
+    game->onPoint.Add(this, &Scorer::OnPoint);
+    bodyWidth = BodyWidth(*game->leftTeam.front());
 }
 
 void Scorer::Watch(float frameSeconds) {

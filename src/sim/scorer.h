@@ -13,6 +13,8 @@ namespace sim {
 class Scorer final : public Tracked {
 public:
     Scorer(InGame::Game_3vs3& game, Tally& tally);
+    // With what the matches before found of the figures' pictures, from the same resources.
+    Scorer(InGame::Game_3vs3& game, Tally& tally, ShownPictures& pictures);
 
     // After every frame.
     void Watch(float frameSeconds);
@@ -31,6 +33,7 @@ private:
         float seconds = 0;
     };
 
+    void Listen();
     void OnTouch(InGame::Human& human, InGame::eTouchKind kind);
     void OnPoint(InGame::eScoringType type);
     void WatchBallSide();

@@ -53,13 +53,13 @@ void PrepareStage(const Options& options, int stage) {
     manager.userInfo().team = DrawTeam(manager.userInfo(), options.left);
 }
 
-void PlayMatch(const Options& options, std::optional<int> stage, Tally& tally) {
+void PlayMatch(const Options& options, std::optional<int> stage, ShownPictures& pictures, Tally& tally) {
     stage ? PrepareStage(options, *stage) : PrepareLadderRound(options);
     GameManager::Instance().localInfo.SetControll(options.user ? LocalInfo::kControllAuto : LocalInfo::kControllAi);
     LoadScene("GameScene");
 
     const float frameSeconds = 1.0f / static_cast<float>(options.framesPerSecond);
-    Scorer scorer(*GameManager::Instance().game_3vs3(), tally);
+    Scorer scorer(*GameManager::Instance().game_3vs3(), tally, pictures);
     std::optional<ScriptedUser> user;
     if (options.user) user.emplace(*options.user, options.userLateSeconds);
     while (!scorer.IsOver() && !scorer.IsStalled()) {
@@ -77,6 +77,7 @@ void PlayMatch(const Options& options, std::optional<int> stage, Tally& tally) {
 // The same seeds for every stage, so that a change to one stage leaves the others' matches alone.
 void PlayMatches(const Options& options, std::optional<int> stage, Tally& tally) {
     Random seeds(options.seed);
+    ShownPictures pictures;
     for (int played = 0; played < options.matches;) {
         Engine engine(seeds.Next());
         Service<Presentation>().SetSeen(options.presented);
@@ -84,7 +85,7 @@ void PlayMatches(const Options& options, std::optional<int> stage, Tally& tally)
         StartUp();
         if (stage && !DataManagerQD::GetTable<StageData>().Has(*stage)) throw Error("there is no stage {}", *stage);
         for (const int last = std::min(played + kMatchesPerEngine, options.matches); played < last; ++played) {
-            PlayMatch(options, stage, tally);
+            PlayMatch(options, stage, pictures, tally);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <cstring>
+
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/engine.h"
@@ -11,10 +13,28 @@ REGISTER_COMPONENT(BoxCollider);
 
 Body* Collider::AttachedBody() const { return Owner().GetInParents<Body>(); }
 
-Shape Collider::WorldShape() const {
-    Affine transform = Owner().WorldTransform();
+namespace {
+
+// By their bits: a zero of the other sign could give another shape.
+template <class T>
+bool IsSame(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+const Collider::Placement& Collider::Placed() const {
+    const Affine& world = Owner().WorldTransform();
+    const Vec2 measure = Measure();
+    if (placement.valid && IsSame(world, placement.world) && IsSame(offset, placement.offset) &&
+        IsSame(measure, placement.measure)) {
+        return placement;
+    }
+    Affine transform = world;
     transform.origin = transform.Point(offset);
-    return ShapeUnder(transform);
+    const Shape shape = ShapeUnder(transform);
+    placement = {world, offset, measure, shape, shape.Bounds(), true};
+    return placement;
 }
 
 void Collider::Fields(FieldVisitor& field) {

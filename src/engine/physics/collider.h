@@ -19,7 +19,7 @@ public:
     Body* AttachedBody() const;
 
     // In the world.
-    Shape WorldShape() const;
+    Shape WorldShape() const { return Placed().shape; }
     Vec2 ClosestPoint(Vec2 point) const { return WorldShape().ClosestPoint(point); }
 
     void Fields(FieldVisitor& field) override;
@@ -36,12 +36,27 @@ public:
 protected:
     // `transform` has its origin at the collider's centre.
     virtual Shape ShapeUnder(const Affine& transform) const = 0;
+    // What, besides its object's place and its offset, gives the shape its size.
+    virtual Vec2 Measure() const = 0;
 
 private:
     friend class Body;
     friend class ContactTracker;
     friend class Physics;
     friend class Solver;
+
+    // The shape as last worked out, with what it was worked out from. Most colliders' objects stand still from one
+    // step to the next, and every step asks for every collider's shape, some twice.
+    struct Placement {
+        Affine world;
+        Vec2 offset{};
+        Vec2 measure{};
+        Shape shape;
+        Rect bounds;
+        bool valid = false;
+    };
+
+    const Placement& Placed() const;
 
     // Ends the collider's contacts; those that still hold begin again in the next step.
     void Renew() { stamp = 0; }
@@ -54,6 +69,7 @@ private:
     std::string layer;
     int layerIndex = 0;
     Ref<Body> body;
+    mutable Placement placement;
 };
 
 class CircleCollider final : public Collider {
@@ -64,6 +80,7 @@ public:
 
 private:
     Shape ShapeUnder(const Affine& transform) const override;
+    Vec2 Measure() const override { return {radius, 0}; }
 };
 
 // A box whose shorter sides are rounded off completely, so it lies or stands as its size has it.
@@ -75,6 +92,7 @@ public:
 
 private:
     Shape ShapeUnder(const Affine& transform) const override;
+    Vec2 Measure() const override { return size; }
 };
 
 class BoxCollider final : public Collider {
@@ -85,4 +103,5 @@ public:
 
 private:
     Shape ShapeUnder(const Affine& transform) const override;
+    Vec2 Measure() const override { return size; }
 };

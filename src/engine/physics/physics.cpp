@@ -75,9 +75,9 @@ void Physics::PlaceColliders() {
         if (!collider->Running()) continue;
         if (collider->Stamp() == 0) Restamp(*collider);
         Body* body = collider->body.Get();
-        const Shape shape = collider->WorldShape();
+        const Collider::Placement& placed = collider->Placed();
         (collider->trigger ? triggers : solids)
-            .push_back({collider, body, body ? body->path.back().position : Vec2{}, shape, shape.Bounds(),
+            .push_back({collider, body, body ? body->path.back().position : Vec2{}, placed.shape, placed.bounds,
                         LayerBit(collider->layerIndex), layers[collider->layerIndex].metLayers});
     }
 }

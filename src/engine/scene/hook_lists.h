@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/scene/system.h"
 
 class Component;
@@ -20,11 +21,19 @@ public:
 
 private:
     struct Entry {
-        Ref<Component> component;
+        Entry(Component& component, int order);
+
+        Component* Live() const { return life.Alive() ? component : nullptr; }
+
+        // Followed only while `life` holds; a walk fetches it from memory ahead of that.
+        Component* component;
+        Lifetime life;
         int order;
     };
 
     void Start(Component& component);
+    template <void (Component::*kMethod)()>
+    static void RunList(std::vector<Entry>& list);
 
     std::vector<Entry> unstarted;
     std::array<std::vector<Entry>, HookCount> lists;

@@ -1,5 +1,8 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/error.h"
 
 namespace {
@@ -181,19 +184,29 @@ void Skeleton::EnsurePosed(float lead) const {
 }
 
 const std::vector<Skeleton::DrawnSlot>& Skeleton::DrawnSlots() const {
-    if (!areDrawnSlotsStale && switches == drawnSwitches) return drawnSlots;
-    areDrawnSlotsStale = false;
-    drawnSwitches = switches;
-    drawnSlots.clear();
+    // Enough for the switches that one clip flips; room for them is kept, so no set moves while it is read.
+    constexpr size_t kKeptSets = 8;
+    if (std::exchange(areDrawnSlotsStale, false)) drawnSets.clear();
+    if (lastDrawnSet < drawnSets.size() && drawnSets[lastDrawnSet].switches == switches) {
+        return drawnSets[lastDrawnSet].slots;
+    }
+    const auto known = std::ranges::find(drawnSets, switches, &DrawnSet::switches);
+    lastDrawnSet = static_cast<size_t>(known - drawnSets.begin());
+    if (known != drawnSets.end()) return known->slots;
+
+    if (drawnSets.size() == kKeptSets) drawnSets.clear();
+    drawnSets.reserve(kKeptSets);
+    lastDrawnSet = drawnSets.size();
+    DrawnSet& drawn = drawnSets.emplace_back(DrawnSet{.switches = switches});
     const std::optional<int> orderSwitch = rig->FindSwitch(Rig::kOrderSwitch);
-    if (!orderSwitch) return drawnSlots;
+    if (!orderSwitch) return drawn.slots;
     for (const int index : rig->orders.find(switches[*orderSwitch])->second) {
         const Attachment* shown = Shown(index);
         if (!shown || !shown->second || slots[index].tint.a <= 0) continue;
         const RigSlot& slot = rig->slots[index];
-        drawnSlots.push_back({index, *shown->second, slot.bone, slot.widens, slot.legible});
+        drawn.slots.push_back({index, *shown->second, slot.bone, slot.widens, slot.legible});
     }
-    return drawnSlots;
+    return drawn.slots;
 }
 
 // The joint bends forwards, like a knee. A target out of reach leaves the limb straight and pointing at it.

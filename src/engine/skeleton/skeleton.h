@@ -114,8 +114,13 @@ private:
     mutable std::vector<Affine> transforms;
     mutable std::vector<std::string_view> switches;
     mutable ClipTrack ahead;
-    // What a pose draws changes only with the switches, the skin and the slots, far less often than the pose.
-    mutable std::vector<DrawnSlot> drawnSlots;
-    mutable std::vector<std::string_view> drawnSwitches;
+    // What a pose draws changes only with the switches, the skin and the slots, far less often than the pose. Clips
+    // flip some switches back and forth, a hand open and closed, so the last few sets are kept.
+    struct DrawnSet {
+        std::vector<std::string_view> switches;
+        std::vector<DrawnSlot> slots;
+    };
+    mutable std::vector<DrawnSet> drawnSets;
+    mutable size_t lastDrawnSet = 0;
     mutable bool areDrawnSlotsStale = true;
 };
