@@ -1,5 +1,6 @@
 #include "backend/storage/postgresql_database.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -82,14 +83,20 @@ std::string Numbered(const char* text) {
 
 class PostgresCursor final : public Cursor {
 public:
-    explicit PostgresCursor(Result result) : result(std::move(result)) {}
+    explicit PostgresCursor(Result given) : result(std::move(given)), rows(Postgresql().PQntuples(result.get())) {
+        // Read once rather than at every value: a page has hundreds.
+        typed = std::min<int>(Postgresql().PQnfields(result.get()), types.size());
+        for (int column = 0; column < typed; ++column) types[column] = Postgresql().PQftype(result.get(), column);
+    }
 
-    bool Next() override { return ++row < Postgresql().PQntuples(result.get()); }
+    bool Next() override { return ++row < rows; }
 
+    // A null value has no bytes, as no integer in the binary form has.
     int64_t Integer(int column) const override {
-        if (Postgresql().PQgetisnull(result.get(), row, column)) return 0;
+        const int length = Postgresql().PQgetlength(result.get(), row, column);
+        if (length == 0) return 0;
         const char* bytes = Postgresql().PQgetvalue(result.get(), row, column);
-        switch (Postgresql().PQftype(result.get(), column)) {
+        switch (TypeOf(column)) {
             case kInt8: return static_cast<int64_t>(be64toh(Load<uint64_t>(bytes)));
             case kInt4: return static_cast<int32_t>(be32toh(Load<uint32_t>(bytes)));
             case kInt2: return static_cast<int16_t>(be16toh(Load<uint16_t>(bytes)));
@@ -99,8 +106,7 @@ public:
     }
 
     std::string Text(int column) const override {
-        if (Postgresql().PQgetisnull(result.get(), row, column)) return {};
-        const Oid type = Postgresql().PQftype(result.get(), column);
+        const Oid type = TypeOf(column);
         if (type == kInt8 || type == kInt4 || type == kInt2) return std::to_string(Integer(column));
         return {Postgresql().PQgetvalue(result.get(), row, column),
                 static_cast<size_t>(Postgresql().PQgetlength(result.get(), row, column))};
@@ -114,8 +120,13 @@ private:
         return number;
     }
 
+    Oid TypeOf(int column) const { return column < typed ? types[column] : Postgresql().PQftype(result.get(), column); }
+
     Result result;
+    int rows;
     int row = -1;
+    std::array<Oid, 8> types{};
+    int typed = 0;
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ struct PostgresqlLibrary {
     SHARED_FUNCTION(library, PQgetisnull);
     SHARED_FUNCTION(library, PQgetlength);
     SHARED_FUNCTION(library, PQgetvalue);
+    SHARED_FUNCTION(library, PQnfields);
     SHARED_FUNCTION(library, PQntuples);
     SHARED_FUNCTION(library, PQpipelineStatus);
     SHARED_FUNCTION(library, PQpipelineSync);
