@@ -388,6 +388,9 @@ std::optional<Response> GameServer::AnswerAtOnce(const Request& request, size_t 
         return Response{.body = std::move(body), .bodyAt = headRoom, .date = HttpDate(now)};
     } catch (const Refusal&) {
         return std::nullopt;
+    } catch (const std::exception&) {
+        // The workers answer it, and tell what failed.
+        return std::nullopt;
     }
 }
 

@@ -141,6 +141,10 @@ TEST_F(StoreTest, TwoServersOnOneStoreServeThePlayersAlike) {
     EXPECT_EQ(AsOn(other, ann, "leaderboard/v2/range", top)["rank_data"]["rank_info"]["score"], 50);
     std::this_thread::sleep_for(std::chrono::duration<double>(backend::ScoreOrders::kFreshSeconds + 0.1));
     EXPECT_EQ(AsOn(other, bob, "leaderboard/v2/range", top)["rank_data"]["rank_list"][0]["nickname"], "ann");
+    // What a server's pages show of a player follows what the other changed.
+    EXPECT_EQ(As(bob, "leaderboard/v2/range", top)["rank_data"]["rank_list"][0]["nickname"], "ann");
+    AsOn(other, ann, "user/nick", {{"nickname", "anna"}});
+    EXPECT_EQ(As(bob, "leaderboard/v2/range", top)["rank_data"]["rank_list"][0]["nickname"], "anna");
 
     // And two players meet whichever server each asks.
     const Fields room = {{"properties", R"({"rank":"C","type":"3"})"}, {"max_players", "2"}};

@@ -161,6 +161,11 @@ namespace {
 
 constexpr std::string_view kNoMembers = R"("nickname":"","user_nation":"","user_data":"")";
 
+void AppendNumber(std::string& out, int64_t number) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 void AppendMembers(std::string& out, std::string_view nickname, std::string_view nation, std::string_view userData) {
     out += R"("nickname":)";
     AppendJsonString(out, nickname);
@@ -175,11 +180,7 @@ void AppendMembers(std::string& out, std::string_view nickname, std::string_view
 Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
     Entries entries;
     entries.at.reserve(places.size() + 1);
-    const auto add = [&entries](AccountId account, std::string_view members) {
-        entries.at.push_back(
-            {account, {static_cast<uint32_t>(entries.members.size()), static_cast<uint32_t>(members.size())}});
-        entries.members += members;
-    };
+    const auto add = [&entries](AccountId account, std::string_view members) { entries.Add(account, members); };
     std::vector<AccountId> accounts;
     accounts.reserve(places.size() + 1);
     for (const Place& place : places) accounts.push_back(place.account);
@@ -232,13 +233,17 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
         read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfJson) : Sql(kScoreEntriesSqlOfJson), asker, where.board,
                       where.round, asker, where.board, where.round, list, where.board));
     }
-    std::ranges::sort(entries.at, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
+    entries.Sort();
     return entries;
 }
 
+void Boards::Entries::Add(AccountId account, std::string_view shown) {
+    at.push_back({account, {static_cast<uint32_t>(members.size()), static_cast<uint32_t>(shown.size())}});
+    members += shown;
+}
+
 std::string_view Boards::Entries::Of(AccountId account) const {
-    const auto found =
-        std::ranges::lower_bound(at, account, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
+    const auto found = std::ranges::lower_bound(at, account, {}, &At::first);
     if (found == at.end() || found->first != account) return kNoMembers;
     return std::string_view(members).substr(found->second.first, found->second.second);
 }
@@ -367,13 +372,10 @@ bool Boards::PageAtOnce(const Request& request, AccountId asker, int64_t now, co
     for (const Place& place : places) accounts.push_back(place.account);
     if (own) accounts.push_back(asker);
     entries.members.reserve(accounts.size() * 64);
-    kept.Shown(accounts, board, [&entries](AccountId account, std::string_view members) {
-        entries.at.push_back(
-            {account, {static_cast<uint32_t>(entries.members.size()), static_cast<uint32_t>(members.size())}});
-        entries.members += members;
-    });
+    kept.Shown(accounts, board,
+               [&entries](AccountId account, std::string_view members) { entries.Add(account, members); });
     if (entries.at.size() != accounts.size()) return false;
-    std::ranges::sort(entries.at, {}, &std::pair<AccountId, std::pair<uint32_t, uint32_t>>::first);
+    entries.Sort();
     if (own) entries.own = Place{own->first + 1, asker, own->second.score};
     WritePage(out, where.round, places, entries);
     return true;

@@ -3,6 +3,7 @@
 // A ladder's round has no end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -57,11 +58,14 @@ private:
     struct Entries {
         // What each account shows besides its place, from `"nickname"` on, as JSON text in `members`.
         std::string members;
-        // By account, where in `members`.
-        std::vector<std::pair<AccountId, std::pair<uint32_t, uint32_t>>> at;
+        // By account once sorted, where in `members`.
+        using At = std::pair<AccountId, std::pair<uint32_t, uint32_t>>;
+        std::vector<At> at;
         // The asker's, if the asker has a place.
         std::optional<Place> own;
 
+        void Add(AccountId account, std::string_view shown);
+        void Sort() { std::ranges::sort(at, {}, &At::first); }
         // Empty texts for an account that has gone.
         std::string_view Of(AccountId account) const;
     };

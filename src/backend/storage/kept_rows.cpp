@@ -13,9 +13,11 @@ std::shared_ptr<KeptRows> KeptRows::For(const std::string& file) {
     static std::mutex mutex;
     static std::map<std::string, std::vector<std::weak_ptr<KeptRows>>> opened;
     const std::lock_guard lock(mutex);
+    for (auto& entry : opened)
+        std::erase_if(entry.second, [](const std::weak_ptr<KeptRows>& store) { return store.expired(); });
+    std::erase_if(opened, [](const auto& entry) { return entry.second.empty(); });
     std::error_code ignored;
     std::vector<std::weak_ptr<KeptRows>>& others = opened[std::filesystem::weakly_canonical(file, ignored)];
-    std::erase_if(others, [](const std::weak_ptr<KeptRows>& other) { return other.expired(); });
     for (const std::weak_ptr<KeptRows>& other : others) {
         if (const std::shared_ptr<KeptRows> open = other.lock()) open->isShared = true;
         made->isShared = true;

@@ -26,8 +26,8 @@ public:
     static std::shared_ptr<KeptRows> For(const std::string& file);
     bool IsAlone() const { return !isShared.load(std::memory_order_acquire); }
 
-    // The count of changes that a transaction is to give `Keep` when it began before any of its statements, so
-    // that what its snapshot read is not kept past a change that committed meanwhile.
+    // The count of changes so far: a transaction takes it before its first statement and gives it with whatever it
+    // read to be kept, which is then kept only where nothing that it read has changed since.
     uint64_t Changes() const { return changes.load(std::memory_order_acquire); }
 
     // Of a transaction that changed these accounts' rows, or any team, or any board's round: before its commit and
