@@ -137,7 +137,8 @@ void GlDevice::Send(std::span<const Batch::Vertex> vertices, std::span<const Bat
 }
 
 // A buffer of a new size every frame has the driver allocate, and free, its storage each time, so the buffers grow
-// by doubling and keep their room. The frame before has finished with them by the time the next one fills them.
+// by doubling and keep their room. Presenting a frame waits for the rasteriser, so the next one finds them idle; the
+// warm-up, which fills them again for every variant, has the driver wait for its draws instead, behind the splash.
 void GlDevice::Fill(unsigned target, size_t& room, std::span<const std::byte> bytes) {
     if (bytes.size() > room) {
         room = std::bit_ceil(std::max(bytes.size(), size_t{1} << 16));
