@@ -221,17 +221,20 @@ TEST_F(RendererTest, IdleTexturesMakeWayAndComeBack) {
     }
 }
 
-// A picture drawn small keeps only its smaller levels on the card, and is read again in full once it is drawn large.
+// A picture drawn small for some seconds keeps only its smaller levels on the card, and is read again in full once it
+// is drawn large.
 TEST_F(RendererTest, APictureDrawnSmallLeavesOutItsFullSize) {
     // Columns of one pixel: at full size they stand apart, at every smaller level they blend.
     AddPicture("Stripes", 96, [](int x, int) { return x % 2 ? kGreen : kRed; });
     Offscreen offscreen;
     const Ref<Object> object = Build(View(R"(size="24,24")", R"(sprite="Texture/Stripes")"));
     constexpr size_t kFullBytes = 96 * 96 * 4 * 4 / 3;
-    EXPECT_EQ(offscreen.Draw().textureBytes, kFullBytes / 4);
-    const Color blended = offscreen.Screenshot().At(96, 54);
-    EXPECT_NEAR(blended.r, 0.5f, 0.02f);
-    EXPECT_NEAR(blended.g, 0.5f, 0.02f);
+    EXPECT_EQ(offscreen.Draw().textureBytes, kFullBytes);
+    const Bitmap whole = offscreen.Screenshot();
+    size_t bytes = kFullBytes;
+    for (int frame = 0; frame < 20 * 60 && bytes == kFullBytes; ++frame) bytes = offscreen.Draw().textureBytes;
+    EXPECT_EQ(bytes, kFullBytes / 4);
+    EXPECT_EQ(offscreen.Screenshot().bytes, whole.bytes);
 
     object->SetSize({96, 96});
     EXPECT_EQ(offscreen.Draw().textureBytes, kFullBytes);
@@ -239,9 +242,6 @@ TEST_F(RendererTest, APictureDrawnSmallLeavesOutItsFullSize) {
     const bool isRedFirst = Shows(shot, {0, 0}, kRed);
     EXPECT_TRUE(Shows(shot, {0, 0}, isRedFirst ? kRed : kGreen));
     EXPECT_TRUE(Shows(shot, {1, 0}, isRedFirst ? kGreen : kRed));
-    // Drawn small again, it keeps the full size that it has.
-    object->SetSize({24, 24});
-    EXPECT_EQ(offscreen.Draw().textureBytes, kFullBytes);
 }
 
 // Until a picture is on the card its decoded copy takes as much again, and the budget holds that too.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -100,6 +101,9 @@ void SetSampling(bool hasMipmaps) {
 // keeps the kind of texture. By the book two texels a pixel would do, but the rasteriser picks the full size a little
 // beyond that: pixels changed up to 2.3.
 constexpr float kHalvedFromTexelsPerPixel = 2.5f;
+// A picture is first read in full, and halved on the loading threads once it has been drawn small for so long: a
+// scene's first frames often draw closer than the rest, and reading a picture twice would hold up its loading.
+constexpr long kSmallFramesToHalve = 10L * 60;
 
 bool CanHalve(const Picture& picture, bool canMipmapAnySize) {
     const Bitmap& full = picture.levels.front();
@@ -120,7 +124,7 @@ TextureStore::Resident Send(const Picture& picture, bool canMipmapAnySize, bool 
     if (isHalved) {
         for (size_t level = 1; level < picture.levels.size(); ++level)
             Allocate(static_cast<int>(level - 1), picture.levels[level]);
-        return {name, size, true, true};
+        return {.name = name, .size = size, .hasMipmaps = true, .isHalved = true, .canHalve = true};
     }
     if (size == Vec2(full.width, full.height)) {
         Allocate(0, full);
@@ -129,7 +133,10 @@ TextureStore::Resident Send(const Picture& picture, bool canMipmapAnySize, bool 
     }
     for (size_t level = 1; level < picture.levels.size(); ++level)
         Allocate(static_cast<int>(level), picture.levels[level]);
-    return {name, size, canMipmapAnySize && picture.levels.size() > 1};
+    return {.name = name,
+            .size = size,
+            .hasMipmaps = canMipmapAnySize && picture.levels.size() > 1,
+            .canHalve = CanHalve(picture, canMipmapAnySize)};
 }
 
 }  // namespace
@@ -235,20 +242,71 @@ TextureStore::TextureStore(size_t budgetBytes, LoaderContext loaderContext)
 
 TextureStore::~TextureStore() {
     while (!residents.empty()) Drop(residents.begin());
+    for (auto& [texture, half] : halving) {
+        try {
+            const Loaded loaded = half.get();
+            glDeleteTextures(1, &loaded.resident.name);
+        } catch (const std::exception&) {
+            // Nothing was made.
+        }
+    }
 }
 
 void TextureStore::Prepare(std::span<const Drawn> frameTextures) {
+    TakeHalved();
     for (const auto& [texture, texelsPerPixel] : frameTextures) {
-        const auto resident = residents.find(texture->shared_from_this());
-        if (resident == residents.end()) continue;
-        resident->second.lastUsed = frame;
-        if (resident->second.isHalved && texelsPerPixel < kHalvedFromTexelsPerPixel) Drop(resident);
+        const auto found = residents.find(texture->shared_from_this());
+        if (found == residents.end()) continue;
+        Resident& resident = found->second;
+        resident.lastUsed = frame;
+        const bool isSmall = texelsPerPixel >= kHalvedFromTexelsPerPixel;
+        if (resident.isHalved && !isSmall) {
+            Drop(found);
+        } else if (!isSmall) {
+            resident.smallSince = kNotSmall;
+        } else if (!resident.isHalved && resident.canHalve) {
+            if (resident.smallSince == kNotSmall) resident.smallSince = frame;
+            if (frame - resident.smallSince >= kSmallFramesToHalve) StartHalving(*texture);
+        }
     }
-    for (const auto& [texture, texelsPerPixel] : frameTextures)
-        StartLoading(*texture, texelsPerPixel >= kHalvedFromTexelsPerPixel);
+    for (const auto& drawn : frameTextures) StartLoading(*drawn.texture);
 }
 
-void TextureStore::StartLoading(Texture& texture, bool mayHalve) {
+void TextureStore::StartHalving(Texture& texture) {
+    const auto shared = texture.shared_from_this();
+    if (!loader || halving.contains(shared) || !Service<Resources>().Exists(texture.resourcePath)) return;
+    auto picture = decoder.Decode(Service<Resources>().Read(texture.resourcePath), canMipmapAnySize);
+    halving.emplace(shared, loader->Load(std::move(picture), true));
+}
+
+void TextureStore::TakeHalved() {
+    for (auto half = halving.begin(); half != halving.end();) {
+        if (half->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++half;
+            continue;
+        }
+        std::optional<Loaded> loaded;
+        try {
+            loaded = half->second.get();
+        } catch (const std::exception& error) {
+            Log::Warning("{} cannot be read again: {}", half->first->resourcePath, error.what());
+        }
+        const auto resident = residents.find(half->first);
+        // Only while it is still drawn small; a picture that went, or came back in full, keeps what it has.
+        const bool isWanted = loaded && resident != residents.end() && !resident->second.isHalved &&
+                              resident->second.smallSince != kNotSmall;
+        if (isWanted) {
+            glDeleteTextures(1, &resident->second.name);
+            resident->second.name = loaded->resident.name;
+            resident->second.isHalved = loaded->resident.isHalved;
+        } else if (loaded) {
+            glDeleteTextures(1, &loaded->resident.name);
+        }
+        half = halving.erase(half);
+    }
+}
+
+void TextureStore::StartLoading(Texture& texture) {
     if (texture.resourcePath.empty()) return;
     const auto shared = texture.shared_from_this();
     if (residents.contains(shared) || loading.contains(shared)) return;
@@ -263,12 +321,12 @@ void TextureStore::StartLoading(Texture& texture, bool mayHalve) {
     DropIdle(0);
     auto picture = decoder.Decode(std::move(file), canMipmapAnySize);
     if (loader) {
-        loading.emplace(shared, Pending{loader->Load(std::move(picture), mayHalve), bytes});
+        loading.emplace(shared, Pending{loader->Load(std::move(picture), false), bytes});
         return;
     }
-    auto loaded = std::async(std::launch::deferred, [this, mayHalve, picture = std::move(picture)]() mutable {
+    auto loaded = std::async(std::launch::deferred, [this, picture = std::move(picture)]() mutable {
         Picture decoded = picture.get();
-        const Loaded result{Send(decoded, canMipmapAnySize, mayHalve), decoded.opaque};
+        const Loaded result{Send(decoded, canMipmapAnySize, false), decoded.opaque};
         decoder.Discard(std::move(decoded));
         return result;
     });
@@ -351,7 +409,7 @@ TextureStore::Resident TextureStore::Upload(Texture& texture) {
 TextureStore::Loaded TextureStore::TakeLoaded(Texture& texture) {
     std::optional<Loaded> loaded;
     Guarded("drawing", [&] {
-        StartLoading(texture, false);
+        StartLoading(texture);
         const auto started = loading.find(texture.shared_from_this());
         if (started == loading.end()) {
             // Reads the missing file here, so that the error names it.

@@ -21,13 +21,17 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
+    static constexpr long kNotSmall = -1;
+
     struct Resident {
         unsigned name = 0;
         Vec2 size{};  // The picture's, for the texels drawn from it; the card may hold only its half.
         bool hasMipmaps = false;
         // Without its full size, which nothing drawn at some two and a half texels a pixel or more samples.
         bool isHalved = false;
+        bool canHalve = false;
         long lastUsed = 0;
+        long smallSince = kNotSmall;  // The first of the frames since which every one has drawn it small.
     };
 
     struct Drawn {
@@ -38,11 +42,11 @@ public:
     };
 
     // Starts loading the pictures of a frame that are not on the card yet, so that they load together, and first
-    // makes room for them among those that the frame does not draw. A picture drawn close enough to need its full
-    // size, which the card holds only the half of, is loaded again in full, and this frame waits for it.
+    // makes room for them among those that the frame does not draw. A picture that frames have drawn small for some
+    // seconds is halved; one drawn close enough to need its full size again is read again, and this frame waits.
     void Prepare(std::span<const Drawn> frameTextures);
     // Starts loading a picture that a later frame will draw.
-    void ReadAhead(Texture& texture) { StartLoading(texture, false); }
+    void ReadAhead(Texture& texture) { StartLoading(texture); }
     // Loads the texture or brings it up to date. It may change what is bound to the active unit.
     Resident Use(Texture& texture);
     void EndFrame();
@@ -64,8 +68,10 @@ private:
         size_t bytes = 0;
     };
 
-    // Where the picture allows it, a halved one keeps only its smaller levels.
-    void StartLoading(Texture& texture, bool mayHalve);
+    void StartLoading(Texture& texture);
+    void StartHalving(Texture& texture);
+    // Puts in the halved pictures that are ready, in place of the whole ones.
+    void TakeHalved();
     Resident Upload(Texture& texture);
     Loaded TakeLoaded(Texture& texture);
     // Drops what is long unused and, while over budget, what has been idle for more than so many frames.
@@ -77,6 +83,7 @@ private:
     PictureDecoder decoder;
     std::unique_ptr<Loader> loader;
     std::map<std::shared_ptr<Texture>, Pending> loading;
+    std::map<std::shared_ptr<Texture>, std::future<Loaded>> halving;
     size_t loadingBytes = 0;
     Residents residents;
     long frame = 0;
