@@ -56,8 +56,14 @@ public:
 
     // An exception ends only the listener that threw it.
     void Raise(Args... args) const {
-        // Some are raised for every request of every player, and nobody listens in a match.
-        if (listeners.empty()) return;
+        // Some are raised for every request of every player, and nobody listens in a match: this much is inlined.
+        if (!listeners.empty()) RaiseToListeners(args...);
+    }
+
+private:
+    static constexpr size_t kFewListeners = 4;
+
+    [[gnu::noinline]] void RaiseToListeners(Args... args) const {
         // Over a copy, as listeners may change the list. Most events have a few, and some are raised in every step
         // for every player, so those few are copied without asking for memory.
         if (listeners.size() > kFewListeners) return RaiseTo(std::vector(listeners), args...);
@@ -65,9 +71,6 @@ public:
         std::ranges::copy(listeners, few.begin());
         RaiseTo(std::span(few).first(listeners.size()), args...);
     }
-
-private:
-    static constexpr size_t kFewListeners = 4;
 
     struct Listener {
         ListenerId id;

@@ -15,7 +15,10 @@ namespace {
 // A body at rest hovers on Box2D's skin; it has not left until it is farther away than that.
 constexpr float kPartingDistance = 0.03f;
 
-bool IsLive(const Ref<Collider>& collider) { return collider && collider->Running(); }
+bool IsLive(const Ref<Collider>& collider) {
+    const Collider* live = collider.Get();
+    return live && live->Running();
+}
 
 // By their bits: a zero of the other sign could measure differently.
 bool IsSame(const Shape& a, const Shape& b) {

@@ -273,7 +273,12 @@ private:
     }
     void Resolve() const;
     float Handedness() const { return WorldTransform().Determinant() < 0 ? -1.0f : 1.0f; }
-    Vec2 AnchorPoint() const;
+    // Asked for every local position, many times a step: kept where the callers can inline it.
+    Vec2 AnchorPoint() const {
+        if (!parent) return {};
+        const Vec2 anchor = place.anchorMin + (place.anchorMax - place.anchorMin) * place.pivot;
+        return parent->Size() * (anchor - parent->place.pivot);
+    }
     Vec2 AnchorSpan() const;
     Affine TransformAt(Vec2 position, float rotation) const;
     bool MovesWithSteps() const { return motion.interpolated || (parent && parent->MovesWithSteps()); }

@@ -52,12 +52,6 @@ void Object::Resolve() const {
     cache.valid = true;
 }
 
-Vec2 Object::AnchorPoint() const {
-    if (!parent) return {};
-    const Vec2 anchor = place.anchorMin + (place.anchorMax - place.anchorMin) * place.pivot;
-    return parent->Size() * (anchor - parent->place.pivot);
-}
-
 Vec2 Object::AnchorSpan() const { return parent ? parent->Size() * (place.anchorMax - place.anchorMin) : Vec2{}; }
 
 Affine Object::TransformAt(Vec2 position, float rotation) const {

@@ -230,6 +230,26 @@ TEST_F(PhysicsTest, CollidersFollowScaleAndMirroring) {
     EXPECT_THAT(body->Take(), ElementsAre("enter Floor"));
 }
 
+// A collider's shape is kept while nothing that shapes it changes, which its own fields do as well as its object.
+TEST_F(PhysicsTest, AShapeFollowsItsSizeAndOffsetAsWellAsItsObject) {
+    CircleCollider& circle = *hand->Get<CircleCollider>();
+    const auto reach = [&] { return circle.ClosestPoint(hand->Position() + Vec2{10, 0}).x - hand->Position().x; };
+    EXPECT_NEAR(reach(), 0.444f, 1e-5f);
+    circle.radius = 1;
+    EXPECT_NEAR(reach(), 1, 1e-5f);
+    circle.offset = {0.5f, 0};
+    EXPECT_NEAR(reach(), 1.5f, 1e-5f);
+    player->SetScale({2, 2});
+    EXPECT_NEAR(reach(), 3, 1e-5f);
+
+    BoxCollider& floor = *court->Find("Floor")->Get<BoxCollider>();
+    const Ref<Collider> ballCollider = ball->Get<Collider>();
+    ball->Teleport({20, 1.2f});
+    EXPECT_THAT(Service<Physics>().Overlapping(*ballCollider), IsEmpty());
+    floor.size = {200, 4};
+    EXPECT_THAT(Service<Physics>().Overlapping(*ballCollider), ElementsAre(&floor));
+}
+
 TEST_F(PhysicsTest, ListenersMayHideOrDestroyWhatTouched) {
     probe->onContact = [&] {
         ball->Owner().SetActive(false);

@@ -152,6 +152,27 @@ TEST_F(SkeletonTest, SlotsShowWhatSkinSwitchAndHatCallFor) {
     EXPECT_THROW(figure.SetAttachment("hat", "crown"), Error);
 }
 
+// What each set of switches draws is kept, and must not outlive a change to the slots.
+TEST_F(SkeletonTest, SwitchesFlippedBackAndForthShowWhatTheSlotsHoldNow) {
+    figure.SetAttachment("hair", "bun");
+    const auto swingThenRest = [&] {
+        figure.Play("swing", false);
+        figure.Advance(1);
+        std::vector<std::string> seen = Pictures();
+        figure.Play("rest", false);
+        figure.Advance(1);
+        seen.push_back("|");
+        std::ranges::copy(Pictures(), std::back_inserter(seen));
+        return seen;
+    };
+    EXPECT_THAT(swingThenRest(), ElementsAre("bun", "pale 1", "|", "pale 0", "bun"));
+    figure.SetAttachment("hat", "cap");
+    EXPECT_THAT(swingThenRest(), ElementsAre("cap", "pale 1", "|", "pale 0", "cap"));
+    figure.SetSkin("dark");
+    figure.SetSlotTint("hat", kClear);
+    EXPECT_THAT(swingThenRest(), ElementsAre("pale 1", "|", "dark 0"));
+}
+
 TEST_F(SkeletonTest, BuildWidensAndOnlyLetteringResistsMirroring) {
     figure.SetSkin("dark");
     figure.SetAttachment("number", "cap");
