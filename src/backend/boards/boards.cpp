@@ -157,14 +157,10 @@ constexpr const char* kOwnLadderEntrySql =
     "SELECT accounts.id, nickname, nation, user_data, rank, rank FROM accounts LEFT JOIN teams ON teams.account = "
     "accounts.id AND teams.board = ? LEFT JOIN ladder_ranks ON ladder_ranks.account = accounts.id AND "
     "ladder_ranks.board = ? AND ladder_ranks.round = ? WHERE accounts.id = ?";
+
 namespace {
 
 constexpr std::string_view kNoMembers = R"("nickname":"","user_nation":"","user_data":"")";
-
-void AppendNumber(std::string& out, int64_t number) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
 
 void AppendMembers(std::string& out, std::string_view nickname, std::string_view nation, std::string_view userData) {
     out += R"("nickname":)";
