@@ -115,6 +115,20 @@ uint8_t ToByte(float value) {
     return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
+// Premultiplied as a vertex holds it.
+uint32_t Pack(const Color& c) {
+    const float alpha = Clamp01(c.a);
+    return std::bit_cast<uint32_t>(
+        std::array<uint8_t, 4>{ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)});
+}
+
+// Such a polygon leaves every pixel as it was, but its texture would still be loaded for it: a picture that fades in
+// from nothing would hold up the frame before it shows.
+bool LeavesNothing(std::span<const MeshVertex> polygon) {
+    return std::all_of(polygon.begin(), polygon.end(),
+                       [](const MeshVertex& corner) { return Pack(corner.color) == 0; });
+}
+
 }  // namespace
 
 void Batch::Begin(Vec2 screenSize) {
@@ -128,7 +142,7 @@ void Batch::Add(Texture* texture, std::span<const MeshVertex> polygon, const Rec
                 const Rect* texels) {
     const Rect bounds = BoundsOf<&MeshVertex::position>(polygon);
     const Rect visible = bounds.Intersection(clip);
-    if (visible.Empty()) return;
+    if (visible.Empty() || LeavesNothing(polygon)) return;
 
     const bool isOpaque = IsOpaque(texture, polygon, shading);
     const bool hidesAll = isOpaque && IsUprightQuad(polygon) && Encloses(visible, kToPixelCentres.Shrink(screen));
@@ -162,10 +176,7 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
     for (Vertex* out = &vertices[first]; const MeshVertex& corner : polygon) {
         if (!packedColor || corner.color != *packedColor) {
             packedColor = &corner.color;
-            const Color& c = corner.color;
-            const float alpha = Clamp01(c.a);
-            color = std::bit_cast<uint32_t>(
-                std::array<uint8_t, 4>{ToByte(c.r * alpha), ToByte(c.g * alpha), ToByte(c.b * alpha), ToByte(alpha)});
+            color = Pack(corner.color);
         }
         out->position = corner.position;
         out->texel = corner.uv;

@@ -207,6 +207,22 @@ TEST_F(RendererTest, SkipsWhatAnOpaqueBackdropHides) {
     EXPECT_TRUE(Shows(Screenshot(), {-96, 0}, kBlack));
 }
 
+// A picture faded so far that no vertex keeps a shade of colour changes no pixel, so it is neither drawn nor loaded:
+// a splash that fades in from nothing does not hold up the frame before it shows.
+TEST_F(RendererTest, WhatFadesToNothingNeitherDrawsNorLoads) {
+    AddPicture("Faded", kRed, 64);
+    Build(View(R"(size="192,108")", R"(color="#0000FF")"));
+    const Ref<SpriteView> view = Build(View(R"(size="40,40")", R"(sprite="Texture/Faded")"))->Get<SpriteView>();
+    view->color.a = 0.0015f;
+    const FrameStats faded = DrawFrame();
+    EXPECT_EQ(faded.drawCalls, 1);
+    EXPECT_EQ(faded.textureBytes, 0);
+    EXPECT_TRUE(Shows(Screenshot(), {}, kBlue));
+    // A shade more is a step of the fade.
+    view->color.a = 0.0025f;
+    EXPECT_GT(DrawFrame().textureBytes, 0);
+}
+
 TEST_F(RendererTest, IdleTexturesMakeWayAndComeBack) {
     constexpr size_t kBudget = 30'000;  // one picture of 64x64
     AddPicture("Red", kRed, 64);
