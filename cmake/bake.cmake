@@ -6,7 +6,8 @@ set(THIRDTOUCH_RESOURCES ${PROJECT_SOURCE_DIR}/build/resources CACHE PATH "Where
 
 file(GLOB_RECURSE digested_sources CONFIGURE_DEPENDS
     src/bake/*.h src/bake/*.cpp src/data/enums/*.h src/data/tables/*.h src/data/tables/*.cpp
-    src/engine/core/*.h src/engine/core/*.cpp src/engine/skeleton/*.h src/engine/skeleton/*.cpp)
+    src/engine/core/*.h src/engine/core/*.cpp src/engine/skeleton/*.h src/engine/skeleton/*.cpp
+    src/engine/render/bitmap.* src/engine/render/picture_decoder.* src/engine/render/ready_picture.*)
 set(source_digests ${PROJECT_BINARY_DIR}/generated/bake_sources.inc)
 add_custom_command(
     OUTPUT ${source_digests}
@@ -19,7 +20,8 @@ add_custom_command(
 sources_in(bake_sources src/bake)
 add_library(bake STATIC ${bake_sources} ${source_digests})
 target_include_directories(bake PRIVATE ${PROJECT_BINARY_DIR}/generated)
-target_link_libraries(bake PUBLIC engine_core engine_rig game_tables pugixml::pugixml PRIVATE PkgConfig::rsvg PNG::PNG)
+target_link_libraries(bake PUBLIC engine_core engine_rig engine_pictures game_tables pugixml::pugixml
+    PRIVATE PkgConfig::rsvg PNG::PNG)
 
 add_executable(thirdtouch-bake tools/bake/main.cpp)
 target_link_libraries(thirdtouch-bake PRIVATE bake CLI11::CLI11)

@@ -14,6 +14,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include "bake/pipeline/parallel.h"
+#include "engine/render/picture_decoder.h"
+#include "engine/render/ready_picture.h"
 
 namespace bake {
 namespace {
@@ -160,6 +162,9 @@ void RequirePackable(const std::vector<Sprite>& sprites) {
 }  // namespace
 
 Outputs PackAtlas(const std::string& name, std::vector<Sprite> sprites) {
+    for (const Sprite& sprite : sprites) {
+        if (sprite.layout.ready) throw ContentError(sprite.layout.where, "only a texture can be kept ready");
+    }
     std::vector<Edges> trims(sprites.size());
     ParallelFor(sprites.size(), [&](size_t index) {
         trims[index] = TrimMargins(sprites[index]);
@@ -226,8 +231,13 @@ Outputs PackTexture(const std::string& path, Sprite sprite) {
 Outputs PackTrimmedTexture(const std::string& path, Sprite sprite) {
     const Edges trim = TrimMargins(sprite);
     sprite.bitmap.BleedEdges();
-    return {{path + ".png", sprite.bitmap.ToPng()},
-            {path + ".json", Record(sprite.layout, {&sprite.bitmap}, trim).dump()}};
+    Json record = Record(sprite.layout, {&sprite.bitmap}, trim);
+    std::string png = sprite.bitmap.ToPng();
+    if (!sprite.layout.ready) return {{path + ".png", std::move(png)}, {path + ".json", record.dump()}};
+    // The game's own decoding makes the levels, so they are those that it would have made of the PNG.
+    const std::string file = path + std::string(ReadyPicture::kExtension);
+    record["file"] = file;
+    return {{file, ReadyPicture::Write(::Picture::Decode(png, true))}, {path + ".json", record.dump()}};
 }
 
 }  // namespace bake

@@ -24,6 +24,8 @@ struct SpriteLayout {
     bool trimmed = true;
     // Sprites of a named page share pages of their own, so that a scene that draws only them loads only those.
     std::string page;
+    // Kept as the graphics card takes it, which reads fastest: for what the first frame after a launch draws.
+    bool ready = false;
 };
 
 struct Drawing {

@@ -53,6 +53,8 @@ void ReadAttribute(pugi::xml_attribute attribute, Drawing& drawing) {
         drawing.scale = Numbers<1>(attribute)[0];
     } else if (name == "trim") {
         layout.trimmed = attribute.as_bool();
+    } else if (name == "ready") {
+        layout.ready = attribute.as_bool();
     } else {
         throw Error("a sprite has no \"{}\"", name);
     }

@@ -22,7 +22,12 @@ void PlanAtlas(Plan& plan, const std::string& name, const std::vector<Path>& she
 }
 
 void PlanTextures(Plan& plan, const std::string& folder, const Path& sheet) {
-    Job job{.name = "textures " + folder, .inputs = ExpandedXml::Sources(sheet), .settings = SvgRendererVersion()};
+    // Some are kept as the game's own decoding leaves them.
+    Job job{.name = "textures " + folder,
+            .inputs = ExpandedXml::Sources(sheet),
+            .settings = SvgRendererVersion() + CodeDigest("bake/art/atlas_packer.cpp") +
+                        CodeDigest("engine/render/bitmap.cpp") + CodeDigest("engine/render/picture_decoder.cpp") +
+                        CodeDigest("engine/render/ready_picture.cpp")};
     job.run = [folder, sheet] {
         Outputs outputs;
         for (Sprite& sprite : SvgSheet(sheet).RenderAll()) {

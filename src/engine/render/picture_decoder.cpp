@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/ready_picture.h"
+
 Picture Picture::Decode(std::string_view file, bool withMipmaps) {
+    if (ReadyPicture::Is(file)) return ReadyPicture::Read(file, withMipmaps);
     Picture picture;
     picture.levels.push_back(Bitmap::DecodePng(file));
     Bitmap& full = picture.levels.front();
@@ -12,6 +15,19 @@ Picture Picture::Decode(std::string_view file, bool withMipmaps) {
         picture.levels.push_back(Halve(picture.levels.back()));
     }
     return picture;
+}
+
+std::pair<int, int> Picture::SizeOf(std::string_view file) {
+    if (ReadyPicture::Is(file)) return ReadyPicture::SizeOf(file);
+    // A PNG's header chunk comes first.
+    constexpr size_t kWidthAt = 16, kHeightAt = 20;
+    if (file.size() < kHeightAt + 4) return {0, 0};
+    const auto side = [&](size_t at) {
+        uint32_t value = 0;
+        for (const char byte : file.substr(at, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+        return static_cast<int>(value);
+    };
+    return {side(kWidthAt), side(kHeightAt)};
 }
 
 Bitmap Picture::Halve(const Bitmap& level) {

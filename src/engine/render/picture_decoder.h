@@ -1,4 +1,4 @@
-// Turns baked PNG files into what the graphics card is handed: premultiplied pixels and, if asked, every smaller
+// Turns baked pictures into what the graphics card is handed: premultiplied pixels and, if asked, every smaller
 // level down to one pixel. Threads of its own do the work, so a frame that first draws several pictures costs the
 // main thread only their upload and waits no longer than the slowest of them takes.
 #pragma once
@@ -18,8 +18,10 @@ struct Picture {
     std::vector<Bitmap> levels;
     bool opaque = false;
 
-    // Throws when the file is not a readable picture.
+    // Throws when the file is not a readable picture: a PNG, or one of levels made ready for the card.
     static Picture Decode(std::string_view file, bool withMipmaps);
+    // What the file's header says, before it is decoded; nothing when it says nothing.
+    static std::pair<int, int> SizeOf(std::string_view file);
     // The box filter's next level; odd last rows and columns are left out, as halving rounds down.
     static Bitmap Halve(const Bitmap& level);
 };

@@ -21,6 +21,7 @@ struct BakedSprite {
         field("trim", trim);
         field("pivot", pivot);
         field("border", border);
+        field("file", file);
     }
 
     Sprite ToSprite(std::string path, std::shared_ptr<Texture> texture) const {
@@ -44,6 +45,8 @@ struct BakedSprite {
     std::vector<float> trim{0, 0, 0, 0};
     std::vector<float> pivot{0.5f, 0.5f};
     std::vector<float> border{0, 0, 0, 0};
+    // A picture's own file, where it is not the PNG beside its record.
+    std::string file;
 };
 
 struct BakedAtlas {
@@ -73,7 +76,9 @@ public:
 
 private:
     void AddPicture(const std::string& path, const std::string& json) {
-        sprites[path] = FromJson<BakedSprite>(json).ToSprite(path, std::make_shared<Texture>(path + ".png"));
+        const auto baked = FromJson<BakedSprite>(json);
+        sprites[path] =
+            baked.ToSprite(path, std::make_shared<Texture>(baked.file.empty() ? path + ".png" : baked.file));
     }
 
     void AddAtlas(const std::string& atlasName, const std::string& json) {

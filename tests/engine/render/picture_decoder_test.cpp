@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/render/ready_picture.h"
 
 namespace {
 
@@ -67,6 +68,45 @@ TEST(PictureTest, DecodingPremultipliesAndMakesEveryLevel) {
     const Picture flat = Picture::Decode(PngOf(Grey(2, 2, {255, 255, 255, 255})), false);
     EXPECT_EQ(flat.levels.size(), 1U);
     EXPECT_TRUE(flat.opaque);
+}
+
+std::vector<std::pair<int, int>> SizesOf(const Picture& picture) {
+    std::vector<std::pair<int, int>> sizes;
+    for (const Bitmap& level : picture.levels) sizes.emplace_back(level.width, level.height);
+    return sizes;
+}
+
+// Kept ready for the card, a picture reads back as the game would have decoded its PNG, level for level.
+TEST(PictureTest, APictureMadeReadyReadsBackAsItsPngDecodes) {
+    Bitmap clear = Grey(7, 3, {255, 90, 255, 3, 255, 255, 40, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 8});
+    clear.Pixel(1, 1)[3] = 100;
+    clear.Pixel(6, 2)[3] = 0;
+    Bitmap opaque(4, 4);
+    for (size_t i = 0; i < opaque.bytes.size(); ++i) opaque.bytes[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 7);
+    for (const Bitmap& source : {clear, opaque, Grey(1, 1, {77})}) {
+        SCOPED_TRACE(fmt::format("{}x{}", source.width, source.height));
+        const Picture expected = Picture::Decode(PngOf(source), true);
+        const std::string ready = ReadyPicture::Write(expected);
+        EXPECT_EQ(Picture::SizeOf(ready), std::pair(source.width, source.height));
+
+        const Picture read = Picture::Decode(ready, true);
+        EXPECT_EQ(SizesOf(read), SizesOf(expected));
+        for (size_t i = 0; i < read.levels.size() && i < expected.levels.size(); ++i)
+            EXPECT_EQ(read.levels[i].bytes, expected.levels[i].bytes) << "level " << i;
+        EXPECT_EQ(read.opaque, expected.opaque);
+
+        const Picture full = Picture::Decode(ready, false);
+        ASSERT_EQ(full.levels.size(), 1U);
+        EXPECT_EQ(full.levels[0].bytes, expected.levels[0].bytes);
+    }
+}
+
+TEST(PictureTest, AReadyPictureCutShortIsRefused) {
+    const std::string ready = ReadyPicture::Write(Picture::Decode(PngOf(Grey(6, 2, {1, 2, 3, 4, 5, 6, 7})), true));
+    for (const size_t length : {ready.size() - 1, size_t{30}, size_t{12}}) {
+        EXPECT_THROW(Picture::Decode(std::string_view(ready).substr(0, length), true), std::exception) << length;
+    }
+    EXPECT_EQ(Picture::SizeOf(std::string_view(ready).substr(0, 12)), std::pair(0, 0));
 }
 
 TEST(PictureTest, TheDecoderMatchesDecodingInPlaceAndPassesOnFailures) {

@@ -35,15 +35,9 @@ bool CanMipmapAnySize() {
 int DecodingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4); }
 
 // What a picture will take on the card, read from its file's header before it is decoded.
-size_t DeclaredBytes(std::string_view png, bool withMipmaps) {
-    constexpr size_t kWidthOffset = 16, kHeightOffset = 20;
-    if (png.size() < kHeightOffset + 4) return 0;
-    const auto side = [&](size_t offset) {
-        size_t value = 0;
-        for (const char byte : png.substr(offset, 4)) value = value << 8 | static_cast<unsigned char>(byte);
-        return value;
-    };
-    const size_t bytes = side(kWidthOffset) * side(kHeightOffset) * Bitmap::kChannels;
+size_t DeclaredBytes(std::string_view file, bool withMipmaps) {
+    const auto [width, height] = Picture::SizeOf(file);
+    const size_t bytes = static_cast<size_t>(width) * height * Bitmap::kChannels;
     return withMipmaps ? bytes * 4 / 3 : bytes;
 }
 
