@@ -13,7 +13,6 @@ void Play(const LaunchOptions& options) {
 
     const Launch launch(options);
     Window window("Third Touch");
-    window.SetIcon(Service<Resources>().Parse("Texture/Brand/Icon.png", Bitmap::DecodePng));
 
     Engine& engine = Engine::Get();
     bool hasDrawn = false;
@@ -25,6 +24,8 @@ void Play(const LaunchOptions& options) {
         window.Present();
         if (!std::exchange(hasDrawn, true)) {
             Log::Debug("the first frame is drawn");
+            // Neither is needed to show the splash.
+            window.SetIcon(Service<Resources>().Parse("Texture/Brand/Icon.png", Bitmap::DecodePng));
             ConnectToSoundCard();
         }
         if (Log::HasResourceError()) throw Error("the game's files are damaged: build or install it again");

@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include <utility>
+
 #include "engine/io/window_focus.h"
 #include "engine/io/window_policy.h"
 #include "engine/platform/event_translator.h"
@@ -20,7 +22,8 @@ double Now() {
 Window::Window(const std::string& title)
     : window(std::make_unique<GlWindow>(GlWindow::Kind::OnDisplay, title)),
       translator(std::make_unique<EventTranslator>()),
-      renderer(Renderer::kTextureBudgetBytes, window->ShareContext()) {
+      // The context that loads pictures comes after the first frame, which needs only the splash.
+      renderer(Renderer::kTextureBudgetBytes) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetWindowMinimumSize(window->Handle(), kSmallestSize.x, kSmallestSize.y);
     // Adaptive where it is offered, so that a late frame does not halve the rate.
@@ -62,6 +65,7 @@ void Window::Present() {
     if (!isMinimised) {
         renderer.Draw();
         SDL_GL_SwapWindow(window->Handle());
+        if (!std::exchange(hasLoader, true)) renderer.AttachLoader(window->ShareContext());
     }
     AwaitNextFrame();
 }

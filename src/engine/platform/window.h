@@ -34,5 +34,6 @@ private:
     std::unique_ptr<EventTranslator> translator;
     Renderer renderer;
     bool isMinimised = false;
+    bool hasLoader = false;
     double nextFrameDue = 0;
 };

@@ -58,4 +58,6 @@ FrameStats Renderer::Draw() {
 
 Bitmap Renderer::ReadPixels() const { return device->ReadPixels(); }
 
+void Renderer::AttachLoader(LoaderContext loader) { device->AttachLoader(std::move(loader)); }
+
 bool Renderer::IsWarmingUp() const { return Service<WarmUp>().IsRequested() || device->IsWarmingUp(); }

@@ -29,6 +29,8 @@ public:
     FrameStats Draw();
     // What was drawn last.
     Bitmap ReadPixels() const;
+    // Pictures go to the card from then on as the loader context lets them.
+    void AttachLoader(LoaderContext loader);
     // Whether the coming frames compile variants of the shader, as asked through `WarmUp`.
     bool IsWarmingUp() const;
 

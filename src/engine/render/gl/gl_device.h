@@ -26,6 +26,7 @@ public:
 
     size_t TextureBytes() const { return textures.ResidentBytes(); }
     void ReadAhead(Texture& texture) { textures.ReadAhead(texture); }
+    void AttachLoader(LoaderContext loader) { textures.AttachLoader(std::move(loader)); }
     void NewScene() {
         textures.NewScene();
         framesInScene = 0;

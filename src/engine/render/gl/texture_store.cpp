@@ -222,16 +222,23 @@ TextureStore::TextureStore(size_t budgetBytes, LoaderContext loaderContext)
     : budgetBytes(budgetBytes), canMipmapAnySize(CanMipmapAnySize()), decoder(DecodingThreads()) {
     // Left to itself the allocator keeps freed pictures on the heap, and with a software rasteriser freed textures too.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-    if (loaderContext) {
-        try {
-            loader = std::make_unique<Loader>(std::move(loaderContext), canMipmapAnySize, decoder);
-            // The loader takes pictures in order, so the decoders need not run far ahead of it: decoded pictures
-            // waiting for it would add to the peak of memory while a scene loads.
-            decoder.LimitHeld(DecodingThreads());
-        } catch (const Error& error) {
-            Log::Warning("{}; pictures load on the drawing thread", error.what());
-        }
+    AttachLoader(std::move(loaderContext));
+}
+
+void TextureStore::AttachLoader(LoaderContext loaderContext) {
+    if (!loaderContext || loader) return;
+    try {
+        loader = std::make_unique<Loader>(std::move(loaderContext), canMipmapAnySize, decoder);
+    } catch (const Error& error) {
+        Log::Warning("{}; pictures load on the drawing thread", error.what());
+        return;
     }
+    // Those on their way to the drawing thread hold their decoded copies until they are sent, so they are sent now,
+    // before the limit below could have a new picture wait for them.
+    for (auto& [texture, pending] : loading) pending.loaded.wait();
+    // The loader takes pictures in order, so the decoders need not run far ahead of it: decoded pictures waiting for
+    // it would add to the peak of memory while a scene loads.
+    decoder.LimitHeld(DecodingThreads());
 }
 
 TextureStore::~TextureStore() {

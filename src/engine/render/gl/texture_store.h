@@ -17,6 +17,8 @@ class TextureStore {
 public:
     // Without a loader context the pictures go to the card on the drawing thread.
     TextureStore(size_t budgetBytes, LoaderContext loader);
+    // From then on pictures go to the card on a thread of their own, if the context can be made current there.
+    void AttachLoader(LoaderContext loader);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
