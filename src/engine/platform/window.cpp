@@ -63,9 +63,10 @@ void Window::PumpEvents() {
 
 void Window::Present() {
     if (!isMinimised) {
+        if (hasShown && !std::exchange(hasLoader, true)) renderer.AttachLoader(window->ShareContext());
         renderer.Draw();
         SDL_GL_SwapWindow(window->Handle());
-        if (!std::exchange(hasLoader, true)) renderer.AttachLoader(window->ShareContext());
+        hasShown = true;
     }
     AwaitNextFrame();
 }

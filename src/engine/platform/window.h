@@ -34,6 +34,7 @@ private:
     std::unique_ptr<EventTranslator> translator;
     Renderer renderer;
     bool isMinimised = false;
+    bool hasShown = false;
     bool hasLoader = false;
     double nextFrameDue = 0;
 };
