@@ -125,6 +125,8 @@ void GlDevice::Draw(const Batch& batch, Color background) {
 }
 
 void GlDevice::Draw(const Batch::Call& call) {
+    // A new shader compiles while the call's pictures are still being decoded, which it would otherwise wait for.
+    shadersByTextureCount.try_emplace(call.textureCount, call.textureCount);
     std::array<TextureStore::Resident, Batch::kMaxTextures> units;
     for (int slot = 0; slot < call.textureCount; ++slot) units[slot] = textures.Use(*call.textures[slot]);
     Draw(std::span(units).first(call.textureCount), call.needsBlending, call.needsMipmaps, call.baseVertex,
