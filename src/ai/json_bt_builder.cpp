@@ -1,5 +1,7 @@
 #include "ai/json_bt_builder.h"
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "ai/node_reader.h"
@@ -18,6 +20,25 @@ std::string WithAliases(std::string text, const Json& aliases) {
     return text;
 }
 
+// Every match builds each player's tree again from the same two texts, and reading them is most of the cost. Each
+// document is kept with the texts it came from, so that a changed resource is read again.
+const Json& Parsed(std::string tree, std::string aliases) {
+    struct Known {
+        std::string tree;
+        std::string aliases;
+        Json document;
+    };
+    // One a position, and a few more for the trees of a tutorial or a test.
+    constexpr size_t kKept = 8;
+    static std::vector<Known> known;
+    for (const Known& each : known) {
+        if (each.tree == tree && each.aliases == aliases) return each.document;
+    }
+    Json document = ParseJson(WithAliases(tree, ParseJson(aliases)));
+    if (known.size() == kKept) known.erase(known.begin());
+    return known.emplace_back(Known{std::move(tree), std::move(aliases), std::move(document)}).document;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(JsonBTBuilder);
@@ -32,8 +53,7 @@ void JsonBTBuilder::Build() {
     if (JsonBT.empty()) return;
     Guarded(JsonBT, [this] {
         const Resources& resources = Service<Resources>();
-        const std::string text = WithAliases(resources.Read(JsonBT), ParseJson(resources.Read(TypeList)));
-        BTComponent->BehaviourTree().root = ReadNode(ParseJson(text));
+        BTComponent->BehaviourTree().root = ReadNode(Parsed(resources.Read(JsonBT), resources.Read(TypeList)));
     });
 }
 

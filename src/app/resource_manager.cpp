@@ -63,7 +63,8 @@ Ref<Object> ResourceManager::LoadInGameFx(std::string_view name) const { return 
 Ref<Object> ResourceManager::LoadOutGameFx(std::string_view name) const { return Named(OutGameFxList, name); }
 
 void ResourceManager::LoadInGameFxPool(std::string_view name) {
-    if (fxPool.contains(name)) return;
+    // Where nobody watches no effect shows, so nothing would ever take from the pool.
+    if (fxPool.contains(name) || !Service<Presentation>().IsSeen()) return;
     const Ref<Object> original = LoadInGameFx(name);
     if (!original) return;
 

@@ -8,9 +8,20 @@ namespace sim {
 namespace {
 
 constexpr float kCoveredShare = 0.25f;
-// No pose reaches further from the feet than a figure lying at full length, so figures further apart than twice that
-// need not be posed to be told apart.
-constexpr float kFarApart = 6;
+// The furthest a figure is drawn from its feet: 3.15 was the most found, lying at full length after a dive, over
+// hundreds of matches at every grade. Figures further apart than twice this need not be posed to be told apart, and a
+// figure found reaching further is reported, as the skipped pairs might then meet.
+constexpr float kReach = 3.25f;
+constexpr float kFarApart = 2 * kReach;
+
+void CheckReach(const InGame::Human& human, float min, float max) {
+    static bool isReported = false;
+    const float x = human.Owner().Position().x;
+    const float reach = std::max(x - min, max - x);
+    if (reach <= kReach || max <= min || std::exchange(isReported, true)) return;
+    Log::Error("a figure is drawn {:.2f} from its feet, further than the {} that the drawn measure assumes", reach,
+               kReach);
+}
 
 const std::string& Outermost(const SkeletonView& figure) {
     // A rim, drawn behind every piece, reaches past it all round, so its pictures bound what is drawn.
@@ -99,7 +110,10 @@ bool DrawnTeams::IsAnyOverlapping() {
         std::vector<std::optional<Span>> spans(team.size());
         std::vector<std::optional<Rect>> drawn(team.size());
         const auto spanOf = [&](size_t i) -> const Span& {
-            if (!spans[i]) spans[i] = SpanOf(*team[i], figures[side][i]);
+            if (!spans[i]) {
+                spans[i] = SpanOf(*team[i], figures[side][i]);
+                CheckReach(*team[i], spans[i]->min, spans[i]->max);
+            }
             return *spans[i];
         };
         const auto drawnOf = [&](size_t i) -> const Rect& {

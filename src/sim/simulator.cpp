@@ -6,6 +6,7 @@
 #include "data/data_manager_qd.h"
 #include "engine/markup/templates.h"
 #include "engine/render/presentation.h"
+#include "engine/render/sprite.h"
 #include "profile/match_info.h"
 #include "profile/user_info.h"
 #include "sim/game_start.h"
@@ -78,6 +79,7 @@ void PlayMatch(const Options& options, std::optional<int> stage, ShownPictures& 
 void PlayMatches(const Options& options, std::optional<int> stage, Tally& tally) {
     Random seeds(options.seed);
     ShownPictures pictures;
+    Sprite::KeepDescriptions(true);
     for (int played = 0; played < options.matches;) {
         Engine engine(seeds.Next());
         Service<Presentation>().SetSeen(options.presented);

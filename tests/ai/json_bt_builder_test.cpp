@@ -52,6 +52,16 @@ TEST_F(JsonBTBuilderTest, AliasesAreReplacedAsPlainTextInTheirOrder) {
               Result::FAILURE);
 }
 
+TEST_F(JsonBTBuilderTest, PlayersOfOneTextHaveTreesOfTheirOwn) {
+    const char* text = R"({"$type": "Task_Conditioned", "condition": {"$type": "Cnd_LastTouch_Position"}})";
+    PlayerTree& first = TreeFrom(text);
+    PlayerTree& second = TreeFrom(text);
+    ASSERT_TRUE(first.root && second.root);
+    EXPECT_NE(first.root.get(), second.root.get());
+    EXPECT_NE(dynamic_cast<Task_Conditioned&>(*first.root).condition.get(),
+              dynamic_cast<Task_Conditioned&>(*second.root).condition.get());
+}
+
 TEST_F(JsonBTBuilderTest, ABadTextIsReportedAndLeavesNoRoot) {
     const char* good = R"({"$type": "Task_Failure"})";
     const std::pair<const char*, const char*> cases[] = {

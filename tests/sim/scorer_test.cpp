@@ -220,6 +220,19 @@ TEST_F(ScorerTest, OverlapCountsTeamMatesWhoseFiguresCoverEachOther) {
     EXPECT_FALSE(sim::IsAnyTeamOverlapping(Match())) << "met along the court, but not in height";
 }
 
+// Team-mates far apart are not posed, which holds only while no figure reaches further than the measure assumes.
+TEST_F(ScorerTest, AFigureDrawnFurtherFromItsFeetThanAssumedIsReported) {
+    Human& spiker = Left(ePositionType::WS);
+    spiker.SetLocalX(-14);
+    Left(ePositionType::MB).SetLocalX(-10);
+    EXPECT_FALSE(sim::IsAnyTeamOverlapping(Match()));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    spiker.Owner().GetInChildren<SkeletonView>(Search::All)->Owner().SetScale({4, 4});
+    EXPECT_FALSE(sim::IsAnyTeamOverlapping(Match()));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("further than")));
+}
+
 TEST_F(ScorerTest, NetClumpLeavesOutAttacksUntilTheBallIsOver) {
     Attack(Left(ePositionType::WS), -2);
     Match().ballCount = 2;

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/error.h"
@@ -59,6 +60,16 @@ struct BakedAtlas {
     std::map<std::string, BakedSprite> sprites;
 };
 
+// What the descriptions said, for the engines still to come; none unless asked for. Each is kept with its text, so
+// that a file that changed, or that an engine serves from memory, is read again.
+template <class Baked>
+using Kept = std::map<std::string, std::pair<std::string, Baked>, std::less<>>;
+struct KeptDescriptions {
+    Kept<std::shared_ptr<const BakedSprite>> pictures;
+    Kept<std::shared_ptr<const BakedAtlas>> atlases;
+};
+std::optional<KeptDescriptions> kept;
+
 // Reads each description once, when one of its sprites is first asked for.
 class SpriteLibrary final : public System {
 public:
@@ -68,21 +79,39 @@ public:
         const std::string name(isPicture ? path : path.substr(0, path.find('/')));
         const std::string file = (isPicture ? name : "Atlas/" + name) + ".json";
         if (readFiles.contains(file) || !Service<Resources>().Exists(file)) return {};
-        Service<Resources>().Parse(
-            file, [&](const std::string& json) { isPicture ? AddPicture(name, json) : AddAtlas(name, json); });
+        Service<Resources>().Parse(file, [&](const std::string& json) {
+            if (isPicture) {
+                AddPicture(name, Read(kept ? &kept->pictures : nullptr, file, json));
+            } else {
+                AddAtlas(name, Read(kept ? &kept->atlases : nullptr, file, json));
+            }
+        });
         readFiles.insert(file);
         return Find(path);
     }
 
 private:
-    void AddPicture(const std::string& path, const std::string& json) {
-        const auto baked = FromJson<BakedSprite>(json);
-        sprites[path] =
-            baked.ToSprite(path, std::make_shared<Texture>(baked.file.empty() ? path + ".png" : baked.file));
+    // Parsing is most of what a description costs; the text is read either way.
+    template <class Baked>
+    static std::shared_ptr<const Baked> Read(Kept<std::shared_ptr<const Baked>>* keep, const std::string& file,
+                                             const std::string& json) {
+        if (keep) {
+            if (const auto known = keep->find(file); known != keep->end() && known->second.first == json) {
+                return known->second.second;
+            }
+        }
+        auto baked = std::make_shared<const Baked>(FromJson<Baked>(json));
+        if (keep) (*keep)[file] = {json, baked};
+        return baked;
     }
 
-    void AddAtlas(const std::string& atlasName, const std::string& json) {
-        const auto atlas = FromJson<BakedAtlas>(json);
+    void AddPicture(const std::string& path, const std::shared_ptr<const BakedSprite>& description) {
+        sprites[path] = description->ToSprite(
+            path, std::make_shared<Texture>(description->file.empty() ? path + ".png" : description->file));
+    }
+
+    void AddAtlas(const std::string& atlasName, const std::shared_ptr<const BakedAtlas>& description) {
+        const BakedAtlas& atlas = *description;
         std::vector<std::shared_ptr<Texture>> pages;
         for (const std::string& page : atlas.pages) pages.push_back(std::make_shared<Texture>(page));
         for (const auto& [name, baked] : atlas.sprites) {
@@ -99,6 +128,11 @@ private:
 }  // namespace
 
 Sprite Sprite::Find(std::string_view path) { return Service<SpriteLibrary>().Find(path); }
+
+void Sprite::KeepDescriptions(bool keep) {
+    if (!keep) kept.reset();
+    if (keep && !kept) kept.emplace();
+}
 
 Sprite Sprite::Find(std::string_view atlas, std::string_view name) { return Find(fmt::format("{}/{}", atlas, name)); }
 

@@ -43,6 +43,9 @@ public:
     static Sprite Find(std::string_view path);
     static Sprite Find(std::string_view atlas, std::string_view name);
     static Sprite Load(std::string_view path);
+    // Keeps what the baked descriptions say from one engine to the next, for a program that starts engine after
+    // engine on the same resources, each of which would parse them again.
+    static void KeepDescriptions(bool keep);
 
     explicit operator bool() const { return record != nullptr; }
     bool operator==(const Sprite&) const = default;

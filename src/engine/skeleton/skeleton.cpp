@@ -186,11 +186,15 @@ void Skeleton::EnsurePosed(float lead) const {
 const std::vector<Skeleton::DrawnSlot>& Skeleton::DrawnSlots() const {
     // Enough for the switches that one clip flips; room for them is kept, so no set moves while it is read.
     constexpr size_t kKeptSets = 8;
+    // The values are the rig's and the clips' own texts, so an unchanged switch mostly has the same address.
+    const auto same = [this](const DrawnSet& set) {
+        return std::ranges::equal(set.switches, switches, [](std::string_view a, std::string_view b) {
+            return (a.data() == b.data() && a.size() == b.size()) || a == b;
+        });
+    };
     if (std::exchange(areDrawnSlotsStale, false)) drawnSets.clear();
-    if (lastDrawnSet < drawnSets.size() && drawnSets[lastDrawnSet].switches == switches) {
-        return drawnSets[lastDrawnSet].slots;
-    }
-    const auto known = std::ranges::find(drawnSets, switches, &DrawnSet::switches);
+    if (lastDrawnSet < drawnSets.size() && same(drawnSets[lastDrawnSet])) return drawnSets[lastDrawnSet].slots;
+    const auto known = std::ranges::find_if(drawnSets, same);
     lastDrawnSet = static_cast<size_t>(known - drawnSets.begin());
     if (known != drawnSets.end()) return known->slots;
 

@@ -56,7 +56,10 @@ void KeyedTrack::Show(float time) {
     if (!offset.empty()) target->SetAnchoredPosition(*home + BlendedValue(offset, time));
     if (!scale.empty()) target->SetScale(BlendedValue(scale, time));
     if (!rotation.empty()) target->SetRotation(BlendedValue(rotation, time).x);
-    if (!alpha.empty()) target->GetOrAdd<AlphaGroup>()->alpha = Clamp01(BlendedValue(alpha, time).x);
+    if (!alpha.empty()) {
+        if (!alphaGroup || &alphaGroup->Owner() != target.Get()) alphaGroup = target->GetOrAdd<AlphaGroup>();
+        alphaGroup->alpha = Clamp01(BlendedValue(alpha, time).x);
+    }
     if (!active.empty()) target->SetActive(HeldValue(active, time).x != 0);
 }
 

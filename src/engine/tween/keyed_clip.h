@@ -12,6 +12,7 @@
 #include "engine/core/fields.h"
 #include "engine/tween/curve.h"
 
+class AlphaGroup;
 class Object;
 
 struct ClipKey {
@@ -38,6 +39,8 @@ private:
     std::vector<ClipKey> alpha;
     std::vector<ClipKey> active;
     std::optional<Vec2> home;
+    // Found once, as the clip sets its alpha every frame; a copy of the track finds its own target's.
+    Ref<AlphaGroup> alphaGroup;
 };
 
 class KeyedClip {

@@ -4,6 +4,7 @@
 #include "app/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/trail.h"
+#include "engine/render/presentation.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "match/game_template.h"
 #include "match/player/human.h"
@@ -61,7 +62,8 @@ void Ball::OnStep() {
         Fly();
     }
     if (ballYMover) ballYMover->FixedTick(Time::fixedDeltaTime());
-    if (hand) ClearTrails();
+    // Trails gather nothing where nobody watches.
+    if (hand && Service<Presentation>().IsSeen()) ClearTrails();
 }
 
 std::optional<Vec2> Ball::HandPosition(const ServeState* serving) {

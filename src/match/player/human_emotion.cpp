@@ -13,7 +13,10 @@ REGISTER_COMPONENT(Human_Emotion);
 
 int Human_Emotion::Order() const { return kHumanAnimationOrder; }
 
-void Human_Emotion::OnStart() { Human->onAppPlayingAction.Add(this, &Human_Emotion::Update_Emotion); }
+void Human_Emotion::OnStart() {
+    // Every admission of every player raises it, and where nobody watches no emote shows.
+    if (Service<Presentation>().IsSeen()) Human->onAppPlayingAction.Add(this, &Human_Emotion::Update_Emotion);
+}
 
 void Human_Emotion::OnStep() {
     if (_node) {

@@ -337,6 +337,21 @@ TEST_F(RendererTest, WhatOnlyAGoneSceneDrewLeavesTheCardSoon) {
     EXPECT_TRUE(Shows(offscreen.Screenshot(), {}, kGreen));
 }
 
+TEST_F(RendererTest, KeptDescriptionsServeLaterEnginesWhatTheirOwnFilesSay) {
+    Sprite::KeepDescriptions(true);
+    AddPicture("Kept", kRed, 8);
+    const Sprite first = Sprite::Load("Texture/Kept");
+    RestartEngine();
+    AddPicture("Kept", kRed, 8);
+    const Sprite again = Sprite::Load("Texture/Kept");
+    EXPECT_EQ(again.Size(), first.Size());
+    EXPECT_NE(again.Record().texture, first.Record().texture) << "each engine has textures of its own";
+    RestartEngine();
+    AddPicture("Kept", kRed, 16);
+    EXPECT_EQ(Sprite::Load("Texture/Kept").Size(), Vec2(16, 16)) << "a file that changed is read again";
+    Sprite::KeepDescriptions(false);
+}
+
 TEST_F(RendererTest, BadSpritesAreReportedByName) {
     EXPECT_FALSE(Sprite::Find("Test/Nothing"));
     EXPECT_FALSE(Sprite::Find("NoAtlas", "Quarters"));
