@@ -7,17 +7,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -48,6 +52,10 @@ struct Options {
     std::string afterFill;
     std::vector<int> serverPids;
     int postgresqlPid = 0;
+    // The cores that each side may use, where it is kept to them; 0 where unknown.
+    double serverCores = 0;
+    double databaseCores = 0;
+    double clientCores = 0;
 };
 
 // Processor seconds that a process has spent, its threads included; with `withChildren`, also those of the children
@@ -119,19 +127,10 @@ public:
         }
     }
 
-    // Throws for anything but a positive "result_code".
-    Json Post(const std::string& path, Fields fields) {
-        httplib::MultipartFormDataItems form = {{"game_code", "com.tanquel.ktro"}};
-        if (!token.empty()) form.push_back({"user_token", token});
-        for (auto& [name, value] : fields) form.push_back({std::move(name), std::move(value)});
-        httplib::SSLClient& client = *clients[next++ % clients.size()];
-        const httplib::Result result = client.Post("/" + path, form);
-        if (!result) throw std::runtime_error(path + ": " + httplib::to_string(result.error()));
-        if (result->status != 200) throw std::runtime_error(path + ": HTTP " + std::to_string(result->status));
-        Json answer = ParseJson(result->body);
-        if (answer.at("result_code").get<int>() < 0) throw std::runtime_error(path + " answered " + result->body);
-        return answer;
-    }
+    // Throws for anything but a positive "result_code". Only an answer whose values are read is parsed: a page of a
+    // board costs a parser more than the server spends answering it.
+    Json Post(const std::string& path, Fields fields) { return *Send(path, fields, true); }
+    void Check(const std::string& path, Fields fields) { Send(path, fields, false); }
 
     void LogIn(const std::string& proof) {
         token.clear();
@@ -146,6 +145,44 @@ public:
     std::string connection;
     size_t next = 0;
     std::vector<std::unique_ptr<httplib::SSLClient>> clients;
+
+private:
+    std::optional<Json> Send(const std::string& path, const Fields& fields, bool isRead) {
+        // The form as the game sends it, with a boundary of its own for each request; a library's random one would
+        // cost a read of the system's randomness each time.
+        const std::string boundary = fmt::format("ThirdTouchBench{:016x}", ++sent);
+        body.clear();
+        const auto part = [&](std::string_view name, std::string_view value) {
+            fmt::format_to(std::back_inserter(body),
+                           "--{}\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", boundary, name, value);
+        };
+        part("game_code", "com.tanquel.ktro");
+        if (!token.empty()) part("user_token", token);
+        for (const auto& [name, value] : fields) part(name, value);
+        fmt::format_to(std::back_inserter(body), "--{}--\r\n", boundary);
+        httplib::SSLClient& client = *clients[next++ % clients.size()];
+        const httplib::Result result = client.Post("/" + path, body, "multipart/form-data; boundary=" + boundary);
+        if (!result) throw std::runtime_error(path + ": " + httplib::to_string(result.error()));
+        if (result->status != 200) throw std::runtime_error(path + ": HTTP " + std::to_string(result->status));
+        const std::string& text = result->body;
+        if (isRead) {
+            Json answer = ParseJson(text);
+            if (answer.at("result_code").get<int>() < 0) throw std::runtime_error(path + " answered " + text);
+            return answer;
+        }
+        constexpr std::string_view kCode = "\"result_code\":";
+        const size_t at = text.find(kCode);
+        int code = -1;
+        if (at != std::string::npos) {
+            const char* first = text.data() + at + kCode.size();
+            std::from_chars(first, text.data() + text.size(), code);
+        }
+        if (code < 0) throw std::runtime_error(path + " answered " + text);
+        return std::nullopt;
+    }
+
+    std::string body;
+    uint64_t sent = 0;
 };
 
 std::string ProofNow() {
@@ -189,8 +226,8 @@ void FillBoard(const Options& options, int round) {
         Player player(options, "board" + std::to_string(index));
         // A proof lasts two minutes, and a slow server may take longer for the whole board.
         player.LogIn(ProofNow());
-        player.Post("leaderboard/v2/save",
-                    {{"lb_code", kScoreBoard}, {"round", std::to_string(round)}, {"score", std::to_string(index)}});
+        player.Check("leaderboard/v2/save",
+                     {{"lb_code", kScoreBoard}, {"round", std::to_string(round)}, {"score", std::to_string(index)}});
     });
 }
 
@@ -221,14 +258,14 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
                 player.LogIn(proof);
                 player.connection = player.Post("room/connect", {})["connection"].dump();
                 // A room of its own, so that the client polls a room that stays open.
-                player.Post("room/create", {{"connection", player.connection},
-                                            {"properties", R"({"rank":"bench","type":")" + player.userId + "\"}"},
-                                            {"max_players", "2"}});
+                player.Check("room/create", {{"connection", player.connection},
+                                             {"properties", R"({"rank":"bench","type":")" + player.userId + "\"}"},
+                                             {"max_players", "2"}});
                 // A rank of its own to read back; claiming a rank already held changes nothing.
-                player.Post("leaderboard/v2/replace", {{"lb_code", kLadder},
-                                                       {"round", std::to_string(ladderRound)},
-                                                       {"rank", std::to_string(1 + index % kLadderRanks)},
-                                                       {"user_data", "team"}});
+                player.Check("leaderboard/v2/replace", {{"lb_code", kLadder},
+                                                        {"round", std::to_string(ladderRound)},
+                                                        {"rank", std::to_string(1 + index % kLadderRanks)},
+                                                        {"user_data", "team"}});
                 return;
             } catch (const std::exception&) {
                 if (attempt == 3) throw;
@@ -256,18 +293,18 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
                     try {
                         switch (kind) {
                             case 0: player.LogIn(proof); break;
-                            case 1: player.Post("game/save", {{"game_key", "data"}, {"game_data", save}}); break;
+                            case 1: player.Check("game/save", {{"game_key", "data"}, {"game_data", save}}); break;
                             case 2:
-                                player.Post("leaderboard/v2/save", {{"lb_code", kScoreBoard},
-                                                                    {"round", std::to_string(scoreRound)},
-                                                                    {"score", std::to_string(random() % 100'000)}});
+                                player.Check("leaderboard/v2/save", {{"lb_code", kScoreBoard},
+                                                                     {"round", std::to_string(scoreRound)},
+                                                                     {"score", std::to_string(random() % 100'000)}});
                                 break;
                             case 3: {
                                 const int first = 1 + static_cast<int>(random() % std::max(1, options.players));
-                                player.Post("leaderboard/v2/range",
-                                            {{"lb_code", kScoreBoard},
-                                             {"rank_start", std::to_string(first)},
-                                             {"rank_end", std::to_string(first + kRangeLength - 1)}});
+                                player.Check("leaderboard/v2/range",
+                                             {{"lb_code", kScoreBoard},
+                                              {"rank_start", std::to_string(first)},
+                                              {"rank_end", std::to_string(first + kRangeLength - 1)}});
                                 break;
                             }
                             case 4: {
@@ -277,7 +314,7 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
                                 if (!own["rank_info"].contains("rank")) throw std::runtime_error("no ladder rank held");
                                 break;
                             }
-                            default: player.Post("room/poll", {{"connection", player.connection}, {"seen", "0"}});
+                            default: player.Check("room/poll", {{"connection", player.connection}, {"seen", "0"}});
                         }
                     } catch (const std::exception& error) {
                         if (failures++ == 0) {
@@ -325,6 +362,31 @@ void Print(const Options& options, int clientCount, Figures& figures) {
         if (options.postgresqlPid) std::printf("   PostgreSQL %.3f", figures.spent.database * 1000 / requests);
         // Clients starved of processor on a busy machine bound the rate as surely as a server would.
         std::printf("   clients %.3f\n", figures.spent.clients * 1000 / requests);
+        // Whichever side keeps its cores busiest is what bounds the rate.
+        const struct {
+            const char* name;
+            double spent;
+            double cores;
+        } sides[] = {{"servers", figures.spent.servers, options.serverCores},
+                     {"PostgreSQL", options.postgresqlPid ? figures.spent.database : -1, options.databaseCores},
+                     {"clients", figures.spent.clients, options.clientCores}};
+        std::string busy;
+        const char* busiest = nullptr;
+        double most = 0;
+        for (const auto& side : sides) {
+            if (side.spent < 0) continue;
+            const double used = side.spent / figures.seconds;
+            busy += fmt::format("   {} {:.2f}", side.name, used);
+            if (side.cores <= 0) continue;
+            busy += fmt::format(" of {:g}", side.cores);
+            if (used / side.cores > most) {
+                most = used / side.cores;
+                busiest = side.name;
+            }
+        }
+        std::printf("             cores busy:%s", busy.c_str());
+        if (busiest) std::printf("   (%s the busiest, at %.0f %%)", busiest, most * 100);
+        std::printf("\n");
     }
     if (figures.failures) std::printf("             first failure: %s\n", figures.firstFailure.c_str());
     std::fflush(stdout);
@@ -347,6 +409,9 @@ int RunLoad(int argc, char** argv) {
                    "A server's process, whose processor time is counted; repeat it");
     app.add_option("--postgresql-pid", options.postgresqlPid,
                    "PostgreSQL's first process, whose processor time and its connections' are counted");
+    app.add_option("--server-cores", options.serverCores, "The cores that the servers are kept to, in all");
+    app.add_option("--database-cores", options.databaseCores, "The cores that PostgreSQL is kept to");
+    app.add_option("--client-cores", options.clientCores, "The cores that these clients are kept to");
     CLI11_PARSE(app, argc, argv);
 
     Player setup(options, "setup");
