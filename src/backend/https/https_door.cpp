@@ -1,14 +1,17 @@
 #include "backend/https/https_door.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -16,7 +19,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -133,6 +135,74 @@ Response Malformed() {
 
 class Connection;
 
+// The threads that answer requests with the store, as many as it has connections. A request goes to a worker that
+// waits for one and wakes that one alone; a worker that finishes takes whatever waits before it sleeps again, so that
+// at a busy time a request wakes no thread at all.
+class Workers {
+public:
+    explicit Workers(size_t count) {
+        for (size_t index = 0; index < count; ++index) {
+            Worker& worker = *all.emplace_back(std::make_unique<Worker>());
+            worker.thread = std::thread([this, &worker] { Run(worker); });
+        }
+    }
+    Workers(const Workers&) = delete;
+    ~Workers() { Join(); }
+
+    void Post(std::shared_ptr<Connection> connection) {
+        std::unique_lock lock(mutex);
+        if (idle.empty()) {
+            waiting.push_back(std::move(connection));
+            return;
+        }
+        Worker& worker = *idle.back();
+        idle.pop_back();
+        worker.job = std::move(connection);
+        lock.unlock();
+        worker.wake.release();
+    }
+
+    // Giving memory back to the system takes a while, which is better spent on a worker than on a loop.
+    void GiveBackMemory() {
+        isTrimWanted = true;
+        std::unique_lock lock(mutex);
+        if (idle.empty()) return;
+        Worker& worker = *idle.back();
+        idle.pop_back();
+        lock.unlock();
+        worker.wake.release();
+    }
+
+    // Runs what waits, then ends the threads.
+    void Join() {
+        {
+            const std::lock_guard lock(mutex);
+            isStopping = true;
+            for (Worker* worker : idle) worker->wake.release();
+            idle.clear();
+        }
+        for (const auto& worker : all) {
+            if (worker->thread.joinable()) worker->thread.join();
+        }
+    }
+
+private:
+    struct Worker {
+        std::binary_semaphore wake{0};
+        std::shared_ptr<Connection> job;
+        std::thread thread;
+    };
+
+    void Run(Worker& worker);
+
+    std::mutex mutex;
+    std::deque<std::shared_ptr<Connection>> waiting;
+    std::vector<Worker*> idle;
+    bool isStopping = false;
+    std::atomic<bool> isTrimWanted = false;
+    std::vector<std::unique_ptr<Worker>> all;
+};
+
 // A thread and the connections that it serves, each from its accepting to its closing.
 struct Loop {
     Connection* first = nullptr;
@@ -162,7 +232,7 @@ struct Door {
     int mostOpen = 0;
     bool isAcceptPaused = false;
     bool isStopping = false;
-    asio::thread_pool workers;
+    Workers workers;
     std::vector<std::unique_ptr<Loop>> loops;
     tcp::acceptor acceptor;
     asio::steady_timer acceptAgain;
@@ -210,6 +280,15 @@ public:
         ErrorCode ignored;
         socket.cancel(ignored);
         if (holdBack) holdBack->cancel();
+    }
+
+    // On a worker: the request that `Dispatch` left, whose answer goes back to the loop.
+    void Answer(std::shared_ptr<Connection> self) {
+        Response response = door.server.Handle(pending, kHeadRoom);
+        pending = {};
+        asio::post(loop.context, [self = std::move(self), response = std::move(response)]() mutable {
+            self->HoldBack(std::move(response));
+        });
     }
 
     Clock::time_point deadline = kNever;
@@ -381,13 +460,8 @@ private:
         if (GameServer::IsAnsweredAtOnce(request.path)) return HoldBack(door.server.Handle(request, kHeadRoom));
         if (std::optional<Response> answered = door.server.AnswerAtOnce(request, kHeadRoom))
             return HoldBack(std::move(*answered));
-        asio::post(door.workers, [self = shared_from_this(), request = std::move(request)]() mutable {
-            Response response = self->door.server.Handle(request, kHeadRoom);
-            Loop& loop = self->loop;
-            asio::post(loop.context, [self = std::move(self), response = std::move(response)]() mutable {
-                self->HoldBack(std::move(response));
-            });
-        });
+        pending = std::move(request);
+        door.workers.Post(shared_from_this());
     }
 
     void HoldBack(Response response) {
@@ -494,7 +568,31 @@ private:
     size_t written = 0;
     Step afterWrite = nullptr;
     std::unique_ptr<asio::steady_timer> holdBack;
+    // The request that a worker answers.
+    Request pending;
 };
+
+void Workers::Run(Worker& worker) {
+    std::shared_ptr<Connection> job;
+    while (true) {
+        if (job) {
+            Connection& connection = *job;
+            connection.Answer(std::move(job));
+        }
+        if (isTrimWanted.exchange(false)) malloc_trim(0);
+        std::unique_lock lock(mutex);
+        if (!waiting.empty()) {
+            job = std::move(waiting.front());
+            waiting.pop_front();
+            continue;
+        }
+        if (isStopping) return;
+        idle.push_back(&worker);
+        lock.unlock();
+        worker.wake.acquire();
+        job = std::move(worker.job);
+    }
+}
 
 tcp::endpoint Endpoint(asio::io_context& context, const std::string& host, int port) {
     ErrorCode error;
@@ -542,7 +640,7 @@ Door::~Door() {
     }
     for (const auto& loop : loops) loop->context.stop();
     for (const auto& loop : loops) loop->thread.join();
-    workers.join();
+    workers.Join();
     ErrorCode ignored;
     acceptor.close(ignored);
     // Whatever the loops still held ends with them, and their connections close.
@@ -573,7 +671,7 @@ void Door::GiveBackMemory() {
         if (mostOpen - open < kClosedToGiveBack) return;
         mostOpen = open;
     }
-    asio::post(workers, [] { malloc_trim(0); });
+    workers.GiveBackMemory();
 }
 
 void Door::Accept() {
