@@ -90,7 +90,7 @@ std::unique_ptr<SSL_CTX, FreeSsl> TlsContext(const CertificateFiles& files) {
     SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
     SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
     SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-    // A record's head and body in one read from the socket, rather than one for each.
+    // A record's head and body, and whatever follows, taken from what was received at once rather than one by one.
     SSL_CTX_set_read_ahead(context.get(), 1);
     if (SSL_CTX_use_certificate_chain_file(context.get(), files.certificate.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(context.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
@@ -268,8 +268,22 @@ public:
     // each block that large.
     void Rest() {
         if (!isWaiting) return;
+        // A read that waits holds its buffer; it ends, and a wait for the socket that holds none takes its place.
+        if (isReading) {
+            isResting = true;
+            ErrorCode ignored;
+            socket.cancel(ignored);
+            return;
+        }
         buffer.shrink_to_fit();
         std::string().swap(out);
+        // The memory that took the last request's bytes grew to hold them.
+        if (hasReceived && BIO_ctrl_pending(SSL_get_rbio(ssl.get())) == 0) {
+            if (BIO* const fresh = ReceivedBytes()) {
+                SSL_set0_rbio(ssl.get(), fresh);
+                hasReceived = false;
+            }
+        }
         // Only fails for buffers in use, which the next look may find free.
         if (SSL_free_buffers(ssl.get()) != 1) return;
     }
@@ -303,10 +317,43 @@ private:
             if (!error && !self->isExpired) ((*self).*step)();
         });
     }
+    // What the peer sent goes to TLS through memory, so that a read of the socket is one that waits for bytes and
+    // takes them as they come: a wait for the socket to be readable, and then a read, would cost a call more.
+    static BIO* ReceivedBytes() {
+        BIO* const bytes = BIO_new(BIO_s_mem());
+        // Empty is "not yet", not the end.
+        if (bytes) BIO_set_mem_eof_return(bytes, -1);
+        return bytes;
+    }
+
+    // Reads what has come, or waits for it, then goes on with `step`.
+    void Receive(Step step) {
+        if (!inbox) inbox.reset(new char[kReadBytes]);
+        isReading = true;
+        socket.async_read_some(asio::buffer(inbox.get(), kReadBytes), [self = shared_from_this(), step](
+                                                                          const ErrorCode& error, size_t got) {
+            Connection& connection = *self;
+            connection.isReading = false;
+            if (error == asio::error::operation_aborted && connection.isResting && !connection.isExpired) {
+                connection.isResting = false;
+                connection.inbox.reset();
+                connection.Rest();
+                return connection.Await(tcp::socket::wait_read, step);
+            }
+            connection.isResting = false;
+            if (error || connection.isExpired) return;
+            if (BIO_write(SSL_get_rbio(connection.ssl.get()), connection.inbox.get(), static_cast<int>(got)) !=
+                static_cast<int>(got))
+                return;
+            connection.hasReceived = true;
+            (connection.*step)();
+        });
+    }
+
     // After an operation of OpenSSL's that has not finished.
     void AwaitTls(int result, Step step) {
         const int fault = SSL_get_error(ssl.get(), result);
-        if (fault == SSL_ERROR_WANT_READ) return Await(tcp::socket::wait_read, step);
+        if (fault == SSL_ERROR_WANT_READ) return Receive(step);
         if (fault == SSL_ERROR_WANT_WRITE) return Await(tcp::socket::wait_write, step);
         // The peer has gone, or sent what is not TLS: the connection ends with this last reference.
         ERR_clear_error();
@@ -339,7 +386,15 @@ private:
     void Handshake() {
         if (!ssl) {
             ssl.reset(SSL_new(door.tls.get()));
-            if (!ssl || SSL_set_fd(ssl.get(), socket.native_handle()) != 1) return;
+            if (!ssl) return;
+            BIO* const received = ReceivedBytes();
+            BIO* const sent = BIO_new_socket(socket.native_handle(), BIO_NOCLOSE);
+            if (!received || !sent) {
+                BIO_free(received);
+                BIO_free(sent);
+                return;
+            }
+            SSL_set_bio(ssl.get(), received, sent);
             SSL_set_accept_state(ssl.get());
         }
         const int result = SSL_do_handshake(ssl.get());
@@ -349,9 +404,10 @@ private:
 
     void AwaitRequest() {
         deadline = Clock::now() + std::chrono::seconds(door.limits.idleSeconds);
-        if (buffer.size() > 0 || SSL_has_pending(ssl.get())) return StartRequest();
+        if (buffer.size() > 0 || SSL_has_pending(ssl.get()) || BIO_ctrl_pending(SSL_get_rbio(ssl.get())) > 0)
+            return StartRequest();
         isWaiting = true;
-        Await(tcp::socket::wait_read, &Connection::StartRequest);
+        Receive(&Connection::StartRequest);
     }
 
     void StartRequest() {
@@ -398,7 +454,7 @@ private:
                 // Still no byte of a request: it waits as an idle connection does, whose buffers may go back.
                 if (!isRequestBegun && SSL_get_error(ssl.get(), got) == SSL_ERROR_WANT_READ) {
                     isWaiting = true;
-                    return Await(tcp::socket::wait_read, &Connection::StartRequest);
+                    return Receive(&Connection::StartRequest);
                 }
                 return AwaitTls(got, &Connection::Read);
             }
@@ -555,6 +611,11 @@ private:
     bool isSeated = false;
     bool isExpired = false;
     bool isWaiting = false;
+    // A read of the socket is under way, into `inbox`.
+    bool isReading = false;
+    // That read is being ended, so that the connection may rest.
+    bool isResting = false;
+    bool hasReceived = false;
     bool isHeadChecked = false;
     bool isRequestBegun = false;
     bool isKeptAlive = true;
@@ -568,6 +629,7 @@ private:
     size_t written = 0;
     Step afterWrite = nullptr;
     std::unique_ptr<asio::steady_timer> holdBack;
+    std::unique_ptr<char[]> inbox;
     // The request that a worker answers.
     Request pending;
 };
