@@ -108,11 +108,23 @@ public:
     std::string Text(int column) const override {
         const Oid type = TypeOf(column);
         if (type == kInt8 || type == kInt4 || type == kInt2) return std::to_string(Integer(column));
+        return std::string(Bytes(column));
+    }
+
+    std::string_view View(int column) const override {
+        const Oid type = TypeOf(column);
+        // A number's bytes are binary, and no text.
+        if (type == kInt8 || type == kInt4 || type == kInt2 || type == kBool)
+            throw DatabaseError(DatabaseError::Kind::Failed, "a column that is a number was read as text in place");
+        return Bytes(column);
+    }
+
+private:
+    std::string_view Bytes(int column) const {
         return {library.PQgetvalue(result.get(), row, column),
                 static_cast<size_t>(library.PQgetlength(result.get(), row, column))};
     }
 
-private:
     template <class Number>
     static Number Load(const char* bytes) {
         Number number;
