@@ -7,19 +7,30 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <nlohmann/json.hpp>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/core/crypto.h"
@@ -48,6 +59,10 @@ struct Options {
     std::string afterFill;
     std::vector<int> serverPids;
     int postgresqlPid = 0;
+    // The cores that each side may use, where it is kept to them; 0 where unknown.
+    double serverCores = 0;
+    double databaseCores = 0;
+    double clientCores = 0;
 };
 
 // Processor seconds that a process has spent, its threads included; with `withChildren`, also those of the children
@@ -105,33 +120,159 @@ Address ParseAddress(const std::string& text) {
     return {text.substr(0, colon), std::stoi(text.substr(colon + 1))};
 }
 
+bool IsSameText(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The servers' certificate, which every connection checks, and TLS 1.3 alone, as the game speaks it.
+SSL_CTX* TlsContext(const std::string& caFile) {
+    static SSL_CTX* const context = [&caFile] {
+        SSL_CTX* made = SSL_CTX_new(TLS_client_method());
+        if (!made || SSL_CTX_set_min_proto_version(made, TLS1_3_VERSION) != 1 ||
+            SSL_CTX_load_verify_locations(made, caFile.c_str(), nullptr) != 1)
+            throw std::runtime_error("cannot trust " + caFile);
+        SSL_CTX_set_verify(made, SSL_VERIFY_PEER, nullptr);
+        return made;
+    }();
+    return context;
+}
+
+// A connection to one server that is kept from request to request, as the game keeps its own, and made again where
+// the server has closed it before an answer. Each request goes out in one write, as one record.
+class Link {
+public:
+    Link(SSL_CTX* context, Address address) : context(context), address(std::move(address)) {}
+    Link(const Link&) = delete;
+    ~Link() { Close(); }
+
+    // The answer's status and body.
+    std::pair<int, std::string> Post(const std::string& path, const std::string& contentType, const std::string& body) {
+        request.clear();
+        fmt::format_to(std::back_inserter(request),
+                       "POST /{} HTTP/1.1\r\nHost: {}:{}\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n", path,
+                       address.host, address.port, contentType, body.size());
+        request += body;
+        for (int attempt = 1;; ++attempt) {
+            const bool isKept = ssl != nullptr;
+            if (!ssl) Connect();
+            bool hasHeard = false;
+            if (std::optional<std::pair<int, std::string>> answer = Exchange(hasHeard)) return std::move(*answer);
+            Close();
+            if (!isKept || hasHeard || attempt == 2) throw std::runtime_error(path + ": the connection failed");
+        }
+    }
+
+private:
+    void Connect() {
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        if (getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &hints, &found) != 0 || !found)
+            throw std::runtime_error("cannot find " + address.host);
+        socket = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool isConnected = socket >= 0 && connect(socket, found->ai_addr, found->ai_addrlen) == 0;
+        freeaddrinfo(found);
+        if (!isConnected) {
+            Close();
+            throw std::runtime_error(fmt::format("cannot reach {}:{}", address.host, address.port));
+        }
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ssl = SSL_new(context);
+        in6_addr ignored;
+        const bool isAddress = inet_pton(AF_INET, address.host.c_str(), &ignored) == 1 ||
+                               inet_pton(AF_INET6, address.host.c_str(), &ignored) == 1;
+        const bool isNamed = isAddress ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), address.host.c_str()) == 1
+                                       : SSL_set1_host(ssl, address.host.c_str()) == 1 &&
+                                             SSL_set_tlsext_host_name(ssl, address.host.c_str()) == 1;
+        if (!ssl || !isNamed || SSL_set_fd(ssl, socket) != 1 || SSL_connect(ssl) != 1) {
+            ERR_clear_error();
+            Close();
+            throw std::runtime_error(fmt::format("no TLS with {}:{}", address.host, address.port));
+        }
+    }
+
+    void Close() {
+        if (ssl) SSL_free(ssl);
+        ssl = nullptr;
+        if (socket >= 0) ::close(socket);
+        socket = -1;
+        received.clear();
+    }
+
+    // Nothing where the connection failed; `hasHeard` tells whether any of the answer had come by then.
+    std::optional<std::pair<int, std::string>> Exchange(bool& hasHeard) {
+        if (SSL_write(ssl, request.data(), static_cast<int>(request.size())) != static_cast<int>(request.size())) {
+            ERR_clear_error();
+            return std::nullopt;
+        }
+        size_t headEnd = std::string::npos;
+        while ((headEnd = received.find("\r\n\r\n")) == std::string::npos) {
+            if (!Take()) return std::nullopt;
+            hasHeard = true;
+        }
+        const std::string_view head(received.data(), headEnd + 2);
+        int status = 0;
+        if (!head.starts_with("HTTP/1.1 ") ||
+            std::from_chars(head.data() + 9, head.data() + head.size(), status).ec != std::errc())
+            return std::nullopt;
+        size_t length = 0;
+        bool isClosing = false;
+        for (size_t at = head.find("\r\n") + 2; at < head.size();) {
+            const size_t end = head.find("\r\n", at);
+            const std::string_view line = head.substr(at, end - at);
+            at = end + 2;
+            const size_t colon = line.find(':');
+            if (colon == std::string_view::npos) continue;
+            const std::string_view name = line.substr(0, colon);
+            std::string_view value = line.substr(colon + 1);
+            while (value.starts_with(' ')) value.remove_prefix(1);
+            if (IsSameText(name, "content-length")) std::from_chars(value.data(), value.data() + value.size(), length);
+            if (IsSameText(name, "connection") && IsSameText(value, "close")) isClosing = true;
+        }
+        const size_t bodyAt = headEnd + 4;
+        while (received.size() < bodyAt + length) {
+            if (!Take()) return std::nullopt;
+        }
+        std::pair<int, std::string> answer{status, received.substr(bodyAt, length)};
+        received.erase(0, bodyAt + length);
+        if (isClosing) Close();
+        return answer;
+    }
+
+    bool Take() {
+        char bytes[16 * 1024];
+        const int got = SSL_read(ssl, bytes, sizeof bytes);
+        if (got <= 0) {
+            ERR_clear_error();
+            return false;
+        }
+        received.append(bytes, static_cast<size_t>(got));
+        return true;
+    }
+
+    SSL_CTX* const context;
+    const Address address;
+    int socket = -1;
+    SSL* ssl = nullptr;
+    std::string request;
+    std::string received;
+};
+
 class Player {
 public:
     Player(const Options& options, std::string userId) : userId(std::move(userId)) {
         for (const std::string& server : options.servers) {
-            const Address address = ParseAddress(server);
-            auto client = std::make_unique<httplib::SSLClient>(address.host, address.port);
-            client->set_ca_cert_path(options.caFile);
-            client->set_keep_alive(true);
-            client->set_tcp_nodelay(true);
-            client->set_read_timeout(30);
-            clients.push_back(std::move(client));
+            links.push_back(std::make_unique<Link>(TlsContext(options.caFile), ParseAddress(server)));
         }
     }
 
-    // Throws for anything but a positive "result_code".
-    Json Post(const std::string& path, Fields fields) {
-        httplib::MultipartFormDataItems form = {{"game_code", "com.tanquel.ktro"}};
-        if (!token.empty()) form.push_back({"user_token", token});
-        for (auto& [name, value] : fields) form.push_back({std::move(name), std::move(value)});
-        httplib::SSLClient& client = *clients[next++ % clients.size()];
-        const httplib::Result result = client.Post("/" + path, form);
-        if (!result) throw std::runtime_error(path + ": " + httplib::to_string(result.error()));
-        if (result->status != 200) throw std::runtime_error(path + ": HTTP " + std::to_string(result->status));
-        Json answer = ParseJson(result->body);
-        if (answer.at("result_code").get<int>() < 0) throw std::runtime_error(path + " answered " + result->body);
-        return answer;
-    }
+    // Throws for anything but a positive "result_code". Only an answer whose values are read is parsed: a page of a
+    // board costs a parser more than the server spends answering it.
+    Json Post(const std::string& path, Fields fields) { return *Send(path, fields, true); }
+    void Check(const std::string& path, Fields fields) { Send(path, fields, false); }
 
     void LogIn(const std::string& proof) {
         token.clear();
@@ -145,7 +286,43 @@ public:
     std::string token;
     std::string connection;
     size_t next = 0;
-    std::vector<std::unique_ptr<httplib::SSLClient>> clients;
+    std::vector<std::unique_ptr<Link>> links;
+
+private:
+    std::optional<Json> Send(const std::string& path, const Fields& fields, bool isRead) {
+        // The form as the game sends it, with a boundary of its own for each request; a library's random one would
+        // cost a read of the system's randomness each time.
+        const std::string boundary = fmt::format("ThirdTouchBench{:016x}", ++sent);
+        body.clear();
+        const auto part = [&](std::string_view name, std::string_view value) {
+            fmt::format_to(std::back_inserter(body),
+                           "--{}\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", boundary, name, value);
+        };
+        part("game_code", "com.tanquel.ktro");
+        if (!token.empty()) part("user_token", token);
+        for (const auto& [name, value] : fields) part(name, value);
+        fmt::format_to(std::back_inserter(body), "--{}--\r\n", boundary);
+        Link& link = *links[next++ % links.size()];
+        const auto [status, text] = link.Post(path, "multipart/form-data; boundary=" + boundary, body);
+        if (status != 200) throw std::runtime_error(path + ": HTTP " + std::to_string(status));
+        if (isRead) {
+            Json answer = ParseJson(text);
+            if (answer.at("result_code").get<int>() < 0) throw std::runtime_error(path + " answered " + text);
+            return answer;
+        }
+        constexpr std::string_view kCode = "\"result_code\":";
+        const size_t at = text.find(kCode);
+        int code = -1;
+        if (at != std::string::npos) {
+            const char* first = text.data() + at + kCode.size();
+            std::from_chars(first, text.data() + text.size(), code);
+        }
+        if (code < 0) throw std::runtime_error(path + " answered " + text);
+        return std::nullopt;
+    }
+
+    std::string body;
+    uint64_t sent = 0;
 };
 
 std::string ProofNow() {
@@ -189,8 +366,8 @@ void FillBoard(const Options& options, int round) {
         Player player(options, "board" + std::to_string(index));
         // A proof lasts two minutes, and a slow server may take longer for the whole board.
         player.LogIn(ProofNow());
-        player.Post("leaderboard/v2/save",
-                    {{"lb_code", kScoreBoard}, {"round", std::to_string(round)}, {"score", std::to_string(index)}});
+        player.Check("leaderboard/v2/save",
+                     {{"lb_code", kScoreBoard}, {"round", std::to_string(round)}, {"score", std::to_string(index)}});
     });
 }
 
@@ -221,14 +398,14 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
                 player.LogIn(proof);
                 player.connection = player.Post("room/connect", {})["connection"].dump();
                 // A room of its own, so that the client polls a room that stays open.
-                player.Post("room/create", {{"connection", player.connection},
-                                            {"properties", R"({"rank":"bench","type":")" + player.userId + "\"}"},
-                                            {"max_players", "2"}});
+                player.Check("room/create", {{"connection", player.connection},
+                                             {"properties", R"({"rank":"bench","type":")" + player.userId + "\"}"},
+                                             {"max_players", "2"}});
                 // A rank of its own to read back; claiming a rank already held changes nothing.
-                player.Post("leaderboard/v2/replace", {{"lb_code", kLadder},
-                                                       {"round", std::to_string(ladderRound)},
-                                                       {"rank", std::to_string(1 + index % kLadderRanks)},
-                                                       {"user_data", "team"}});
+                player.Check("leaderboard/v2/replace", {{"lb_code", kLadder},
+                                                        {"round", std::to_string(ladderRound)},
+                                                        {"rank", std::to_string(1 + index % kLadderRanks)},
+                                                        {"user_data", "team"}});
                 return;
             } catch (const std::exception&) {
                 if (attempt == 3) throw;
@@ -256,18 +433,18 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
                     try {
                         switch (kind) {
                             case 0: player.LogIn(proof); break;
-                            case 1: player.Post("game/save", {{"game_key", "data"}, {"game_data", save}}); break;
+                            case 1: player.Check("game/save", {{"game_key", "data"}, {"game_data", save}}); break;
                             case 2:
-                                player.Post("leaderboard/v2/save", {{"lb_code", kScoreBoard},
-                                                                    {"round", std::to_string(scoreRound)},
-                                                                    {"score", std::to_string(random() % 100'000)}});
+                                player.Check("leaderboard/v2/save", {{"lb_code", kScoreBoard},
+                                                                     {"round", std::to_string(scoreRound)},
+                                                                     {"score", std::to_string(random() % 100'000)}});
                                 break;
                             case 3: {
                                 const int first = 1 + static_cast<int>(random() % std::max(1, options.players));
-                                player.Post("leaderboard/v2/range",
-                                            {{"lb_code", kScoreBoard},
-                                             {"rank_start", std::to_string(first)},
-                                             {"rank_end", std::to_string(first + kRangeLength - 1)}});
+                                player.Check("leaderboard/v2/range",
+                                             {{"lb_code", kScoreBoard},
+                                              {"rank_start", std::to_string(first)},
+                                              {"rank_end", std::to_string(first + kRangeLength - 1)}});
                                 break;
                             }
                             case 4: {
@@ -277,7 +454,7 @@ Figures Drive(const Options& options, int clientCount, int scoreRound, int ladde
                                 if (!own["rank_info"].contains("rank")) throw std::runtime_error("no ladder rank held");
                                 break;
                             }
-                            default: player.Post("room/poll", {{"connection", player.connection}, {"seen", "0"}});
+                            default: player.Check("room/poll", {{"connection", player.connection}, {"seen", "0"}});
                         }
                     } catch (const std::exception& error) {
                         if (failures++ == 0) {
@@ -325,6 +502,31 @@ void Print(const Options& options, int clientCount, Figures& figures) {
         if (options.postgresqlPid) std::printf("   PostgreSQL %.3f", figures.spent.database * 1000 / requests);
         // Clients starved of processor on a busy machine bound the rate as surely as a server would.
         std::printf("   clients %.3f\n", figures.spent.clients * 1000 / requests);
+        // Whichever side keeps its cores busiest is what bounds the rate.
+        const struct {
+            const char* name;
+            double spent;
+            double cores;
+        } sides[] = {{"servers", figures.spent.servers, options.serverCores},
+                     {"PostgreSQL", options.postgresqlPid ? figures.spent.database : -1, options.databaseCores},
+                     {"clients", figures.spent.clients, options.clientCores}};
+        std::string busy;
+        const char* busiest = nullptr;
+        double most = 0;
+        for (const auto& side : sides) {
+            if (side.spent < 0) continue;
+            const double used = side.spent / figures.seconds;
+            busy += fmt::format("   {} {:.2f}", side.name, used);
+            if (side.cores <= 0) continue;
+            busy += fmt::format(" of {:g}", side.cores);
+            if (used / side.cores > most) {
+                most = used / side.cores;
+                busiest = side.name;
+            }
+        }
+        std::printf("             cores busy:%s", busy.c_str());
+        if (busiest) std::printf("   (%s the busiest, at %.0f %%)", busiest, most * 100);
+        std::printf("\n");
     }
     if (figures.failures) std::printf("             first failure: %s\n", figures.firstFailure.c_str());
     std::fflush(stdout);
@@ -347,6 +549,9 @@ int RunLoad(int argc, char** argv) {
                    "A server's process, whose processor time is counted; repeat it");
     app.add_option("--postgresql-pid", options.postgresqlPid,
                    "PostgreSQL's first process, whose processor time and its connections' are counted");
+    app.add_option("--server-cores", options.serverCores, "The cores that the servers are kept to, in all");
+    app.add_option("--database-cores", options.databaseCores, "The cores that PostgreSQL is kept to");
+    app.add_option("--client-cores", options.clientCores, "The cores that these clients are kept to");
     CLI11_PARSE(app, argc, argv);
 
     Player setup(options, "setup");

@@ -198,7 +198,7 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
         while (rows.Next()) {
             const AccountId account = rows.Integer(0);
             members.clear();
-            AppendMembers(members, rows.Text(1), rows.Text(2), rows.Text(3));
+            AppendMembers(members, rows.View(1), rows.View(2), rows.View(3));
             add(account, members);
             if (since) kept->KeepShown(account, where.board, members, *since);
             // Ranks and arrivals count from 1. An asker on the page comes twice.

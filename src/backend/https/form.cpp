@@ -9,15 +9,18 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 bool IsSameText(std::string_view a, std::string_view b) {
+    // Most are written as the standard writes them, which a plain comparison tells at once.
+    if (a == b) return true;
     // Names of headers and parameters are ASCII, which needs no locale.
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 // The value of `name` among the parameters after a header's first ';', quoted or not; nothing when it is absent.

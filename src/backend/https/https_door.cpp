@@ -1,14 +1,17 @@
 #include "backend/https/https_door.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -16,7 +19,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -88,7 +90,7 @@ std::unique_ptr<SSL_CTX, FreeSsl> TlsContext(const CertificateFiles& files) {
     SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
     SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
     SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-    // A record's head and body in one read from the socket, rather than one for each.
+    // A record's head and body, and whatever follows, taken from what was received at once rather than one by one.
     SSL_CTX_set_read_ahead(context.get(), 1);
     if (SSL_CTX_use_certificate_chain_file(context.get(), files.certificate.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(context.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
@@ -133,6 +135,74 @@ Response Malformed() {
 
 class Connection;
 
+// The threads that answer requests with the store, as many as it has connections. A request goes to a worker that
+// waits for one and wakes that one alone; a worker that finishes takes whatever waits before it sleeps again, so that
+// at a busy time a request wakes no thread at all.
+class Workers {
+public:
+    explicit Workers(size_t count) {
+        for (size_t index = 0; index < count; ++index) {
+            Worker& worker = *all.emplace_back(std::make_unique<Worker>());
+            worker.thread = std::thread([this, &worker] { Run(worker); });
+        }
+    }
+    Workers(const Workers&) = delete;
+    ~Workers() { Join(); }
+
+    void Post(std::shared_ptr<Connection> connection) {
+        std::unique_lock lock(mutex);
+        if (idle.empty()) {
+            waiting.push_back(std::move(connection));
+            return;
+        }
+        Worker& worker = *idle.back();
+        idle.pop_back();
+        worker.job = std::move(connection);
+        lock.unlock();
+        worker.wake.release();
+    }
+
+    // Giving memory back to the system takes a while, which is better spent on a worker than on a loop.
+    void GiveBackMemory() {
+        isTrimWanted = true;
+        std::unique_lock lock(mutex);
+        if (idle.empty()) return;
+        Worker& worker = *idle.back();
+        idle.pop_back();
+        lock.unlock();
+        worker.wake.release();
+    }
+
+    // Runs what waits, then ends the threads.
+    void Join() {
+        {
+            const std::lock_guard lock(mutex);
+            isStopping = true;
+            for (Worker* worker : idle) worker->wake.release();
+            idle.clear();
+        }
+        for (const auto& worker : all) {
+            if (worker->thread.joinable()) worker->thread.join();
+        }
+    }
+
+private:
+    struct Worker {
+        std::binary_semaphore wake{0};
+        std::shared_ptr<Connection> job;
+        std::thread thread;
+    };
+
+    void Run(Worker& worker);
+
+    std::mutex mutex;
+    std::deque<std::shared_ptr<Connection>> waiting;
+    std::vector<Worker*> idle;
+    bool isStopping = false;
+    std::atomic<bool> isTrimWanted = false;
+    std::vector<std::unique_ptr<Worker>> all;
+};
+
 // A thread and the connections that it serves, each from its accepting to its closing.
 struct Loop {
     Connection* first = nullptr;
@@ -162,7 +232,7 @@ struct Door {
     int mostOpen = 0;
     bool isAcceptPaused = false;
     bool isStopping = false;
-    asio::thread_pool workers;
+    Workers workers;
     std::vector<std::unique_ptr<Loop>> loops;
     tcp::acceptor acceptor;
     asio::steady_timer acceptAgain;
@@ -198,8 +268,22 @@ public:
     // each block that large.
     void Rest() {
         if (!isWaiting) return;
+        // A read that waits holds its buffer; it ends, and a wait for the socket that holds none takes its place.
+        if (isReading) {
+            isResting = true;
+            ErrorCode ignored;
+            socket.cancel(ignored);
+            return;
+        }
         buffer.shrink_to_fit();
         std::string().swap(out);
+        // The memory that took the last request's bytes grew to hold them.
+        if (hasReceived && BIO_ctrl_pending(SSL_get_rbio(ssl.get())) == 0) {
+            if (BIO* const fresh = ReceivedBytes()) {
+                SSL_set0_rbio(ssl.get(), fresh);
+                hasReceived = false;
+            }
+        }
         // Only fails for buffers in use, which the next look may find free.
         if (SSL_free_buffers(ssl.get()) != 1) return;
     }
@@ -210,6 +294,15 @@ public:
         ErrorCode ignored;
         socket.cancel(ignored);
         if (holdBack) holdBack->cancel();
+    }
+
+    // On a worker: the request that `Dispatch` left, whose answer goes back to the loop.
+    void Answer(std::shared_ptr<Connection> self) {
+        Response response = door.server.Handle(pending, kHeadRoom);
+        pending = {};
+        asio::post(loop.context, [self = std::move(self), response = std::move(response)]() mutable {
+            self->HoldBack(std::move(response));
+        });
     }
 
     Clock::time_point deadline = kNever;
@@ -224,10 +317,43 @@ private:
             if (!error && !self->isExpired) ((*self).*step)();
         });
     }
+    // What the peer sent goes to TLS through memory, so that a read of the socket is one that waits for bytes and
+    // takes them as they come: a wait for the socket to be readable, and then a read, would cost a call more.
+    static BIO* ReceivedBytes() {
+        BIO* const bytes = BIO_new(BIO_s_mem());
+        // Empty is "not yet", not the end.
+        if (bytes) BIO_set_mem_eof_return(bytes, -1);
+        return bytes;
+    }
+
+    // Reads what has come, or waits for it, then goes on with `step`.
+    void Receive(Step step) {
+        if (!inbox) inbox.reset(new char[kReadBytes]);
+        isReading = true;
+        socket.async_read_some(asio::buffer(inbox.get(), kReadBytes), [self = shared_from_this(), step](
+                                                                          const ErrorCode& error, size_t got) {
+            Connection& connection = *self;
+            connection.isReading = false;
+            if (error == asio::error::operation_aborted && connection.isResting && !connection.isExpired) {
+                connection.isResting = false;
+                connection.inbox.reset();
+                connection.Rest();
+                return connection.Await(tcp::socket::wait_read, step);
+            }
+            connection.isResting = false;
+            if (error || connection.isExpired) return;
+            if (BIO_write(SSL_get_rbio(connection.ssl.get()), connection.inbox.get(), static_cast<int>(got)) !=
+                static_cast<int>(got))
+                return;
+            connection.hasReceived = true;
+            (connection.*step)();
+        });
+    }
+
     // After an operation of OpenSSL's that has not finished.
     void AwaitTls(int result, Step step) {
         const int fault = SSL_get_error(ssl.get(), result);
-        if (fault == SSL_ERROR_WANT_READ) return Await(tcp::socket::wait_read, step);
+        if (fault == SSL_ERROR_WANT_READ) return Receive(step);
         if (fault == SSL_ERROR_WANT_WRITE) return Await(tcp::socket::wait_write, step);
         // The peer has gone, or sent what is not TLS: the connection ends with this last reference.
         ERR_clear_error();
@@ -260,7 +386,15 @@ private:
     void Handshake() {
         if (!ssl) {
             ssl.reset(SSL_new(door.tls.get()));
-            if (!ssl || SSL_set_fd(ssl.get(), socket.native_handle()) != 1) return;
+            if (!ssl) return;
+            BIO* const received = ReceivedBytes();
+            BIO* const sent = BIO_new_socket(socket.native_handle(), BIO_NOCLOSE);
+            if (!received || !sent) {
+                BIO_free(received);
+                BIO_free(sent);
+                return;
+            }
+            SSL_set_bio(ssl.get(), received, sent);
             SSL_set_accept_state(ssl.get());
         }
         const int result = SSL_do_handshake(ssl.get());
@@ -270,9 +404,10 @@ private:
 
     void AwaitRequest() {
         deadline = Clock::now() + std::chrono::seconds(door.limits.idleSeconds);
-        if (buffer.size() > 0 || SSL_has_pending(ssl.get())) return StartRequest();
+        if (buffer.size() > 0 || SSL_has_pending(ssl.get()) || BIO_ctrl_pending(SSL_get_rbio(ssl.get())) > 0)
+            return StartRequest();
         isWaiting = true;
-        Await(tcp::socket::wait_read, &Connection::StartRequest);
+        Receive(&Connection::StartRequest);
     }
 
     void StartRequest() {
@@ -319,7 +454,7 @@ private:
                 // Still no byte of a request: it waits as an idle connection does, whose buffers may go back.
                 if (!isRequestBegun && SSL_get_error(ssl.get(), got) == SSL_ERROR_WANT_READ) {
                     isWaiting = true;
-                    return Await(tcp::socket::wait_read, &Connection::StartRequest);
+                    return Receive(&Connection::StartRequest);
                 }
                 return AwaitTls(got, &Connection::Read);
             }
@@ -381,13 +516,8 @@ private:
         if (GameServer::IsAnsweredAtOnce(request.path)) return HoldBack(door.server.Handle(request, kHeadRoom));
         if (std::optional<Response> answered = door.server.AnswerAtOnce(request, kHeadRoom))
             return HoldBack(std::move(*answered));
-        asio::post(door.workers, [self = shared_from_this(), request = std::move(request)]() mutable {
-            Response response = self->door.server.Handle(request, kHeadRoom);
-            Loop& loop = self->loop;
-            asio::post(loop.context, [self = std::move(self), response = std::move(response)]() mutable {
-                self->HoldBack(std::move(response));
-            });
-        });
+        pending = std::move(request);
+        door.workers.Post(shared_from_this());
     }
 
     void HoldBack(Response response) {
@@ -481,6 +611,11 @@ private:
     bool isSeated = false;
     bool isExpired = false;
     bool isWaiting = false;
+    // A read of the socket is under way, into `inbox`.
+    bool isReading = false;
+    // That read is being ended, so that the connection may rest.
+    bool isResting = false;
+    bool hasReceived = false;
     bool isHeadChecked = false;
     bool isRequestBegun = false;
     bool isKeptAlive = true;
@@ -494,7 +629,32 @@ private:
     size_t written = 0;
     Step afterWrite = nullptr;
     std::unique_ptr<asio::steady_timer> holdBack;
+    std::unique_ptr<char[]> inbox;
+    // The request that a worker answers.
+    Request pending;
 };
+
+void Workers::Run(Worker& worker) {
+    std::shared_ptr<Connection> job;
+    while (true) {
+        if (job) {
+            Connection& connection = *job;
+            connection.Answer(std::move(job));
+        }
+        if (isTrimWanted.exchange(false)) malloc_trim(0);
+        std::unique_lock lock(mutex);
+        if (!waiting.empty()) {
+            job = std::move(waiting.front());
+            waiting.pop_front();
+            continue;
+        }
+        if (isStopping) return;
+        idle.push_back(&worker);
+        lock.unlock();
+        worker.wake.acquire();
+        job = std::move(worker.job);
+    }
+}
 
 tcp::endpoint Endpoint(asio::io_context& context, const std::string& host, int port) {
     ErrorCode error;
@@ -542,7 +702,7 @@ Door::~Door() {
     }
     for (const auto& loop : loops) loop->context.stop();
     for (const auto& loop : loops) loop->thread.join();
-    workers.join();
+    workers.Join();
     ErrorCode ignored;
     acceptor.close(ignored);
     // Whatever the loops still held ends with them, and their connections close.
@@ -573,7 +733,7 @@ void Door::GiveBackMemory() {
         if (mostOpen - open < kClosedToGiveBack) return;
         mostOpen = open;
     }
-    asio::post(workers, [] { malloc_trim(0); });
+    workers.GiveBackMemory();
 }
 
 void Door::Accept() {

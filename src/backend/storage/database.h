@@ -60,6 +60,8 @@ public:
     virtual bool Next() = 0;
     virtual int64_t Integer(int column) const = 0;
     virtual std::string Text(int column) const = 0;
+    // A text column's bytes as the cursor holds them, until its next row: a page's names, read without a copy each.
+    virtual std::string_view View(int column) const = 0;
 };
 
 // A running query: `for (Rows rows = db.Query(...); rows.Next();)`. A null column reads as 0 or empty.
@@ -70,6 +72,7 @@ public:
     bool Next() { return cursor->Next(); }
     int64_t Integer(int column) const { return cursor->Integer(column); }
     std::string Text(int column) const { return cursor->Text(column); }
+    std::string_view View(int column) const { return cursor->View(column); }
 
 private:
     std::unique_ptr<Cursor> cursor;

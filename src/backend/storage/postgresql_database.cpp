@@ -83,19 +83,19 @@ std::string Numbered(const char* text) {
 
 class PostgresCursor final : public Cursor {
 public:
-    explicit PostgresCursor(Result given) : result(std::move(given)), rows(Postgresql().PQntuples(result.get())) {
+    explicit PostgresCursor(Result given) : result(std::move(given)), rows(library.PQntuples(result.get())) {
         // Read once rather than at every value: a page has hundreds.
-        typed = std::min<int>(Postgresql().PQnfields(result.get()), types.size());
-        for (int column = 0; column < typed; ++column) types[column] = Postgresql().PQftype(result.get(), column);
+        typed = std::min<int>(library.PQnfields(result.get()), types.size());
+        for (int column = 0; column < typed; ++column) types[column] = library.PQftype(result.get(), column);
     }
 
     bool Next() override { return ++row < rows; }
 
     // A null value has no bytes, as no integer in the binary form has.
     int64_t Integer(int column) const override {
-        const int length = Postgresql().PQgetlength(result.get(), row, column);
+        const int length = library.PQgetlength(result.get(), row, column);
         if (length == 0) return 0;
-        const char* bytes = Postgresql().PQgetvalue(result.get(), row, column);
+        const char* bytes = library.PQgetvalue(result.get(), row, column);
         switch (TypeOf(column)) {
             case kInt8: return static_cast<int64_t>(be64toh(Load<uint64_t>(bytes)));
             case kInt4: return static_cast<int32_t>(be32toh(Load<uint32_t>(bytes)));
@@ -108,11 +108,23 @@ public:
     std::string Text(int column) const override {
         const Oid type = TypeOf(column);
         if (type == kInt8 || type == kInt4 || type == kInt2) return std::to_string(Integer(column));
-        return {Postgresql().PQgetvalue(result.get(), row, column),
-                static_cast<size_t>(Postgresql().PQgetlength(result.get(), row, column))};
+        return std::string(Bytes(column));
+    }
+
+    std::string_view View(int column) const override {
+        const Oid type = TypeOf(column);
+        // A number's bytes are binary, and no text.
+        if (type == kInt8 || type == kInt4 || type == kInt2 || type == kBool)
+            throw DatabaseError(DatabaseError::Kind::Failed, "a column that is a number was read as text in place");
+        return Bytes(column);
     }
 
 private:
+    std::string_view Bytes(int column) const {
+        return {library.PQgetvalue(result.get(), row, column),
+                static_cast<size_t>(library.PQgetlength(result.get(), row, column))};
+    }
+
     template <class Number>
     static Number Load(const char* bytes) {
         Number number;
@@ -120,8 +132,10 @@ private:
         return number;
     }
 
-    Oid TypeOf(int column) const { return column < typed ? types[column] : Postgresql().PQftype(result.get(), column); }
+    Oid TypeOf(int column) const { return column < typed ? types[column] : library.PQftype(result.get(), column); }
 
+    // Looked up once rather than at each of a page's hundreds of values.
+    const PostgresqlLibrary& library = Postgresql();
     Result result;
     int rows;
     int row = -1;

@@ -45,9 +45,12 @@ public:
 
     int64_t Integer(int column) const override { return Sqlite().sqlite3_column_int64(statement.get(), column); }
 
-    std::string Text(int column) const override {
+    std::string Text(int column) const override { return std::string(View(column)); }
+
+    std::string_view View(int column) const override {
         const auto* bytes = static_cast<const char*>(Sqlite().sqlite3_column_blob(statement.get(), column));
-        return bytes ? std::string(bytes, Sqlite().sqlite3_column_bytes(statement.get(), column)) : std::string();
+        return bytes ? std::string_view(bytes, Sqlite().sqlite3_column_bytes(statement.get(), column))
+                     : std::string_view();
     }
 
     void Bind(int index, const Value& value) {

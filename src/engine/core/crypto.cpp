@@ -70,18 +70,25 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
 
 std::string EncodeHex(std::string_view bytes) {
     constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string text;
-    text.reserve(2 * bytes.size());
-    for (const unsigned char byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xf];
+    std::string text(2 * bytes.size(), '\0');
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        text[2 * at] = kDigits[byte >> 4];
+        text[2 * at + 1] = kDigits[byte & 0xf];
     }
     return text;
 }
 
 std::string Sha256(std::string_view bytes) {
+    // Found once, and a context kept for each thread: looking the digest up at every call cost several times what
+    // hashing a token does, and the server hashes one at every request.
+    static EVP_MD* const kDigest = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    thread_local const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     std::string digest(kSha256Bytes, '\0');
-    if (!EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, EVP_sha256(), nullptr))
+    unsigned int length = 0;
+    if (!kDigest || !context || EVP_DigestInit_ex2(context.get(), kDigest, nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), Out(digest), &length) != 1 || length != kSha256Bytes)
         throw Error("SHA-256 is unavailable");
     return digest;
 }
