@@ -2,7 +2,6 @@
 // Clipping happens here, on the processor, and shading travels with the vertices, so only textures split a call.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -18,7 +17,8 @@ template <class T>
 class Room {
 public:
     T* Take(size_t count) {
-        if (used + count > storage.size()) storage.resize(std::max(2 * storage.size(), used + count));
+        // Only to the most that a frame has used: the vector's own spare room is never written, nor made resident.
+        if (used + count > storage.size()) storage.resize(used + count);
         T* piece = storage.data() + used;
         used += count;
         return piece;
