@@ -133,8 +133,8 @@ bool LeavesNothing(std::span<const MeshVertex> polygon) {
 
 void Batch::Begin(Vec2 screenSize) {
     screen = {{}, screenSize};
-    vertices.clear();
-    indices.clear();
+    vertices.Clear();
+    indices.Clear();
     calls.clear();
 }
 
@@ -170,10 +170,9 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
     const uint8_t additive = ToByte(shading.additive ? 1 : 0);
     const Color* packedColor = nullptr;
     uint32_t color = 0;
-    const size_t first = vertices.size();
-    vertices.resize(first + polygon.size());
+    const size_t first = vertices.Size();
     // Fields go straight to the buffer: whole vertices copied through the stack stall the processor.
-    for (Vertex* out = &vertices[first]; const MeshVertex& corner : polygon) {
+    for (Vertex* out = vertices.Take(polygon.size()); const MeshVertex& corner : polygon) {
         if (!packedColor || corner.color != *packedColor) {
             packedColor = &corner.color;
             color = Pack(corner.color);
@@ -191,16 +190,14 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
     Call& call = calls.back();
     // A fan round the first corner.
     const auto base = static_cast<Index>(first - call.baseVertex);
-    const size_t firstIndex = indices.size();
-    indices.resize(firstIndex + 3 * (polygon.size() - 2));
-    Index* triangle = &indices[firstIndex];
+    Index* triangle = indices.Take(3 * (polygon.size() - 2));
     for (size_t next = 2; next < polygon.size(); ++next) {
         *triangle++ = base;
         *triangle++ = static_cast<Index>(base + next - 1);
         *triangle++ = static_cast<Index>(base + next);
     }
-    call.vertexCount = static_cast<int>(vertices.size()) - call.firstVertex;
-    call.indexCount = static_cast<int>(indices.size()) - call.firstIndex;
+    call.vertexCount = static_cast<int>(vertices.Size()) - call.firstVertex;
+    call.indexCount = static_cast<int>(indices.Size()) - call.firstIndex;
     call.needsBlending |= !isOpaque;
     call.needsMipmaps |= texture && IsMinified(polygon);
     if (slot > 0) call.texelsPerPixel[slot - 1] = std::min(call.texelsPerPixel[slot - 1], texelsPerPixel);
@@ -209,12 +206,12 @@ void Batch::Append(Texture* texture, std::span<const MeshVertex> polygon, const 
 uint8_t Batch::SlotFor(Texture* texture, float pixels, size_t corners) {
     constexpr size_t kMostVertices = size_t{std::numeric_limits<Index>::max()} + 1;
     const size_t base = calls.empty() ? 0 : static_cast<size_t>(calls.back().baseVertex);
-    const bool reaches = vertices.size() + corners - base <= kMostVertices;
+    const bool reaches = vertices.Size() + corners - base <= kMostVertices;
     if (calls.empty() || !reaches || !Suits(calls.back(), texture, pixels)) {
-        const int first = static_cast<int>(vertices.size());
+        const int first = static_cast<int>(vertices.Size());
         calls.push_back({.firstVertex = first,
                          .baseVertex = reaches ? static_cast<int>(base) : first,
-                         .firstIndex = static_cast<int>(indices.size())});
+                         .firstIndex = static_cast<int>(indices.Size())});
     }
     Call& call = calls.back();
     call.pixels += pixels;
@@ -230,6 +227,94 @@ bool Batch::Suits(const Call& call, const Texture* texture, float pixels) const 
     const int otherTextures = call.textureCount - (texture && !isNew ? 1 : 0);
     const float wastedSamples = pixels * static_cast<float>(otherTextures) + (isNew ? call.pixels : 0);
     return wastedSamples <= kCallCostInScreens * screen.max.x * screen.max.y;
+}
+
+namespace {
+
+// Whether the driver draws both calls' polygons alike. A call of several textures always blends and samples levels.
+bool DrawAlike(const Batch::Call& a, const Batch::Call& b) {
+    if (a.textureCount != b.textureCount ||
+        !std::equal(a.textures.begin(), a.textures.begin() + a.textureCount, b.textures.begin())) {
+        return false;
+    }
+    return a.textureCount > 1 || (a.needsBlending == b.needsBlending && a.needsMipmaps == b.needsMipmaps);
+}
+
+}  // namespace
+
+void Batch::End() {
+    constexpr int kMostVertices = int{std::numeric_limits<Index>::max()} + 1;
+    heads.clear();
+    joinedTo.assign(calls.size(), 0);
+    areas.assign(calls.size(), std::nullopt);
+    bool anyJoined = false;
+    for (size_t next = 0; next < calls.size(); ++next) {
+        const Call& call = calls[next];
+        // The latest call that draws alike, and then whether anything drawn since overlaps this one. Most calls find
+        // none, and their corners are never measured.
+        size_t alike = heads.size();
+        for (size_t head = heads.size(); head-- > 0;) {
+            const Call& earlier = calls[heads[head]];
+            if (call.firstVertex + call.vertexCount - earlier.baseVertex <= kMostVertices && DrawAlike(earlier, call)) {
+                alike = head;
+                break;
+            }
+        }
+        bool joins = alike < heads.size();
+        for (size_t between = alike + 1; joins && between < heads.size(); ++between)
+            joins = AreaOf(heads[between]).Intersection(AreaOf(next)).Empty();
+        if (!joins) {
+            joinedTo[next] = next;
+            heads.push_back(next);
+            continue;
+        }
+        const size_t head = heads[alike];
+        Call& earlier = calls[head];
+        joinedTo[next] = head;
+        areas[head] = AreaOf(head).Union(AreaOf(next));
+        earlier.pixels += call.pixels;
+        for (int slot = 0; slot < call.textureCount; ++slot)
+            earlier.texelsPerPixel[slot] = std::min(earlier.texelsPerPixel[slot], call.texelsPerPixel[slot]);
+        earlier.needsBlending |= call.needsBlending;
+        earlier.needsMipmaps |= call.needsMipmaps;
+        anyJoined = true;
+    }
+    if (anyJoined) Regroup(joinedTo);
+}
+
+// The bounds of the corners of a call that has not yet been joined, or of all the calls that joined it.
+const Rect& Batch::AreaOf(size_t call) {
+    std::optional<Rect>& area = areas[call];
+    if (area) return *area;
+    const Call& drawn = calls[call];
+    const std::span<const Vertex> corners = vertices.Used().subspan(drawn.firstVertex, drawn.vertexCount);
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners.subspan(1)) bounds = bounds.Union({corner.position, corner.position});
+    return area.emplace(bounds);
+}
+
+// Lays the indices out again, each call's followed by those of the calls that joined it.
+void Batch::Regroup(std::span<const size_t> joined) {
+    const std::span<const Index> old = indices.Used();
+    regroupedIndices.assign(old.begin(), old.end());
+    indices.Clear();
+    regroupedCalls.clear();
+    for (const size_t head : heads) {
+        Call grouped = calls[head];
+        grouped.firstIndex = static_cast<int>(indices.Size());
+        for (size_t member = head; member < calls.size(); ++member) {
+            if (joined[member] != head) continue;
+            const Call& call = calls[member];
+            const int shift = call.baseVertex - grouped.baseVertex;
+            Index* out = indices.Take(call.indexCount);
+            for (int i = call.firstIndex; i < call.firstIndex + call.indexCount; ++i)
+                *out++ = static_cast<Index>(regroupedIndices[i] + shift);
+            grouped.vertexCount = call.firstVertex + call.vertexCount - grouped.firstVertex;
+        }
+        grouped.indexCount = static_cast<int>(indices.Size()) - grouped.firstIndex;
+        regroupedCalls.push_back(std::move(grouped));
+    }
+    calls.swap(regroupedCalls);
 }
 
 int Batch::Call::IndexOf(const Texture* texture) const {

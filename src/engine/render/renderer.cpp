@@ -26,6 +26,7 @@ void Fill(Batch& batch, DrawList& list) {
         context.SetShading(item.drawable->material.Values());
         Guarded("drawing", [&] { item.drawable->Draw(context); });
     }
+    batch.End();
 }
 
 }  // namespace

@@ -157,6 +157,30 @@ TEST_F(RendererTest, InterleavedTexturesShareADrawCall) {
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(Shows(shot, {i * 6, 0}, colors[i % 4]));
 }
 
+// Large pictures take calls of their own. A later one of the same picture joins the earlier call when nothing drawn
+// between them lies over it, and the order of what overlaps is kept.
+TEST_F(RendererTest, ACallJoinsAnEarlierOneOfItsPictureOverWhatItDoesNotOverlap) {
+    AddPicture("Red", kRed);
+    AddPicture("Blue", kBlue);
+    struct Case {
+        float middleX;
+        int drawCalls;
+    };
+    for (const Case& test : {Case{0, 2}, Case{40, 3}}) {
+        SCOPED_TRACE(test.middleX);
+        const Ref<Object> left = Build(View(R"(pos="-60,0" size="56,56")", R"(sprite="Texture/Red")"));
+        const Ref<Object> middle =
+            Build(View(fmt::format(R"(pos="{},0" size="56,56")", test.middleX), R"(sprite="Texture/Blue")"));
+        const Ref<Object> right = Build(View(R"(pos="60,0" size="56,56")", R"(sprite="Texture/Red")"));
+        EXPECT_EQ(DrawFrame().drawCalls, test.drawCalls);
+        const Bitmap shot = Screenshot();
+        EXPECT_TRUE(Shows(shot, {-60, 0}, kRed));
+        EXPECT_TRUE(Shows(shot, {test.middleX - 20, 0}, kBlue));
+        EXPECT_TRUE(Shows(shot, {50, 0}, kRed));
+        for (const Ref<Object>& object : {left, middle, right}) object->SetActive(false);
+    }
+}
+
 // A one-pixel picture tiled over the screen is a quad for each pixel, some 83,000 corners: more than a call's 16-bit
 // indices reach from one base, so the batch moves on to another base and the driver is told where it starts.
 TEST_F(RendererTest, AFrameHoldsMoreCornersThanAnIndexReaches) {
