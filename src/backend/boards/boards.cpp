@@ -176,21 +176,34 @@ Ranking& Boards::RankingOf(BoardRound where) {
 // account always closes the list; the asker's come from statements of their own, which run once rather than for each
 // account. On PostgreSQL the list is an array: with a value for each account it planned afresh at every read, at more
 // cost than the reading. There the statement also tells the count of changes of what pages show, and those since the
-// server last heard, in a first row that comes whatever the list; the accounts follow, from its fifth column on, and
-// a list that the server keeps all of is empty. On SQLite it is a JSON array, walked in a loop of lookups, where a
-// list of values was copied into a temporary index first at every read.
+// server last heard, in a first row that comes whatever the list; the accounts follow, from its fifth column on. Where
+// the server keeps all of the list, a statement without it asks the rest. The changes' number is a value that the
+// planner does not see, since PostgreSQL planned the statement afresh at every read where it saw it, at three times
+// the cost of the reading: to it every plan would then cost the same, and a plan made once does. On SQLite
+// it is a JSON array, walked in a loop of lookups, where a list of values was copied into a temporary index first at
+// every read.
 constexpr const char* kScoreEntriesSqlOfArray =
     "SELECT (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = ?), (SELECT score FROM scores "
     "WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT account FROM "
-    "shown_changes WHERE number > ? ORDER BY number LIMIT 1024) AS TEXT), accounts.id, nickname, nation, user_data "
+    "shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT), accounts.id, "
+    "nickname, nation, user_data "
     "FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[])) LEFT JOIN "
     "teams ON teams.account = accounts.id AND teams.board = ?";
 constexpr const char* kLadderEntriesSqlOfArray =
     "SELECT (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT rank FROM "
     "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT "
-    "account FROM shown_changes WHERE number > ? ORDER BY number LIMIT 1024) AS TEXT), accounts.id, nickname, nation, "
+    "account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT), "
+    "accounts.id, nickname, nation, "
     "user_data FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[])) "
     "LEFT JOIN teams ON teams.account = accounts.id AND teams.board = ?";
+constexpr const char* kScoreHeadSql =
+    "SELECT (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = ?), (SELECT score FROM scores "
+    "WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT account FROM "
+    "shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT)";
+constexpr const char* kLadderHeadSql =
+    "SELECT (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT rank FROM "
+    "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT "
+    "account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT)";
 constexpr const char* kScoreEntriesSqlOfJson =
     "SELECT accounts.id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND "
     "round = ?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM json_each(?) AS list "
@@ -312,9 +325,13 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
     list += isPostgres ? '}' : ']';
     if (isPostgres) {
         // Where nothing has been heard yet, the changes before are of no account.
-        Rows rows = db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker,
-                             where.board, where.round, asker, where.board, where.round,
-                             heard < 0 ? std::numeric_limits<int64_t>::max() : heard, list, where.board);
+        const int64_t after = heard < 0 ? std::numeric_limits<int64_t>::max() : heard;
+        const bool isKept = accounts.empty();
+        Rows rows = isKept
+                        ? db.Query(isLadder ? Sql(kLadderHeadSql) : Sql(kScoreHeadSql), asker, where.board, where.round,
+                                   asker, where.board, where.round, after)
+                        : db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker,
+                                   where.board, where.round, asker, where.board, where.round, after, list, where.board);
         std::vector<std::pair<AccountId, std::string_view>> read;
         std::vector<std::pair<uint32_t, uint32_t>> readAt;
         int64_t last = -1;
@@ -328,7 +345,7 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
                                            : scores.Placed(where, {rows.Integer(1), rows.Integer(0), asker});
                 }
             }
-            const AccountId account = rows.Integer(4);
+            const AccountId account = isKept ? 0 : rows.Integer(4);
             if (!account) continue;
             members.clear();
             AppendMembers(members, rows.Text(5), rows.Text(6), rows.Text(7));
