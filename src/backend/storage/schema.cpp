@@ -120,7 +120,7 @@ CREATE INDEX whole ON allowances (whole_at);
 
 // Steps that servers of the same version work beside, who need not know of them, so that a server of the build before
 // still starts on a store that has taken them. Only PostgreSQL takes them; they are counted in a table of their own.
-constexpr std::array<const char*, 1> kAdditions = {
+constexpr std::array<const char*, 2> kAdditions = {
     // What a page shows of its players is kept by the servers that have read it. Every change of a nickname, a
     // nation or a team, whoever makes it, is numbered here in the order of the commits, which the lock of the count's
     // row keeps: a server that has read the changes up to one number has missed none before it.
@@ -167,6 +167,11 @@ CREATE TRIGGER shown_account_gone AFTER DELETE ON accounts FOR EACH ROW EXECUTE 
 CREATE TRIGGER shown_team AFTER UPDATE ON teams FOR EACH ROW WHEN (OLD.user_data IS DISTINCT FROM NEW.user_data)
     EXECUTE FUNCTION shown_team_changed();
 CREATE TRIGGER shown_team_made AFTER INSERT OR DELETE ON teams FOR EACH ROW EXECUTE FUNCTION shown_team_changed();
+)",
+    // A nickname is unique in any case by the index of its lower case, and found by it: one that kept it unique as
+    // written only cost every sign-in, whose new token writes each of the account's indexes, one more.
+    R"(
+ALTER TABLE accounts DROP CONSTRAINT IF EXISTS accounts_nickname_key;
 )",
 };
 
