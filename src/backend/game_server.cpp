@@ -154,7 +154,6 @@ struct GameServer::State {
     ScoreOrders scoreOrders;
     KnownRounds knownRounds{};
     KnownShown knownShown;
-    KnownHeard knownHeard;
     KnownSignIns knownSignIns;
     ComputerOpponents computerOpponents{config.computerOpponents};
     std::atomic<int64_t> sweptAt{std::numeric_limits<int64_t>::min()};
@@ -207,7 +206,7 @@ void GameServer::State::Transact(Database::Intent intent,
             Parts parts{{*db, config, knownSignIns},
                         Belongings(*db),
                         {*db, config, scoreOrders, knownRounds, knownShown, onCommit},
-                        {*db, config, computerOpponents, knownHeard},
+                        {*db, config, computerOpponents},
                         {*db, config.quotas}};
             try {
                 work(parts, onCommit);

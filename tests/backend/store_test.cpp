@@ -192,30 +192,6 @@ TEST_F(StoreTest, APageShowsWhatAnyServerChangedOfItsPlayers) {
     EXPECT_EQ(page(), "Anna br ;bob kr ;");
 }
 
-// A server that marked a player as heard from in this second skips the mark at their next polls, but where another
-// server, on a clock behind, has since written an older time, the poll marks them all the same.
-TEST_F(StoreTest, APollLeavesItsPlayerHeardFromWhateverAnotherServerWrote) {
-    if (!IsOnPostgres()) GTEST_SKIP() << "a SQLite file has one server, which locks its folder";
-    backend::Config behind = OnTestStore(TestConfig(folder.Path()));
-    behind.now = [this] { return now - 2; };
-    backend::GameServer other(behind);
-    const std::string ann = SignUp("ann");
-    const std::unique_ptr<Database> db = backend::Store::Connect(database.Url());
-    const auto heardAt = [&] { return db->Integer("SELECT last_heard FROM room_connections"); };
-    const auto seatAndPoll = [&](backend::GameServer& seatedOn) {
-        const std::string connection = AsOn(seatedOn, ann, "room/connect")["connection"].dump();
-        AsOn(seatedOn, ann, "room/create",
-             {{"connection", connection}, {"properties", R"({"rank":"C","type":"3"})"}, {"max_players", "2"}});
-        for (int poll = 0; poll < 2; ++poll) {
-            EXPECT_EQ(Code(As(ann, "room/poll", {{"connection", connection}, {"seen", "0"}})), 1);
-        }
-    };
-    seatAndPoll(*server);
-    EXPECT_EQ(heardAt(), now);
-    seatAndPoll(other);
-    EXPECT_EQ(heardAt(), now);
-}
-
 // A server keeps where a player last signed in, but the store decides: what another server did to the account
 // meanwhile is what the next sign-in here finds.
 TEST_F(StoreTest, ASignInFindsWhatAnotherServerDidToTheAccount) {

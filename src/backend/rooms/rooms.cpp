@@ -44,21 +44,6 @@ Json Describe(int64_t id, const std::string& nickname, const std::string& proper
 
 }  // namespace
 
-bool KnownHeard::Has(AccountId account, int64_t now) const {
-    const std::lock_guard lock(mutex);
-    return second == now && accounts.contains(account);
-}
-
-void KnownHeard::Keep(AccountId account, int64_t now) {
-    const std::lock_guard lock(mutex);
-    if (now < second) return;
-    if (now > second) {
-        accounts.clear();
-        second = now;
-    }
-    accounts.insert(account);
-}
-
 void Rooms::Connect(Call& call) {
     DropSilent(call.now);
     Rows known = db.Query("SELECT id, room FROM room_connections WHERE account = ?", call.account);
@@ -116,9 +101,7 @@ void Rooms::PollReading(Call& call) {
     // On PostgreSQL the mark goes with the reading, which sees the row as it was before: a transaction of its own
     // would cost a round trip more. Its COMMIT goes with it too, so the refusals below are checked in the mark as
     // well, lest a refused poll leave it. A poll that seats a computer runs again as a write, which marks in any case.
-    // One whose player this server marked in this second reads alone, and where the row says otherwise (another
-    // server's new connection, on a clock behind), the mark follows as on SQLite.
-    const bool marksHere = db.Kind() == Database::Store::PostgreSQL && !knownHeard.Has(call.account, call.now);
+    const bool marksHere = db.Kind() == Database::Store::PostgreSQL;
     int64_t named = 0;
     try {
         named = call.request.Integer("connection", 1, std::numeric_limits<int64_t>::max());
@@ -146,11 +129,7 @@ void Rooms::PollReading(Call& call) {
                   "ON room_changes.room = rooms.id AND number > ? WHERE account = ? ORDER BY number",
                   seen, call.account);
     const Connection connection = Heard(call, row);
-    if (marksHere) {
-        call.isHeard = false;
-        call.onCommit.push_back(
-            [&knownHeard = knownHeard, account = call.account, now = call.now] { knownHeard.Keep(account, now); });
-    }
+    if (marksHere) call.isHeard = false;
     if (!connection.room) throw Refusal{Code::NotFound};
     call.request.Integer("seen", 0, kMaxSeen);
     const Room room = {connection.room,     ParseJson(row.Text(3)), row.Integer(4), row.Integer(5),

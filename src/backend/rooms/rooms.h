@@ -4,10 +4,8 @@
 // lost.
 #pragma once
 
-#include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "backend/call.h"
@@ -17,23 +15,10 @@
 
 namespace backend {
 
-// The players whose polls this server marked as heard from in the current second of its clock, whose next polls in
-// that second need no mark: the mark only ever moves forward, to the second of the poll that makes it.
-class KnownHeard {
-public:
-    bool Has(AccountId account, int64_t now) const;
-    void Keep(AccountId account, int64_t now);
-
-private:
-    mutable std::mutex mutex;
-    int64_t second = 0;
-    std::unordered_set<AccountId> accounts;
-};
-
 class Rooms {
 public:
-    Rooms(Database& db, const Config& config, const ComputerOpponents& computerOpponents, KnownHeard& knownHeard)
-        : db(db), config(config), computerOpponents(computerOpponents), knownHeard(knownHeard) {}
+    Rooms(Database& db, const Config& config, const ComputerOpponents& computerOpponents)
+        : db(db), config(config), computerOpponents(computerOpponents) {}
 
     // An account has one connection; a new one ends the old. The other requests must name it.
     void Connect(Call& call);
@@ -91,7 +76,6 @@ private:
     Database& db;
     const Config& config;
     const ComputerOpponents& computerOpponents;
-    KnownHeard& knownHeard;
 };
 
 }  // namespace backend
