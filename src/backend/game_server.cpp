@@ -153,6 +153,7 @@ struct GameServer::State {
     Store store;
     ScoreOrders scoreOrders;
     KnownRounds knownRounds{};
+    KnownShown knownShown;
     KnownSignIns knownSignIns;
     ComputerOpponents computerOpponents{config.computerOpponents};
     std::atomic<int64_t> sweptAt{std::numeric_limits<int64_t>::min()};
@@ -204,7 +205,7 @@ void GameServer::State::Transact(Database::Intent intent,
             hasBegun = true;
             Parts parts{{*db, config, knownSignIns},
                         Belongings(*db),
-                        {*db, config, scoreOrders, knownRounds, onCommit},
+                        {*db, config, scoreOrders, knownRounds, knownShown, onCommit},
                         {*db, config, computerOpponents},
                         {*db, config.quotas}};
             try {

@@ -104,7 +104,6 @@ TEST_F(BoardsTest, APageShowsEachChangeOfItsPlayersAtOnce) {
 
 // What a page's read keeps must never outlive a change that committed while it read.
 TEST_F(BoardsTest, ANewNameShowsAtOnceWhileOthersReadThePage) {
-    if (IsOnPostgres()) GTEST_SKIP() << "only a store with one server keeps them";
     const TemporaryFolder folder;
     Open(folder.Path());
     const std::string dan = SignUp("dan"), eve = SignUp("eve");

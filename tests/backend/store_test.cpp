@@ -159,6 +159,39 @@ TEST_F(StoreTest, TwoServersOnOneStoreServeThePlayersAlike) {
     EXPECT_EQ(AsOn(other, bob, "room/join", join)["room"]["others"][0]["properties"]["pvpInfo"], "Ann's");
 }
 
+// A server keeps what its pages show of their players, where other servers change them too, and servers of the build
+// before, which only write the tables: a change from anywhere shows at the next read, however many came after it.
+TEST_F(StoreTest, APageShowsWhatAnyServerChangedOfItsPlayers) {
+    if (!IsOnPostgres()) GTEST_SKIP() << "a SQLite file has one server, which locks its folder";
+    backend::GameServer other(OnTestStore(TestConfig(folder.Path())));
+    const std::string ann = SignUp("ann"), bob = SignUp("bob"), cy = SignUp("cy");
+    SignUp("dan");
+    As(ann, "leaderboard/v2/save", {{"lb_code", kStars}, {"round", "1"}, {"score", "50"}});
+    As(bob, "leaderboard/v2/save", {{"lb_code", kStars}, {"round", "1"}, {"score", "40"}});
+    const auto page = [&] {
+        const Json answer =
+            As(cy, "leaderboard/v2/range", {{"lb_code", kStars}, {"rank_start", "1"}, {"rank_end", "10"}});
+        std::string text;
+        for (const Json& entry : answer["rank_data"]["rank_list"]) {
+            text += fmt::format("{} {} {};", std::string(entry["nickname"]), std::string(entry["user_nation"]),
+                                std::string(entry["user_data"]));
+        }
+        return text;
+    };
+    EXPECT_EQ(page(), "ann kr ;bob kr ;");
+    AsOn(other, ann, "leaderboard/user_data", {{"lb_code", kStars}, {"user_data", "team"}});
+    EXPECT_EQ(page(), "ann kr team;bob kr ;");
+    const std::unique_ptr<Database> db = backend::Store::Connect(database.Url());
+    db->RunScript("UPDATE accounts SET nickname = 'Anna' WHERE nickname = 'ann'");
+    EXPECT_EQ(page(), "Anna kr team;bob kr ;");
+    db->RunScript(
+        "DO $$ BEGIN FOR i IN 1..1100 LOOP UPDATE accounts SET nation = 'n' || i WHERE nickname = 'dan'; END LOOP; "
+        "UPDATE accounts SET nation = 'br' WHERE nickname = 'Anna'; END $$");
+    EXPECT_EQ(page(), "Anna br team;bob kr ;");
+    db->RunScript("DELETE FROM teams");
+    EXPECT_EQ(page(), "Anna br ;bob kr ;");
+}
+
 // A server keeps where a player last signed in, but the store decides: what another server did to the account
 // meanwhile is what the next sign-in here finds.
 TEST_F(StoreTest, ASignInFindsWhatAnotherServerDidToTheAccount) {

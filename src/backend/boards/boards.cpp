@@ -63,6 +63,54 @@ std::vector<int64_t> RanksInRange(const Request& request) {
 
 }  // namespace
 
+int64_t KnownShown::Heard() const {
+    const std::shared_lock lock(mutex);
+    return heard;
+}
+
+bool KnownShown::Hear(int64_t since, int64_t last, std::span<const AccountId> changed,
+                      std::span<const AccountId> used) {
+    // The changes are numbered without gaps, so all since are there where there are as many as the numbers say.
+    const bool isWhole = since >= 0 && last >= since && std::ssize(changed) == last - since;
+    const bool holds = used.empty() || (isWhole && std::ranges::none_of(used, [&](AccountId account) {
+                                            return std::ranges::find(changed, account) != changed.end();
+                                        }));
+    const std::lock_guard lock(mutex);
+    if (last <= heard) return holds;
+    if (!isWhole) {
+        shown.clear();
+        bytes = 0;
+    } else {
+        for (const AccountId account : changed) {
+            const auto kept = shown.find(account);
+            if (kept == shown.end()) continue;
+            for (const std::string& members : kept->second) bytes -= members.size();
+            bytes -= kAccountBytes;
+            shown.erase(kept);
+        }
+    }
+    heard = last;
+    return holds;
+}
+
+void KnownShown::Keep(int board, int64_t last, std::span<const std::pair<AccountId, std::string_view>> read) {
+    if (read.empty()) return;
+    const std::lock_guard lock(mutex);
+    // Read before a change that has been heard of since: it may be that change's account.
+    if (last != heard) return;
+    for (const auto& [account, members] : read) {
+        if (bytes > kMostBytes) {
+            shown.clear();
+            bytes = 0;
+        }
+        const auto [kept, isNew] = shown.try_emplace(account);
+        if (isNew) bytes += kAccountBytes;
+        std::string& of = kept->second.at(board);
+        bytes += members.size() - of.size();
+        of = members;
+    }
+}
+
 BoardRound Boards::Begin(BoardRound round, int64_t now) {
     const int64_t weeks = kBoards.at(round.board).kind == Kind::Week ? 1 : config.seasonWeeks;
     const int64_t lastMonday = now - (now - kFirstMonday) % kSecondsPerWeek;
@@ -127,16 +175,35 @@ Ranking& Boards::RankingOf(BoardRound where) {
 // that the statement is the same for every page. The same statement gives the asker's own score or rank, whose
 // account always closes the list; the asker's come from statements of their own, which run once rather than for each
 // account. On PostgreSQL the list is an array: with a value for each account it planned afresh at every read, at more
-// cost than the reading. On SQLite it is a JSON array, walked in a loop of lookups, where a list of values was copied
-// into a temporary index first at every read.
+// cost than the reading. There the statement also tells the count of changes of what pages show, and those since the
+// server last heard, in a first row that comes whatever the list; the accounts follow, from its fifth column on. Where
+// the server keeps all of the list, a statement without it asks the rest. The changes' number is a value that the
+// planner does not see, since PostgreSQL planned the statement afresh at every read where it saw it, at three times
+// the cost of the reading: to it every plan would then cost the same, and a plan made once does. On SQLite
+// it is a JSON array, walked in a loop of lookups, where a list of values was copied into a temporary index first at
+// every read.
 constexpr const char* kScoreEntriesSqlOfArray =
-    "SELECT id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = "
-    "?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN teams ON "
-    "account = id AND board = ? WHERE id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[]))";
+    "SELECT (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = ?), (SELECT score FROM scores "
+    "WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT account FROM "
+    "shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT), accounts.id, "
+    "nickname, nation, user_data "
+    "FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[])) LEFT JOIN "
+    "teams ON teams.account = accounts.id AND teams.board = ?";
 constexpr const char* kLadderEntriesSqlOfArray =
-    "SELECT id, nickname, nation, user_data, (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round "
-    "= ?), (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?) FROM accounts LEFT JOIN "
-    "teams ON account = id AND board = ? WHERE id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[]))";
+    "SELECT (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT rank FROM "
+    "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT "
+    "account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT), "
+    "accounts.id, nickname, nation, "
+    "user_data FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[])) "
+    "LEFT JOIN teams ON teams.account = accounts.id AND teams.board = ?";
+constexpr const char* kScoreHeadSql =
+    "SELECT (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = ?), (SELECT score FROM scores "
+    "WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT account FROM "
+    "shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT)";
+constexpr const char* kLadderHeadSql =
+    "SELECT (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT rank FROM "
+    "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT "
+    "account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT)";
 constexpr const char* kScoreEntriesSqlOfJson =
     "SELECT accounts.id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND "
     "round = ?), (SELECT score FROM scores WHERE account = ? AND board = ? AND round = ?) FROM json_each(?) AS list "
@@ -173,23 +240,56 @@ void AppendMembers(std::string& out, std::string_view nickname, std::string_view
 
 }  // namespace
 
-Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker) {
+namespace {
+
+// The accounts of a list in PostgreSQL's text of an array, such as `{4,17}`.
+std::vector<AccountId> AccountsIn(std::string_view list) {
+    std::vector<AccountId> accounts;
+    for (const std::string_view account : Split(list.substr(1, list.size() >= 2 ? list.size() - 2 : 0), ',')) {
+        AccountId number = 0;
+        if (std::from_chars(account.data(), account.data() + account.size(), number).ec == std::errc())
+            accounts.push_back(number);
+    }
+    return accounts;
+}
+
+}  // namespace
+
+Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker, bool mayExpect) {
     Entries entries;
     entries.at.reserve(places.size() + 1);
     const auto add = [&entries](AccountId account, std::string_view members) { entries.Add(account, members); };
     std::vector<AccountId> accounts;
     accounts.reserve(places.size() + 1);
     for (const Place& place : places) accounts.push_back(place.account);
+    const bool isPostgres = db.Kind() == Database::Store::PostgreSQL;
     // Where the server keeps what the board shows, only what it lacks is read, and what it reads is kept.
     KeptRows* const kept = db.Kind() == Database::Store::SQLite ? db.Kept() : nullptr;
     const std::optional<uint64_t> since = kept ? db.KeptSince() : std::nullopt;
-    if (since) {
-        entries.members.reserve(places.size() * 64);
-        kept->Shown(accounts, where.board, add);
+    std::vector<AccountId> used;
+    int64_t heard = -1;
+    const auto dropFound = [&] {
         std::vector<AccountId> found(entries.at.size());
         std::ranges::transform(entries.at, found.begin(), [](const auto& at) { return at.first; });
         std::ranges::sort(found);
         std::erase_if(accounts, [&found](AccountId account) { return std::ranges::binary_search(found, account); });
+    };
+    if (since) {
+        entries.members.reserve(places.size() * 64);
+        kept->Shown(accounts, where.board, add);
+        dropFound();
+    } else if (isPostgres && !places.empty()) {
+        entries.members.reserve(places.size() * 64);
+        accounts.push_back(asker);
+        if (mayExpect) {
+            heard = knownShown.Shown(accounts, where.board, add);
+            used.resize(entries.at.size());
+            std::ranges::transform(entries.at, used.begin(), [](const auto& at) { return at.first; });
+            dropFound();
+        } else {
+            heard = knownShown.Heard();
+        }
+        std::erase(accounts, asker);
     }
     accounts.push_back(asker);
     const bool isLadder = IsLadder(where.board);
@@ -215,7 +315,8 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
                       where.round, asker));
         return entries;
     }
-    const bool isPostgres = db.Kind() == Database::Store::PostgreSQL;
+    // The asker was kept, and so is left out of the list.
+    if (isPostgres && !used.empty() && std::ranges::find(used, asker) != used.end()) accounts.pop_back();
     std::string list(1, isPostgres ? '{' : '[');
     for (const AccountId account : accounts) {
         if (list.size() > 1) list += ',';
@@ -223,8 +324,41 @@ Boards::Entries Boards::EntriesOf(BoardRound where, const std::vector<Place>& pl
     }
     list += isPostgres ? '}' : ']';
     if (isPostgres) {
-        read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker, where.board,
-                      where.round, asker, where.board, where.round, where.board, list));
+        // Where nothing has been heard yet, the changes before are of no account.
+        const int64_t after = heard < 0 ? std::numeric_limits<int64_t>::max() : heard;
+        const bool isKept = accounts.empty();
+        Rows rows = isKept
+                        ? db.Query(isLadder ? Sql(kLadderHeadSql) : Sql(kScoreHeadSql), asker, where.board, where.round,
+                                   asker, where.board, where.round, after)
+                        : db.Query(isLadder ? Sql(kLadderEntriesSqlOfArray) : Sql(kScoreEntriesSqlOfArray), asker,
+                                   where.board, where.round, asker, where.board, where.round, after, list, where.board);
+        std::vector<std::pair<AccountId, std::string_view>> read;
+        std::vector<std::pair<uint32_t, uint32_t>> readAt;
+        int64_t last = -1;
+        std::vector<AccountId> changed;
+        for (bool isFirst = true; rows.Next(); isFirst = false) {
+            if (isFirst) {
+                last = rows.Integer(2);
+                changed = AccountsIn(rows.Text(3));
+                if (rows.Integer(0)) {
+                    entries.own = isLadder ? Place{rows.Integer(1), asker}
+                                           : scores.Placed(where, {rows.Integer(1), rows.Integer(0), asker});
+                }
+            }
+            const AccountId account = isKept ? 0 : rows.Integer(4);
+            if (!account) continue;
+            members.clear();
+            AppendMembers(members, rows.Text(5), rows.Text(6), rows.Text(7));
+            readAt.emplace_back(static_cast<uint32_t>(entries.members.size()), static_cast<uint32_t>(members.size()));
+            add(account, members);
+            read.emplace_back(account, std::string_view());
+        }
+        for (size_t index = 0; index < read.size(); ++index) {
+            read[index].second = std::string_view(entries.members).substr(readAt[index].first, readAt[index].second);
+        }
+        const bool holds = knownShown.Hear(heard, last, changed, used);
+        knownShown.Keep(where.board, last, read);
+        if (!holds) throw DatabaseError(DatabaseError::Kind::Unmet, "what a page showed has changed");
     } else {
         read(db.Query(isLadder ? Sql(kLadderEntriesSqlOfJson) : Sql(kScoreEntriesSqlOfJson), asker, where.board,
                       where.round, asker, where.board, where.round, list, where.board));
@@ -327,7 +461,7 @@ void Boards::List(Call& call, BoardRound where, const std::vector<int64_t>& rank
     if (!IsLadder(where.board)) scores.Range(where, 1, 0);
     const std::vector<Place> places =
         PlacesOf(ranks, [&](int64_t first, int64_t last) { return ranking.Range(where, first, last); });
-    WritePage(call.written, where.round, places, EntriesOf(where, places, call.account));
+    WritePage(call.written, where.round, places, EntriesOf(where, places, call.account, call.mayExpect));
 }
 
 bool Boards::IsPage(std::string_view path) {
@@ -399,7 +533,7 @@ void Boards::OwnEntry(Call& call) {
         }
     }
     call.written += R"("rank_info":)";
-    WriteOwnEntry(call.written, EntriesOf(where, {}, call.account));
+    WriteOwnEntry(call.written, EntriesOf(where, {}, call.account, call.mayExpect));
 }
 
 void Boards::Range(Call& call) { List(call, Current(call), RanksInRange(call.request)); }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <shared_mutex>
+#include <span>
+#include <unordered_map>
 
 #include "backend/boards/ranking.h"
 #include "backend/config.h"
@@ -16,12 +19,57 @@ namespace backend {
 // as it goes (`Database::Expect`) rather than asking for it first; a round turned meanwhile fails that check.
 using KnownRounds = std::array<std::atomic<int64_t>, 5>;
 
+// What pages of boards showed of their players, as this server last read it from a store that other servers write
+// too: what the store had once it had numbered `Heard()` changes of nicknames, nations and teams. Each read of a page
+// tells the changes since, which drop what they changed, so that nothing kept is older than what that read saw.
+class KnownShown {
+public:
+    static constexpr int kBoards = 5;
+
+    // The number of the last change heard of, or -1 before any.
+    int64_t Heard() const;
+    // Calls `visit(account, members)` for each of `accounts` whose members of an entry on `board` are kept, and
+    // answers the number of the last change heard of, which they are as of.
+    template <class Visit>
+    int64_t Shown(std::span<const AccountId> accounts, int board, const Visit& visit) const {
+        const std::shared_lock lock(mutex);
+        for (const AccountId account : accounts) {
+            const auto kept = shown.find(account);
+            if (kept != shown.end() && !kept->second[board].empty())
+                visit(account, std::string_view(kept->second[board]));
+        }
+        return heard;
+    }
+    // Of a read that found the store at `last` changes, and the accounts of the changes after `since` in `changed`
+    // (all of them where there are `last - since`): drops what changed, and answers whether none of `used`, which
+    // were kept as of `since`, changed before that read.
+    bool Hear(int64_t since, int64_t last, std::span<const AccountId> changed, std::span<const AccountId> used);
+    // What a read that found the store at `last` changes read of each account, kept unless the server has heard of
+    // later changes meanwhile.
+    void Keep(int board, int64_t last, std::span<const std::pair<AccountId, std::string_view>> read);
+
+private:
+    // Past this much it starts afresh rather than grow with every account ever shown.
+    static constexpr size_t kMostBytes = 32 << 20;
+    static constexpr size_t kAccountBytes = 192;
+
+    mutable std::shared_mutex mutex;
+    int64_t heard = -1;
+    std::unordered_map<AccountId, std::array<std::string, kBoards>> shown;
+    size_t bytes = 0;
+};
+
 class Boards {
 public:
     // `onCommit` gathers what is to happen once the transaction has committed.
-    Boards(Database& db, const Config& config, ScoreOrders& orders, KnownRounds& knownRounds,
+    Boards(Database& db, const Config& config, ScoreOrders& orders, KnownRounds& knownRounds, KnownShown& knownShown,
            std::vector<std::function<void()>>& onCommit)
-        : db(db), config(config), knownRounds(knownRounds), scores(db, orders, onCommit), ladders(db) {}
+        : db(db),
+          config(config),
+          knownRounds(knownRounds),
+          knownShown(knownShown),
+          scores(db, orders, onCommit),
+          ladders(db) {}
 
     void Info(Call& call);
     void OwnEntry(Call& call);
@@ -70,8 +118,9 @@ private:
         std::string_view Of(AccountId account) const;
     };
     // Of the accounts that the places name and of the asker, what the board shows of them, and the asker's place. The
-    // statement that reads them is the transaction's last.
-    Entries EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker);
+    // statement that reads them is the transaction's last. With `mayExpect` what the server keeps of them may
+    // stand in for reading them, and where it has changed meanwhile the request runs again as `Database::Expect` says.
+    Entries EntriesOf(BoardRound where, const std::vector<Place>& places, AccountId asker, bool mayExpect);
     static void WriteEntry(std::string& out, const Place& place, std::string_view members);
     // The value of "rank_info", which is empty for a player with no place.
     static void WriteOwnEntry(std::string& out, const Entries& entries);
@@ -81,6 +130,7 @@ private:
     Database& db;
     const Config& config;
     KnownRounds& knownRounds;
+    KnownShown& knownShown;
     ScoreRanking scores;
     LadderRanking ladders;
 };

@@ -1,5 +1,6 @@
 #include "backend/storage/schema.h"
 
+#include <algorithm>
 #include <array>
 
 namespace backend {
@@ -117,6 +118,63 @@ CREATE INDEX whole ON allowances (whole_at);
 )",
 };
 
+// Steps that servers of the same version work beside, who need not know of them, so that a server of the build before
+// still starts on a store that has taken them. Only PostgreSQL takes them; they are counted in a table of their own.
+constexpr std::array<const char*, 2> kAdditions = {
+    // What a page shows of its players is kept by the servers that have read it. Every change of a nickname, a
+    // nation or a team, whoever makes it, is numbered here in the order of the commits, which the lock of the count's
+    // row keeps: a server that has read the changes up to one number has missed none before it.
+    R"(
+CREATE TABLE shown_count (number BIGINT NOT NULL);
+INSERT INTO shown_count VALUES (0);
+CREATE TABLE shown_changes (
+    number  BIGINT PRIMARY KEY,
+    account BIGINT NOT NULL);
+
+CREATE FUNCTION shown_changed(changed BIGINT) RETURNS VOID LANGUAGE plpgsql AS $$
+DECLARE
+    next BIGINT;
+BEGIN
+    UPDATE shown_count SET number = number + 1 RETURNING number INTO next;
+    INSERT INTO shown_changes VALUES (next, changed);
+    -- A server that has read none of the last this many starts afresh.
+    IF next % 1024 = 0 THEN
+        DELETE FROM shown_changes WHERE number <= next - 65536;
+    END IF;
+END $$;
+CREATE FUNCTION shown_account_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'DELETE' THEN
+        PERFORM shown_changed(OLD.id);
+    ELSE
+        PERFORM shown_changed(NEW.id);
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE FUNCTION shown_team_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'DELETE' THEN
+        PERFORM shown_changed(OLD.account);
+    ELSE
+        PERFORM shown_changed(NEW.account);
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER shown_account AFTER UPDATE OF nickname, nation ON accounts FOR EACH ROW
+    WHEN (OLD.nickname IS DISTINCT FROM NEW.nickname OR OLD.nation IS DISTINCT FROM NEW.nation)
+    EXECUTE FUNCTION shown_account_changed();
+CREATE TRIGGER shown_account_gone AFTER DELETE ON accounts FOR EACH ROW EXECUTE FUNCTION shown_account_changed();
+CREATE TRIGGER shown_team AFTER UPDATE ON teams FOR EACH ROW WHEN (OLD.user_data IS DISTINCT FROM NEW.user_data)
+    EXECUTE FUNCTION shown_team_changed();
+CREATE TRIGGER shown_team_made AFTER INSERT OR DELETE ON teams FOR EACH ROW EXECUTE FUNCTION shown_team_changed();
+)",
+    // A nickname is unique in any case by the index of its lower case, and found by it: one that kept it unique as
+    // written only cost every sign-in, whose new token writes each of the account's indexes, one more.
+    R"(
+ALTER TABLE accounts DROP CONSTRAINT IF EXISTS accounts_nickname_key;
+)",
+};
+
 void ReplaceAll(std::string& text, std::string_view token, std::string_view by) {
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size())) {
         text.replace(at, token.size(), by);
@@ -174,6 +232,15 @@ void Upgrade(Database& db, int version) {
     }
     for (int64_t step = current; step < version; ++step) db.RunScript(InDialect(kSteps[step], db.Kind()));
     if (version > current) db.Run("UPDATE schema_version SET version = ?", version);
+    if (db.Kind() == Database::Store::PostgreSQL && version == kSchemaVersion) {
+        db.RunScript("CREATE TABLE IF NOT EXISTS schema_additions (version BIGINT NOT NULL)");
+        const int64_t added = db.Integer("SELECT version FROM schema_additions").value_or(-1);
+        if (added < 0) db.Run("INSERT INTO schema_additions VALUES (0)");
+        for (int64_t step = std::max<int64_t>(added, 0); step < std::ssize(kAdditions); ++step) {
+            db.RunScript(kAdditions[step]);
+        }
+        if (added < std::ssize(kAdditions)) db.Run("UPDATE schema_additions SET version = ?", std::ssize(kAdditions));
+    }
     transaction.Commit();
 }
 
