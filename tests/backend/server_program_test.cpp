@@ -387,6 +387,10 @@ TEST_F(ServerProgramTest, KeepsHttpsOwnWaysOfAskingAgainAndWaitingToSend) {
         "{}\r\nConnection: close\r\n",
         form.size());
     const std::string home = "Third Touch game server";
+    // Requests sent on without waiting, more than one read of the server's takes in.
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+    many += "GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
     struct Case {
         const char* name;
         std::vector<std::string> sent;
@@ -396,6 +400,7 @@ TEST_F(ServerProgramTest, KeepsHttpsOwnWaysOfAskingAgainAndWaitingToSend) {
              {"pipelined",
               {"GET / HTTP/1.1\r\nHost: a\r\n\r\nGET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"},
               {home, home}},
+             {"pipelined by the thousand", {many}, std::vector<std::string>(2001, home)},
              {"kept alive by HTTP/1.0",
               {"GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET / HTTP/1.0\r\n\r\n"},
               {"Connection: keep-alive\r\n", home, "Connection: close\r\n", home}},

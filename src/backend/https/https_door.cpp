@@ -404,8 +404,14 @@ private:
 
     void AwaitRequest() {
         deadline = Clock::now() + std::chrono::seconds(door.limits.idleSeconds);
-        if (buffer.size() > 0 || SSL_has_pending(ssl.get()) || BIO_ctrl_pending(SSL_get_rbio(ssl.get())) > 0)
-            return StartRequest();
+        // A request already here starts from the loop, not from this call: requests sent one after another without
+        // waiting for their answers would otherwise each add to the stack, until it overflowed.
+        if (buffer.size() > 0 || SSL_has_pending(ssl.get()) || BIO_ctrl_pending(SSL_get_rbio(ssl.get())) > 0) {
+            asio::post(loop.context, [self = shared_from_this()] {
+                if (!self->isExpired) self->StartRequest();
+            });
+            return;
+        }
         isWaiting = true;
         Receive(&Connection::StartRequest);
     }
