@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
@@ -68,6 +69,19 @@ void AppendJson(std::string& out, const Json& json) {
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
+    // Most texts (names, countries) need no escape at all, which one pass over them tells.
+    static constexpr std::array<bool, 256> kIsPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int letter = 0x20; letter < 0x80; ++letter) plain[letter] = letter != '"' && letter != '\\';
+        return plain;
+    }();
+    if (std::all_of(text.begin(), text.end(),
+                    [](char letter) { return kIsPlain[static_cast<unsigned char>(letter)]; })) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
     // Rare, and replaced as the general writer does, so that an entry reads the same whichever way it went out. Most
     // texts are plain ASCII, whose letters need no check one by one.
     const bool isAscii =
