@@ -5,5 +5,6 @@ REGISTER_COMPONENT(BehaviourTreeComponent);
 void BehaviourTreeComponent::OnCreate() { behaviourTree.subject = &Owner(); }
 
 void BehaviourTreeComponent::OnFrame() {
-    if (isTick) behaviourTree.Execute();
+    if (!isTick) return LeaveHook();
+    behaviourTree.Execute();
 }

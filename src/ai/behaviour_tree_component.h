@@ -15,7 +15,7 @@ public:
 
     void Fields(FieldVisitor& field) override { field("isTick", isTick); }
 
-    bool isTick = true;  // Executes the tree once a frame.
+    bool isTick = true;  // Executes the tree once a frame. Off at a frame, it stays off.
 
 private:
     void OnCreate() override;

@@ -8,9 +8,9 @@ namespace sim {
 namespace {
 
 constexpr float kCoveredShare = 0.25f;
-// The furthest a figure is drawn from its feet: 3.15 was the most found, lying at full length after a dive, over
-// hundreds of matches at every grade. Figures further apart than twice this need not be posed to be told apart, and a
-// figure found reaching further is reported, as the skipped pairs might then meet.
+// The furthest a figure is drawn from its feet: 3.15 was the most found, over hundreds of matches at every grade, by
+// the strongest teams. Figures further apart than twice this need not be posed to be told apart, and a figure found
+// reaching further is reported, as the skipped pairs might then meet.
 constexpr float kReach = 3.25f;
 constexpr float kFarApart = 2 * kReach;
 

@@ -81,9 +81,12 @@ void Scorer::WatchBallSide() {
 void Scorer::WatchSpacing(float seconds) {
     tally.playSeconds += seconds;
     const auto isCrowded = [this](const GameTemplate::Team& team) {
-        for (size_t i = 0; i < team.size(); ++i) {
-            for (size_t j = i + 1; j < team.size(); ++j) {
-                if (std::abs(team[i]->LocalPosition().x - team[j]->LocalPosition().x) < bodyWidth) return true;
+        // Each player's place is fetched once, not once for each of its pairs.
+        across.clear();
+        for (const Ref<Human>& human : team) across.push_back(human->LocalPosition().x);
+        for (size_t i = 0; i < across.size(); ++i) {
+            for (size_t j = i + 1; j < across.size(); ++j) {
+                if (std::abs(across[i] - across[j]) < bodyWidth) return true;
             }
         }
         return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "match/game_3vs3.h"
 #include "sim/drawn_body.h"
@@ -61,6 +62,7 @@ private:
     bool isAttackUnderWay = false;
     // Play since the figures were last measured as drawn.
     float unposedSeconds = 0;
+    std::vector<float> across;  // kept for its room
     DrawnTeams drawn;
 };
 

@@ -78,6 +78,9 @@ protected:
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 
+    // From a step or frame hook: the component has no more to do in it, ever, and leaves that hook's list.
+    void LeaveHook() { ranEmptyHook = true; }
+
 private:
     friend class Engine;
     friend class HookLists;

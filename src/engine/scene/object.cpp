@@ -24,8 +24,9 @@ void Object::Destroy() {
 
 std::string Object::Path() const { return Parent() ? Parent()->Path() + "/" + name : name; }
 
-void Object::SetActive(bool value) {
-    if (std::exchange(active, value) != value) UpdateActivity();
+void Object::ChangeActive(bool value) {
+    active = value;
+    UpdateActivity();
 }
 
 void Object::UpdateActivity() {

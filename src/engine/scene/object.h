@@ -58,7 +58,10 @@ public:
     // An inactive object and everything under it is neither run nor drawn.
     bool Active() const { return active; }
     bool ActiveInScene() const { return activeInScene; }
-    void SetActive(bool value);
+    // Most calls leave it as it is, so that much is inlined.
+    void SetActive(bool value) {
+        if (active != value) ChangeActive(value);
+    }
 
     // ---- Tree
 
@@ -255,6 +258,7 @@ private:
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
     Component& Attach(ComponentFactory factory);
+    void ChangeActive(bool value);
     void UpdateActivity();
     void MarkActivity();
     void SyncComponents();

@@ -35,7 +35,8 @@ std::optional<Vec2> SkeletonView::BonePosition(std::string_view bone) {
 }
 
 void SkeletonView::OnFrame() {
-    if (!steppedByHand) GetSkeleton().Advance(Service<FrameClock>().DeltaTime(unscaledTime));
+    if (steppedByHand) return LeaveHook();
+    GetSkeleton().Advance(Service<FrameClock>().DeltaTime(unscaledTime));
 }
 
 void SkeletonView::Draw(DrawContext& context) {

@@ -32,7 +32,7 @@ public:
     float pixelsPerUnit = 1;
     // An atlas of white rims, one round each of the rig's pictures, drawn behind the figure in one pass.
     std::string rimAtlas;
-    // Leaves calling `Skeleton::Advance` to its owner.
+    // Leaves calling `Skeleton::Advance` to its owner, for good once a frame has found it set.
     bool steppedByHand = false;
     // Seconds that its owner has yet to step. Only the picture runs ahead by them, and so moves between the steps.
     float drawnLead = 0;

@@ -35,6 +35,11 @@ void Label::Fields(FieldVisitor& field) {
     field("maxWidth", maxWidth);
 }
 
+void Label::OnLateFrame() {
+    if (fit != Fit::Height) return LeaveHook();
+    FollowWidth();
+}
+
 void Label::FollowWidth() {
     if (fit == Fit::Height && Owner().Size().x != fittedWidth) FitText();
 }

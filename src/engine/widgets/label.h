@@ -12,7 +12,7 @@ class Label : public Widget {
 public:
     void Fields(FieldVisitor& field) override;
     void OnEnable() override { FitText(); }
-    void OnLateFrame() override { FollowWidth(); }
+    void OnLateFrame() override;
     void Draw(DrawContext& context) override;
 
     const std::string& Text() const { return text; }
@@ -39,7 +39,7 @@ public:
 
     TextStyle style;
     bool shrink = true;
-    Fit fit = Fit::None;
+    Fit fit = Fit::None;  // As built: a label that does not fit its height never looks at its width again.
     // Above 0, a label that fits its width grows no wider than this.
     float maxWidth = 0;
 

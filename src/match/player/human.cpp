@@ -140,9 +140,10 @@ void Human::UpdateSpikeGuide() {
 }
 
 void Human::OnFrame() {
-    isPlayerObj->SetActive(IsUsers());
+    const bool isUsers = IsUsers();
+    isPlayerObj->SetActive(isUsers);
     // The marker turns with the player; its word turns back, so that it still reads facing either way.
-    if (IsUsers())
+    if (isUsers)
         if (const Ref<Object> word = isPlayerObj->Find("Arrow/You"))
             word->SetTurn({0, isPlayerObj->WorldTransform().Determinant() < 0 ? 180.0f : 0.0f});
     if (!isPlayer()) return;

@@ -10,6 +10,7 @@ class ParticleEmitter;
 class TouchFx final : public Component {
 public:
     void Fields(FieldVisitor& field) override;
+    bool OnlyShows() const override { return true; }
 
 private:
     void OnCreate() override;
