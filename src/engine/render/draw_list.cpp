@@ -94,7 +94,9 @@ public:
         items.clear();
         sorted.clear();
         const Inherited top = Inherited::AtTopLevel();
-        for (const Object* object : Service<Scenes>().TopLevel()) Visit(*object, top, &world, &world);
+        for (const Object* object : Service<Scenes>().TopLevel()) {
+            if (object->HasHadDrawingBelow()) Visit(*object, top, &world, &world);
+        }
         Flatten(world);
         Flatten(screen);
         return sorted;
@@ -125,7 +127,9 @@ private:
         AddDrawables(object, inherited, *group);
         inherited.ApplyMask(object, roles.mask);
         object.PrefetchChildren();
-        for (const auto& child : object.Children()) Visit(*child, inherited, group, canvases);
+        for (const auto& child : object.Children()) {
+            if (child->HasHadDrawingBelow()) Visit(*child, inherited, group, canvases);
+        }
     }
 
     // Groups keep their room from frame to frame; a deque's elements stay where they are as it grows.

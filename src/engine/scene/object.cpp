@@ -78,9 +78,15 @@ void Object::SetParent(Object* newParent, Keep keep) {
 }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
+    if (child->hasHadDrawingBelow) MarkDrawingBelow();
     child->parent = this;
     child->Invalidate();
     return *children.emplace_back(std::move(child));
+}
+
+void Object::MarkDrawingBelow() {
+    for (Object* object = this; object && !object->hasHadDrawingBelow; object = object->parent)
+        object->hasHadDrawingBelow = true;
 }
 
 std::unique_ptr<Object> Object::Detach() {
@@ -149,6 +155,7 @@ Component& Object::Attach(ComponentFactory factory) {
     Component& component = *components.emplace_back(factory());
     hasHadDrawables |= component.AsDrawable() != nullptr;
     hasHadDrawingShapers |= component.ShapesDrawing();
+    if (hasHadDrawables || hasHadDrawingShapers) MarkDrawingBelow();
     component.owner = this;
     component.factory = factory;
     return component;

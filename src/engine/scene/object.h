@@ -111,6 +111,8 @@ public:
     // frame, and looking at every component of each would cost it more than all else it does.
     bool HasHadDrawables() const { return hasHadDrawables; }
     bool HasHadDrawingShapers() const { return hasHadDrawingShapers; }
+    // Whether this object or one ever under it has had either. Nothing else under it is drawn, so the walk passes by.
+    bool HasHadDrawingBelow() const { return hasHadDrawingBelow; }
 
     template <class T>
     Ref<T> Get() const {
@@ -257,6 +259,7 @@ private:
 
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
+    void MarkDrawingBelow();
     Component& Attach(ComponentFactory factory);
     void ChangeActive(bool value);
     void UpdateActivity();
@@ -295,7 +298,8 @@ private:
     bool doomed = false;
     bool hasHadDrawables = false;
     bool hasHadDrawingShapers = false;
-    Object* parent = nullptr;  // a scene's top level hangs under a hidden root
+    bool hasHadDrawingBelow = false;  // Then so have all its ancestors.
+    Object* parent = nullptr;         // a scene's top level hangs under a hidden root
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
     std::string name;

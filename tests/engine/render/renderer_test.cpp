@@ -181,6 +181,22 @@ TEST_F(RendererTest, ACallJoinsAnEarlierOneOfItsPictureOverWhatItDoesNotOverlap)
     }
 }
 
+// The walk passes by what has never drawn, so what comes to draw there must say so to all above it.
+TEST_F(RendererTest, DrawsWhatComesUnderAPartOfTheTreeThatDrewNothing) {
+    AddPicture("Red", kRed);
+    AddPicture("Blue", kBlue);
+    const Ref<Object> bare = Object::Create("Bare");
+    const Ref<Object> inner = Object::Create("Inner", bare.Get());
+    const Ref<Object> other = Object::Create("Other");
+    const Ref<Object> moved = Build(View(R"(pos="40,0" size="20,20")", R"(sprite="Texture/Blue")"));
+    DrawFrame();
+    Build(View(R"(pos="-40,0" size="20,20")", R"(sprite="Texture/Red")"), inner.Get());
+    moved->SetParent(other.Get());
+    const Bitmap shot = Screenshot();
+    EXPECT_TRUE(Shows(shot, {-40, 0}, kRed));
+    EXPECT_TRUE(Shows(shot, {40, 0}, kBlue));
+}
+
 // A one-pixel picture tiled over the screen is a quad for each pixel, some 83,000 corners: more than a call's 16-bit
 // indices reach from one base, so the batch moves on to another base and the driver is told where it starts.
 TEST_F(RendererTest, AFrameHoldsMoreCornersThanAnIndexReaches) {
