@@ -40,9 +40,9 @@ public:
         }
         return heard;
     }
-    // Of a read that found the store at `last` changes, and the accounts of the changes after `since` in `changed`
-    // (all of them where there are `last - since`): drops what changed, and answers whether none of `used`, which
-    // were kept as of `since`, changed before that read.
+    // Of a read that found the store at the change numbered `last`, and the accounts of the changes after `since` in
+    // `changed` (all of them where there are `last - since`): drops what changed, and answers whether none of `used`,
+    // which were kept as of `since`, changed before that read.
     bool Hear(int64_t since, int64_t last, std::span<const AccountId> changed, std::span<const AccountId> used);
     // What a read that found the store at `last` changes read of each account, kept unless the server has heard of
     // later changes meanwhile.

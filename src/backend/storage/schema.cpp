@@ -120,7 +120,7 @@ CREATE INDEX whole ON allowances (whole_at);
 
 // Steps that servers of the same version work beside, who need not know of them, so that a server of the build before
 // still starts on a store that has taken them. Only PostgreSQL takes them; they are counted in a table of their own.
-constexpr std::array<const char*, 2> kAdditions = {
+constexpr std::array<const char*, 3> kAdditions = {
     // What a page shows of its players is kept by the servers that have read it. Every change of a nickname, a
     // nation or a team, whoever makes it, is numbered here in the order of the commits, which the lock of the count's
     // row keeps: a server that has read the changes up to one number has missed none before it.
@@ -172,6 +172,25 @@ CREATE TRIGGER shown_team_made AFTER INSERT OR DELETE ON teams FOR EACH ROW EXEC
     // written only cost every sign-in, whose new token writes each of the account's indexes, one more.
     R"(
 ALTER TABLE accounts DROP CONSTRAINT IF EXISTS accounts_nickname_key;
+)",
+    // The changes take their numbers in turns by a lock of the transaction rather than the count's row, which a
+    // serializable writer (a rename, the sweep of accounts that leave) failed to update whenever another had since.
+    // A change undone leaves its number unused, which servers take for changes they missed, and start afresh.
+    R"(
+CREATE SEQUENCE shown_numbers;
+SELECT setval('shown_numbers', number + 1, false) FROM shown_count;
+DROP TABLE shown_count;
+CREATE OR REPLACE FUNCTION shown_changed(changed BIGINT) RETURNS VOID LANGUAGE plpgsql AS $$
+DECLARE
+    next BIGINT;
+BEGIN
+    PERFORM pg_advisory_xact_lock(7473);
+    next := nextval('shown_numbers');
+    INSERT INTO shown_changes VALUES (next, changed);
+    IF next % 1024 = 0 THEN
+        DELETE FROM shown_changes WHERE number <= next - 65536;
+    END IF;
+END $$;
 )",
 };
 
