@@ -203,6 +203,12 @@ TEST_F(StoreTest, ARenameIsNotFailedByAnotherChangeOfWhatPagesShow) {
     renaming->RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE; SELECT count(*) FROM rounds");
     other->RunScript("UPDATE accounts SET nation = 'br' WHERE nickname = 'bob'");
     EXPECT_NO_THROW(renaming->RunScript("UPDATE accounts SET nickname = 'Anna' WHERE nickname = 'ann'; COMMIT"));
+
+    // Nor do new accounts wait for one another there: no page has shown them before they are made.
+    const auto changes = [&] { return other->Integer("SELECT count(*) FROM shown_changes"); };
+    const std::optional<int64_t> before = changes();
+    Post("user/v2/info", SignUpForm("cy", now));
+    EXPECT_EQ(changes(), before);
 }
 
 // A server keeps where a player last signed in, but the store decides: what another server did to the account
