@@ -243,10 +243,6 @@ void AppendMembers(std::string& out, std::string_view nickname, std::string_view
     AppendJsonString(out, userData);
 }
 
-}  // namespace
-
-namespace {
-
 // The accounts of a list in PostgreSQL's text of an array, such as `{4,17}`.
 std::vector<AccountId> AccountsIn(std::string_view list) {
     std::vector<AccountId> accounts;
