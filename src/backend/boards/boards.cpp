@@ -189,16 +189,16 @@ constexpr const char* kScoreEntriesSqlOfArray =
     "account FROM "
     "shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT), accounts.id, "
     "nickname, nation, user_data "
-    "FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[])) LEFT JOIN "
+    "FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST((SELECT CAST(? AS TEXT)) AS BIGINT[])) "
+    "LEFT JOIN "
     "teams ON teams.account = accounts.id AND teams.board = ?";
 constexpr const char* kLadderEntriesSqlOfArray =
     "SELECT (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT rank FROM "
     "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT max(number) FROM shown_changes), "
-    "CAST(ARRAY(SELECT "
-    "account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT), "
-    "accounts.id, nickname, nation, "
-    "user_data FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[])) "
-    "LEFT JOIN teams ON teams.account = accounts.id AND teams.board = ?";
+    "CAST(ARRAY(SELECT account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT "
+    "1024) AS TEXT), accounts.id, nickname, nation, user_data FROM (VALUES (1)) AS head LEFT JOIN accounts ON "
+    "accounts.id = ANY (CAST((SELECT CAST(? AS TEXT)) AS BIGINT[])) LEFT JOIN teams ON teams.account = accounts.id "
+    "AND teams.board = ?";
 constexpr const char* kScoreHeadSql =
     "SELECT (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = ?), (SELECT score FROM scores "
     "WHERE account = ? AND board = ? AND round = ?), (SELECT max(number) FROM shown_changes), CAST(ARRAY(SELECT "
