@@ -192,6 +192,25 @@ TEST_F(StoreTest, APageShowsWhatAnyServerChangedOfItsPlayers) {
     EXPECT_EQ(page(), "Anna br ;bob kr ;");
 }
 
+// The changes of what pages show are numbered in turns, which must not fail a serializable rename (or the sweep of
+// accounts) because another change committed while it ran.
+TEST_F(StoreTest, ARenameIsNotFailedByAnotherChangeOfWhatPagesShow) {
+    if (!IsOnPostgres()) GTEST_SKIP() << "SQLite numbers no changes";
+    SignUp("ann");
+    SignUp("bob");
+    const std::unique_ptr<Database> renaming = backend::Store::Connect(database.Url());
+    const std::unique_ptr<Database> other = backend::Store::Connect(database.Url());
+    renaming->RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE; SELECT count(*) FROM rounds");
+    other->RunScript("UPDATE accounts SET nation = 'br' WHERE nickname = 'bob'");
+    EXPECT_NO_THROW(renaming->RunScript("UPDATE accounts SET nickname = 'Anna' WHERE nickname = 'ann'; COMMIT"));
+
+    // Nor do new accounts wait for one another there: no page has shown them before they are made.
+    const auto changes = [&] { return other->Integer("SELECT count(*) FROM shown_changes"); };
+    const std::optional<int64_t> before = changes();
+    Post("user/v2/info", SignUpForm("cy", now));
+    EXPECT_EQ(changes(), before);
+}
+
 // A server keeps where a player last signed in, but the store decides: what another server did to the account
 // meanwhile is what the next sign-in here finds.
 TEST_F(StoreTest, ASignInFindsWhatAnotherServerDidToTheAccount) {

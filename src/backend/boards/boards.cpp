@@ -70,7 +70,8 @@ int64_t KnownShown::Heard() const {
 
 bool KnownShown::Hear(int64_t since, int64_t last, std::span<const AccountId> changed,
                       std::span<const AccountId> used) {
-    // The changes are numbered without gaps, so all since are there where there are as many as the numbers say.
+    // The changes are numbered one after another, so all since are there where there are as many as the numbers say;
+    // a change that was undone leaves a gap, taken for changes missed.
     const bool isWhole = since >= 0 && last >= since && std::ssize(changed) == last - since;
     const bool holds = used.empty() || (isWhole && std::ranges::none_of(used, [&](AccountId account) {
                                             return std::ranges::find(changed, account) != changed.end();
@@ -175,34 +176,38 @@ Ranking& Boards::RankingOf(BoardRound where) {
 // that the statement is the same for every page. The same statement gives the asker's own score or rank, whose
 // account always closes the list; the asker's come from statements of their own, which run once rather than for each
 // account. On PostgreSQL the list is an array: with a value for each account it planned afresh at every read, at more
-// cost than the reading. There the statement also tells the count of changes of what pages show, and those since the
-// server last heard, in a first row that comes whatever the list; the accounts follow, from its fifth column on. Where
-// the server keeps all of the list, a statement without it asks the rest. The changes' number is a value that the
-// planner does not see, since PostgreSQL planned the statement afresh at every read where it saw it, at three times
+// cost than the reading. There the statement also tells the number of the last change of what pages show, and those
+// since the server last heard, in a first row that comes whatever the list; the accounts follow, from its fifth column
+// on. Where the server keeps all of the list, a statement without it asks the rest. The changes' number is a value that
+// the planner does not see, since PostgreSQL planned the statement afresh at every read where it saw it, at three times
 // the cost of the reading: to it every plan would then cost the same, and a plan made once does. On SQLite
 // it is a JSON array, walked in a loop of lookups, where a list of values was copied into a temporary index first at
 // every read.
 constexpr const char* kScoreEntriesSqlOfArray =
     "SELECT (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = ?), (SELECT score FROM scores "
-    "WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT account FROM "
+    "WHERE account = ? AND board = ? AND round = ?), (SELECT max(number) FROM shown_changes), CAST(ARRAY(SELECT "
+    "account FROM "
     "shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT), accounts.id, "
     "nickname, nation, user_data "
-    "FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[])) LEFT JOIN "
+    "FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST((SELECT CAST(? AS TEXT)) AS BIGINT[])) "
+    "LEFT JOIN "
     "teams ON teams.account = accounts.id AND teams.board = ?";
 constexpr const char* kLadderEntriesSqlOfArray =
     "SELECT (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT rank FROM "
-    "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT "
-    "account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT), "
-    "accounts.id, nickname, nation, "
-    "user_data FROM (VALUES (1)) AS head LEFT JOIN accounts ON accounts.id = ANY (CAST(CAST(? AS TEXT) AS BIGINT[])) "
-    "LEFT JOIN teams ON teams.account = accounts.id AND teams.board = ?";
+    "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT max(number) FROM shown_changes), "
+    "CAST(ARRAY(SELECT account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT "
+    "1024) AS TEXT), accounts.id, nickname, nation, user_data FROM (VALUES (1)) AS head LEFT JOIN accounts ON "
+    "accounts.id = ANY (CAST((SELECT CAST(? AS TEXT)) AS BIGINT[])) LEFT JOIN teams ON teams.account = accounts.id "
+    "AND teams.board = ?";
 constexpr const char* kScoreHeadSql =
     "SELECT (SELECT arrival FROM scores WHERE account = ? AND board = ? AND round = ?), (SELECT score FROM scores "
-    "WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT account FROM "
+    "WHERE account = ? AND board = ? AND round = ?), (SELECT max(number) FROM shown_changes), CAST(ARRAY(SELECT "
+    "account FROM "
     "shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT)";
 constexpr const char* kLadderHeadSql =
     "SELECT (SELECT rank FROM ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT rank FROM "
-    "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT number FROM shown_count), CAST(ARRAY(SELECT "
+    "ladder_ranks WHERE account = ? AND board = ? AND round = ?), (SELECT max(number) FROM shown_changes), "
+    "CAST(ARRAY(SELECT "
     "account FROM shown_changes WHERE number > (SELECT CAST(? AS BIGINT)) ORDER BY number LIMIT 1024) AS TEXT)";
 constexpr const char* kScoreEntriesSqlOfJson =
     "SELECT accounts.id, nickname, nation, user_data, (SELECT arrival FROM scores WHERE account = ? AND board = ? AND "
@@ -237,10 +242,6 @@ void AppendMembers(std::string& out, std::string_view nickname, std::string_view
     out += R"(,"user_data":)";
     AppendJsonString(out, userData);
 }
-
-}  // namespace
-
-namespace {
 
 // The accounts of a list in PostgreSQL's text of an array, such as `{4,17}`.
 std::vector<AccountId> AccountsIn(std::string_view list) {

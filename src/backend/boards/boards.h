@@ -20,8 +20,8 @@ namespace backend {
 using KnownRounds = std::array<std::atomic<int64_t>, 5>;
 
 // What pages of boards showed of their players, as this server last read it from a store that other servers write
-// too: what the store had once it had numbered `Heard()` changes of nicknames, nations and teams. Each read of a page
-// tells the changes since, which drop what they changed, so that nothing kept is older than what that read saw.
+// too: what the store had once the change of nicknames, nations and teams numbered `Heard()` had committed. Each read
+// of a page tells the changes since, which drop what they changed, so that nothing kept is older than what it saw.
 class KnownShown {
 public:
     static constexpr int kBoards = 5;
@@ -40,12 +40,12 @@ public:
         }
         return heard;
     }
-    // Of a read that found the store at `last` changes, and the accounts of the changes after `since` in `changed`
-    // (all of them where there are `last - since`): drops what changed, and answers whether none of `used`, which
-    // were kept as of `since`, changed before that read.
+    // Of a read that found the store at the change numbered `last`, and the accounts of the changes after `since` in
+    // `changed` (all of them where there are `last - since`): drops what changed, and answers whether none of `used`,
+    // which were kept as of `since`, changed before that read.
     bool Hear(int64_t since, int64_t last, std::span<const AccountId> changed, std::span<const AccountId> used);
-    // What a read that found the store at `last` changes read of each account, kept unless the server has heard of
-    // later changes meanwhile.
+    // What a read that found the store at the change numbered `last` read of each account, kept unless the server has
+    // heard of later changes meanwhile.
     void Keep(int board, int64_t last, std::span<const std::pair<AccountId, std::string_view>> read);
 
 private:

@@ -120,7 +120,7 @@ CREATE INDEX whole ON allowances (whole_at);
 
 // Steps that servers of the same version work beside, who need not know of them, so that a server of the build before
 // still starts on a store that has taken them. Only PostgreSQL takes them; they are counted in a table of their own.
-constexpr std::array<const char*, 2> kAdditions = {
+constexpr std::array<const char*, 4> kAdditions = {
     // What a page shows of its players is kept by the servers that have read it. Every change of a nickname, a
     // nation or a team, whoever makes it, is numbered here in the order of the commits, which the lock of the count's
     // row keeps: a server that has read the changes up to one number has missed none before it.
@@ -172,6 +172,53 @@ CREATE TRIGGER shown_team_made AFTER INSERT OR DELETE ON teams FOR EACH ROW EXEC
     // written only cost every sign-in, whose new token writes each of the account's indexes, one more.
     R"(
 ALTER TABLE accounts DROP CONSTRAINT IF EXISTS accounts_nickname_key;
+)",
+    // The changes take their numbers in turns by a lock of the transaction rather than the count's row, which a
+    // serializable writer (a rename, the sweep of accounts that leave) failed to update whenever another had since.
+    // A change undone leaves its number unused, which servers take for changes they missed, and start afresh.
+    R"(
+CREATE SEQUENCE shown_numbers;
+SELECT setval('shown_numbers', number + 1, false) FROM shown_count;
+DROP TABLE shown_count;
+CREATE OR REPLACE FUNCTION shown_changed(changed BIGINT) RETURNS VOID LANGUAGE plpgsql AS $$
+DECLARE
+    next BIGINT;
+BEGIN
+    PERFORM pg_advisory_xact_lock(7473);
+    next := nextval('shown_numbers');
+    INSERT INTO shown_changes VALUES (next, changed);
+    IF next % 1024 = 0 THEN
+        DELETE FROM shown_changes WHERE number <= next - 65536;
+    END IF;
+END $$;
+)",
+    // What the transaction that makes an account writes of it, no page can have shown yet: a new account takes no
+    // turn, so that players who arrive in a crowd do not wait for one another.
+    R"(
+CREATE FUNCTION shown_account_made() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM set_config('thirdtouch.made_account', CAST(NEW.id AS TEXT), true);
+    RETURN NULL;
+END $$;
+CREATE TRIGGER shown_account_made AFTER INSERT ON accounts FOR EACH ROW EXECUTE FUNCTION shown_account_made();
+CREATE OR REPLACE FUNCTION shown_account_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'DELETE' THEN
+        PERFORM shown_changed(OLD.id);
+    ELSIF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(NEW.id AS TEXT) THEN
+        PERFORM shown_changed(NEW.id);
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE OR REPLACE FUNCTION shown_team_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'DELETE' THEN
+        PERFORM shown_changed(OLD.account);
+    ELSIF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(NEW.account AS TEXT) THEN
+        PERFORM shown_changed(NEW.account);
+    END IF;
+    RETURN NULL;
+END $$;
 )",
 };
 
