@@ -67,6 +67,11 @@ private:
         // Over a copy, as listeners may change the list. Most events have a few, and some are raised in every step
         // for every player, so those few are copied without asking for memory.
         if (listeners.size() > kFewListeners) return RaiseTo(std::vector(listeners), args...);
+        // Most have one, raised for every request of every player.
+        if (listeners.size() == 1) {
+            const std::shared_ptr<Listener> one = listeners.front();
+            return RaiseTo(std::span(&one, 1), args...);
+        }
         std::array<std::shared_ptr<Listener>, kFewListeners> few;
         std::ranges::copy(listeners, few.begin());
         RaiseTo(std::span(few).first(listeners.size()), args...);
