@@ -120,13 +120,15 @@ CREATE INDEX whole ON allowances (whole_at);
 
 // Steps that servers of the same version work beside, who need not know of them, so that a server of the build before
 // still starts on a store that has taken them. Only PostgreSQL takes them; they are counted in a table of their own.
-constexpr std::array<const char*, 4> kAdditions = {
+constexpr std::array<const char*, 2> kAdditions = {
     // What a page shows of its players is kept by the servers that have read it. Every change of a nickname, a
-    // nation or a team, whoever makes it, is numbered here in the order of the commits, which the lock of the count's
-    // row keeps: a server that has read the changes up to one number has missed none before it.
+    // nation or a team, whoever makes it, is numbered here in the order of the commits: the changes take their numbers
+    // in turns, by a lock held until the commit, so a server that has read the changes up to one number has missed
+    // none before it. A change undone leaves its number unused, which servers take for changes they missed, and start
+    // afresh. What the transaction that makes an account writes of it, no page can have shown yet: a new account
+    // takes no turn, so that players who arrive in a crowd do not wait for one another.
     R"(
-CREATE TABLE shown_count (number BIGINT NOT NULL);
-INSERT INTO shown_count VALUES (0);
+CREATE SEQUENCE shown_numbers;
 CREATE TABLE shown_changes (
     number  BIGINT PRIMARY KEY,
     account BIGINT NOT NULL);
@@ -135,18 +137,24 @@ CREATE FUNCTION shown_changed(changed BIGINT) RETURNS VOID LANGUAGE plpgsql AS $
 DECLARE
     next BIGINT;
 BEGIN
-    UPDATE shown_count SET number = number + 1 RETURNING number INTO next;
+    PERFORM pg_advisory_xact_lock(7473);
+    next := nextval('shown_numbers');
     INSERT INTO shown_changes VALUES (next, changed);
     -- A server that has read none of the last this many starts afresh.
     IF next % 1024 = 0 THEN
         DELETE FROM shown_changes WHERE number <= next - 65536;
     END IF;
 END $$;
+CREATE FUNCTION shown_account_made() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM set_config('thirdtouch.made_account', CAST(NEW.id AS TEXT), true);
+    RETURN NULL;
+END $$;
 CREATE FUNCTION shown_account_changed() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'DELETE' THEN
         PERFORM shown_changed(OLD.id);
-    ELSE
+    ELSIF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(NEW.id AS TEXT) THEN
         PERFORM shown_changed(NEW.id);
     END IF;
     RETURN NULL;
@@ -155,11 +163,12 @@ CREATE FUNCTION shown_team_changed() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'DELETE' THEN
         PERFORM shown_changed(OLD.account);
-    ELSE
+    ELSIF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(NEW.account AS TEXT) THEN
         PERFORM shown_changed(NEW.account);
     END IF;
     RETURN NULL;
 END $$;
+CREATE TRIGGER shown_account_made AFTER INSERT ON accounts FOR EACH ROW EXECUTE FUNCTION shown_account_made();
 CREATE TRIGGER shown_account AFTER UPDATE OF nickname, nation ON accounts FOR EACH ROW
     WHEN (OLD.nickname IS DISTINCT FROM NEW.nickname OR OLD.nation IS DISTINCT FROM NEW.nation)
     EXECUTE FUNCTION shown_account_changed();
@@ -172,53 +181,6 @@ CREATE TRIGGER shown_team_made AFTER INSERT OR DELETE ON teams FOR EACH ROW EXEC
     // written only cost every sign-in, whose new token writes each of the account's indexes, one more.
     R"(
 ALTER TABLE accounts DROP CONSTRAINT IF EXISTS accounts_nickname_key;
-)",
-    // The changes take their numbers in turns by a lock of the transaction rather than the count's row, which a
-    // serializable writer (a rename, the sweep of accounts that leave) failed to update whenever another had since.
-    // A change undone leaves its number unused, which servers take for changes they missed, and start afresh.
-    R"(
-CREATE SEQUENCE shown_numbers;
-SELECT setval('shown_numbers', number + 1, false) FROM shown_count;
-DROP TABLE shown_count;
-CREATE OR REPLACE FUNCTION shown_changed(changed BIGINT) RETURNS VOID LANGUAGE plpgsql AS $$
-DECLARE
-    next BIGINT;
-BEGIN
-    PERFORM pg_advisory_xact_lock(7473);
-    next := nextval('shown_numbers');
-    INSERT INTO shown_changes VALUES (next, changed);
-    IF next % 1024 = 0 THEN
-        DELETE FROM shown_changes WHERE number <= next - 65536;
-    END IF;
-END $$;
-)",
-    // What the transaction that makes an account writes of it, no page can have shown yet: a new account takes no
-    // turn, so that players who arrive in a crowd do not wait for one another.
-    R"(
-CREATE FUNCTION shown_account_made() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    PERFORM set_config('thirdtouch.made_account', CAST(NEW.id AS TEXT), true);
-    RETURN NULL;
-END $$;
-CREATE TRIGGER shown_account_made AFTER INSERT ON accounts FOR EACH ROW EXECUTE FUNCTION shown_account_made();
-CREATE OR REPLACE FUNCTION shown_account_changed() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    IF TG_OP = 'DELETE' THEN
-        PERFORM shown_changed(OLD.id);
-    ELSIF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(NEW.id AS TEXT) THEN
-        PERFORM shown_changed(NEW.id);
-    END IF;
-    RETURN NULL;
-END $$;
-CREATE OR REPLACE FUNCTION shown_team_changed() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    IF TG_OP = 'DELETE' THEN
-        PERFORM shown_changed(OLD.account);
-    ELSIF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(NEW.account AS TEXT) THEN
-        PERFORM shown_changed(NEW.account);
-    END IF;
-    RETURN NULL;
-END $$;
 )",
 };
 
