@@ -150,32 +150,30 @@ BEGIN
     PERFORM set_config('thirdtouch.made_account', CAST(NEW.id AS TEXT), true);
     RETURN NULL;
 END $$;
-CREATE FUNCTION shown_account_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+-- An account's own row names it by its id, a team's by its account.
+CREATE FUNCTION shown_row_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    changed BIGINT;
 BEGIN
     IF TG_OP = 'DELETE' THEN
-        PERFORM shown_changed(OLD.id);
-    ELSIF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(NEW.id AS TEXT) THEN
-        PERFORM shown_changed(NEW.id);
+        IF TG_TABLE_NAME = 'accounts' THEN changed := OLD.id; ELSE changed := OLD.account; END IF;
+        PERFORM shown_changed(changed);
+        RETURN NULL;
     END IF;
-    RETURN NULL;
-END $$;
-CREATE FUNCTION shown_team_changed() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    IF TG_OP = 'DELETE' THEN
-        PERFORM shown_changed(OLD.account);
-    ELSIF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(NEW.account AS TEXT) THEN
-        PERFORM shown_changed(NEW.account);
+    IF TG_TABLE_NAME = 'accounts' THEN changed := NEW.id; ELSE changed := NEW.account; END IF;
+    IF current_setting('thirdtouch.made_account', true) IS DISTINCT FROM CAST(changed AS TEXT) THEN
+        PERFORM shown_changed(changed);
     END IF;
     RETURN NULL;
 END $$;
 CREATE TRIGGER shown_account_made AFTER INSERT ON accounts FOR EACH ROW EXECUTE FUNCTION shown_account_made();
 CREATE TRIGGER shown_account AFTER UPDATE OF nickname, nation ON accounts FOR EACH ROW
     WHEN (OLD.nickname IS DISTINCT FROM NEW.nickname OR OLD.nation IS DISTINCT FROM NEW.nation)
-    EXECUTE FUNCTION shown_account_changed();
-CREATE TRIGGER shown_account_gone AFTER DELETE ON accounts FOR EACH ROW EXECUTE FUNCTION shown_account_changed();
+    EXECUTE FUNCTION shown_row_changed();
+CREATE TRIGGER shown_account_gone AFTER DELETE ON accounts FOR EACH ROW EXECUTE FUNCTION shown_row_changed();
 CREATE TRIGGER shown_team AFTER UPDATE ON teams FOR EACH ROW WHEN (OLD.user_data IS DISTINCT FROM NEW.user_data)
-    EXECUTE FUNCTION shown_team_changed();
-CREATE TRIGGER shown_team_made AFTER INSERT OR DELETE ON teams FOR EACH ROW EXECUTE FUNCTION shown_team_changed();
+    EXECUTE FUNCTION shown_row_changed();
+CREATE TRIGGER shown_team_made AFTER INSERT OR DELETE ON teams FOR EACH ROW EXECUTE FUNCTION shown_row_changed();
 )",
     // A nickname is unique in any case by the index of its lower case, and found by it: one that kept it unique as
     // written only cost every sign-in, whose new token writes each of the account's indexes, one more.
